@@ -1,0 +1,81 @@
+// Sequential text files and the printer, under small file numbers, as the programs use them.
+// Every failing step throws file_failure with the program-visible error code.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "amount.h"
+#include "items.h"
+
+namespace morvane {
+
+enum class file_mode { input, output, append };
+
+// Passed to print_items in place of a file number to print without opening the printer.
+inline constexpr int printer = 0;
+// The name under which programs open the printer as a file.
+inline constexpr std::string_view printer_name = "lpt1:";
+
+using file_value = std::variant<amount, std::string>;
+using value_target = std::variant<amount*, std::string*>;
+
+// One step as the fault seam sees it, so that tests can make exactly that step fail.
+struct file_step {
+  enum class kind { open, write, read, print, close };
+  kind what;
+  std::string_view name;  // the file name as the program gave it, or "lpt1:"
+  int number;
+};
+
+// Returns an error code to make the step fail with, or 0 to let it run.
+using fault_seam = std::function<int(const file_step&)>;
+
+// Where "lpt1:" goes: the MORVANE_PRINTER setting, or "lpt1.prn" in the current directory.
+struct printer_setting {
+  enum class kind { path, command };
+  kind how = kind::path;
+  std::string path;                   // for a path
+  std::vector<std::string> command;   // for "|command args": program and arguments
+  static printer_setting from_environment();
+  static printer_setting parse(std::string_view setting);
+};
+
+class files {
+ public:
+  explicit files(std::filesystem::path directory = ".",
+                 printer_setting printer_to = printer_setting::from_environment());
+  ~files();
+  files(const files&) = delete;
+  files& operator=(const files&) = delete;
+
+  void open_file(std::string_view name, file_mode mode, int number);
+  void write_values(int number, const std::vector<file_value>& values);
+  void read_values(int number, const std::vector<value_target>& targets);
+  // Prints on the line of `number` (or `printer`); unless `stay`, the line is ended and sent.
+  void print_items(int number, const std::vector<item>& items, bool stay);
+  void close_file(int number);
+  // Closes every file and the printer, as before a hand-over or the end of a program.
+  void close_all();
+
+  void set_fault_seam(fault_seam seam) { fault_ = std::move(seam); }
+
+  struct open_file_state;
+
+ private:
+  void check_fault(file_step::kind what, std::string_view name, int number) const;
+  open_file_state& opened(int number);
+
+  std::filesystem::path directory_;
+  printer_setting printer_to_;
+  fault_seam fault_;
+  std::map<int, std::unique_ptr<open_file_state>> open_;
+};
+
+}  // namespace morvane

@@ -1,0 +1,48 @@
+// A console on an in-memory screen, fed with scripted keys: whole programs run on it in tests.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "console.h"
+
+namespace morvane {
+
+class memory_console : public console {
+ public:
+  // The program asked for a key that the script does not have.
+  struct out_of_keys {};
+  // The program handed control to another one.
+  struct handed_over {
+    std::string program;
+  };
+
+  void type(std::string_view characters);
+  void press(key pressed);
+  // Types a line and Enter.
+  void answer(std::string_view line);
+
+  int beeps() const { return beeps_; }
+  // The text shown at a row from a column, as code page 437 bytes.
+  std::string text_at(int row, int column, int length) const {
+    return screen_.text_at(row, column, length);
+  }
+  std::string row_text(int row) const { return screen_.row_text(row); }
+  // Columns 1 to 79 of every row, one line each, trailing blanks kept.
+  std::string picture_of_screen() const;
+  // Starts from a screen another program left.
+  void show_screen(const screen& left) { screen_ = left; }
+
+  [[noreturn]] void hand_over(const std::string& program) override;
+
+ protected:
+  std::optional<key> next_key(bool wait) override;
+  void ring() override { ++beeps_; }
+
+ private:
+  std::deque<key> script_;
+  int beeps_ = 0;
+};
+
+}  // namespace morvane

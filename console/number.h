@@ -1,0 +1,25 @@
+// Conversions between typed or stored texts and numbers.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "amount.h"
+
+namespace morvane {
+
+// The number a typed answer begins with: 0 when the text holds a comma anywhere, is empty or
+// does not begin (after blanks) with a sign, digits or a decimal point. The value is returned as
+// read, in double precision, and always lies within the range of an amount.
+double text_to_number(std::string_view text);
+
+// The nearest whole number; an exact half goes away from zero.
+double round_to_integer(double value);
+
+// The standard text of a number item: " 26 ", "-5 ".
+std::string number_text(amount value);
+
+// A number as files hold it: number_text without its blanks ("26", "-5", "0.25").
+std::string value_text(amount value);
+
+}  // namespace morvane

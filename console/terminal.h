@@ -1,0 +1,56 @@
+// The real terminal: owns termios, the file descriptors and the signals; renders the screen
+// model to VT100/ANSI bytes and decodes the keys the terminal sends.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "console.h"
+#include "glyphs.h"
+#include "keys.h"
+#include "render.h"
+
+namespace morvane {
+
+class terminal_console : public console {
+ public:
+  // Opens the terminal on standard input and output; throws fatal_error when standard input is
+  // not a terminal.
+  explicit terminal_console(std::filesystem::path program_folder);
+  ~terminal_console() override;
+  terminal_console(const terminal_console&) = delete;
+  terminal_console& operator=(const terminal_console&) = delete;
+
+  void take_screen() override;
+  [[noreturn]] void hand_over(const std::string& program) override;
+
+  // Puts the terminal back as it was found (modes, and the normal screen at the end of the
+  // suite); called on every way out.
+  void restore(bool leave_alternate_screen);
+
+ protected:
+  std::optional<key> next_key(bool wait) override;
+  void ring() override;
+
+ private:
+  void present();
+  void repaint();
+  void wait_until_large_enough();
+  bool large_enough() const;
+  void write_out(std::string_view bytes);
+  void announce_key_wait();
+
+  std::filesystem::path program_folder_;
+  charset charset_;
+  screen on_terminal_;
+  key_decoder decoder_;
+  std::string bell_;
+  bool alternate_screen_ = false;
+  bool restored_ = false;
+  int key_wait_fd_ = -1;
+  long bytes_since_wait_ = 0;
+};
+
+}  // namespace morvane
