@@ -1,1 +1,22 @@
 #include "items.h"
+
+#include "number.h"
+
+namespace morvane {
+
+namespace {
+
+struct item_characters {
+  std::string operator()(const std::string& text) const { return text; }
+  std::string operator()(amount number) const { return number_text(number); }
+  std::string operator()(const tab_to&) const { return {}; }
+  std::string operator()(const picture& shown) const {
+    return format_picture(shown.form, shown.values);
+  }
+};
+
+}  // namespace
+
+std::string item_text(const item& shown) { return std::visit(item_characters{}, shown); }
+
+}  // namespace morvane

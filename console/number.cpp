@@ -1,1 +1,139 @@
+// Numbers are converted through their exact decimal expansion, so that rounding never depends on
+// the locale, on printf's tie rule or on a second binary rounding.
 #include "number.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace morvane {
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Every float is a multiple of 2^-149, so 149 decimals expand any of them exactly.
+constexpr int exact_float_decimals = 149;
+
+struct decimal_digits {
+  std::string whole;     // no leading zeros; empty for a magnitude below 1
+  std::string fraction;  // exactly as many digits as the expansion or the rounding kept
+};
+
+decimal_digits exact_magnitude(amount value) {
+  char buffer[64 + exact_float_decimals];
+  const double magnitude = std::fabs(static_cast<double>(value));
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                    std::chars_format::fixed, exact_float_decimals);
+  const std::string text(buffer, result.ptr);
+  const auto point = text.find('.');
+  decimal_digits digits{text.substr(0, point), text.substr(point + 1)};
+  digits.whole.erase(0, digits.whole.find_first_not_of('0'));
+  return digits;
+}
+
+// Rounds at `decimals` places after the point (a negative count rounds to tens, hundreds...).
+// The expansion is exact, so a dropped first digit of 5 or more is at least an exact half.
+decimal_digits rounded(decimal_digits exact, int decimals) {
+  const long whole_length = static_cast<long>(exact.whole.size());
+  if (decimals >= 0) exact.fraction.resize(static_cast<std::size_t>(decimals) + 1, '0');
+  std::string digits = exact.whole + exact.fraction;
+  const long kept = whole_length + decimals;
+  if (kept < 0) return {"", std::string(static_cast<std::size_t>(std::max(decimals, 0)), '0')};
+  const bool round_up = digits[static_cast<std::size_t>(kept)] >= '5';
+  digits.resize(static_cast<std::size_t>(kept));
+  long point = whole_length;
+  if (round_up) {
+    long at = kept - 1;
+    while (at >= 0 && digits[static_cast<std::size_t>(at)] == '9') {
+      digits[static_cast<std::size_t>(at)] = '0';
+      --at;
+    }
+    if (at >= 0) {
+      ++digits[static_cast<std::size_t>(at)];
+    } else {
+      digits.insert(digits.begin(), '1');
+      ++point;
+    }
+  }
+  if (decimals < 0) digits.append(static_cast<std::size_t>(-decimals), '0');
+  decimal_digits result{digits.substr(0, static_cast<std::size_t>(point)),
+                        digits.substr(static_cast<std::size_t>(point))};
+  result.whole.erase(0, result.whole.find_first_not_of('0'));
+  return result;
+}
+
+// The decimal exponent of the first significant digit of a nonzero expansion.
+long leading_exponent(const decimal_digits& exact) {
+  if (!exact.whole.empty()) return static_cast<long>(exact.whole.size()) - 1;
+  return -static_cast<long>(exact.fraction.find_first_not_of('0')) - 1;
+}
+
+// The value with at most 7 significant digits, never in exponent form.
+std::string significant_text(amount value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return "inf";
+  if (value == 0) return "0";
+  const decimal_digits exact = exact_magnitude(value);
+  decimal_digits shown = rounded(exact, static_cast<int>(6 - leading_exponent(exact)));
+  shown.fraction.erase(shown.fraction.find_last_not_of('0') + 1);
+  std::string text = shown.whole.empty() ? "0" : shown.whole;
+  if (!shown.fraction.empty()) text += "." + shown.fraction;
+  return text;
+}
+
+}  // namespace
+
+double text_to_number(std::string_view text) {
+  if (text.find(',') != std::string_view::npos) return 0;
+  std::size_t at = text.find_first_not_of(' ');
+  if (at == std::string_view::npos) return 0;
+  bool negative = false;
+  if (text[at] == '+' || text[at] == '-') {
+    negative = text[at] == '-';
+    ++at;
+  }
+  const std::size_t start = at;
+  while (at < text.size() && is_digit(text[at])) ++at;
+  const std::size_t whole_end = at;
+  if (at + 1 < text.size() && text[at] == '.' && is_digit(text[at + 1])) {
+    ++at;
+    while (at < text.size() && is_digit(text[at])) ++at;
+  }
+  if (at == start) return 0;
+
+  const char* first = text.data() + start;
+  const char* last = text.data() + at;
+  double value = 0;
+  const auto result = std::from_chars(first, last, value, std::chars_format::fixed);
+  const double largest = std::numeric_limits<amount>::max();
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too many digits before the point overflow; only a tiny fraction underflows.
+    const bool has_whole = text.substr(start, whole_end - start).find_first_not_of('0') !=
+                           std::string_view::npos;
+    value = has_whole ? largest : 0;
+  }
+  if (value > largest) value = largest;
+  if (value == 0) return 0;
+  return negative ? -value : value;
+}
+
+double round_to_integer(double value) { return std::round(value); }
+
+std::string rounded_magnitude(amount value, int decimals) {
+  const decimal_digits shown = rounded(exact_magnitude(value), decimals);
+  std::string text = shown.whole.empty() ? "0" : shown.whole;
+  if (decimals > 0) text += "." + shown.fraction;
+  return text;
+}
+
+std::string number_text(amount value) {
+  return (value < 0 ? "-" : " ") + significant_text(value) + " ";
+}
+
+std::string value_text(amount value) {
+  return (value < 0 ? "-" : "") + significant_text(value);
+}
+
+}  // namespace morvane

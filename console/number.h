@@ -19,6 +19,10 @@ double round_to_integer(double value);
 // The standard text of a number item: " 26 ", "-5 ".
 std::string number_text(amount value);
 
+// The magnitude of `value` in plain decimal, rounded to `decimals` decimals (an exact half away
+// from zero), with one "0" before the point below 1: (1234.5f, 2) -> "1234.50", (0.5f, 0) -> "1".
+std::string rounded_magnitude(amount value, int decimals);
+
 // A number as files hold it: number_text without its blanks ("26", "-5", "0.25").
 std::string value_text(amount value);
 

@@ -1,1 +1,66 @@
 #include "program.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "errors.h"
+#include "terminal.h"
+
+namespace morvane {
+
+void run_program(console& screen, files& disk, const std::string& program) {
+  disk.close_all();
+  screen.hand_over(program);
+  std::abort();  // the compiler cannot see that a virtual noreturn call never comes back
+}
+
+namespace {
+
+// The folder the programs of the suite are found in: the one this program was started from.
+std::filesystem::path program_folder(char** argv) {
+  std::error_code failure;
+  std::filesystem::path running = std::filesystem::read_symlink("/proc/self/exe", failure);
+  if (failure && argv != nullptr && argv[0] != nullptr) {
+    running = std::filesystem::absolute(argv[0], failure);
+  }
+  return running.parent_path();
+}
+
+int report(std::string_view program, const fatal_error& error) {
+  std::cerr << error_report_text(program, error) << std::flush;
+  return 2;
+}
+
+}  // namespace
+
+int run_main(std::string_view program, int /*argc*/, char** argv, const program_steps& steps) {
+  try {
+    terminal_console terminal(program_folder(argv));
+    try {
+      files disk;
+      try {
+        steps(terminal, disk);
+        disk.close_all();
+      } catch (const file_failure& failure) {
+        standard_error_report(failure.code, failure.subject);
+      }
+    } catch (const fatal_error& error) {
+      terminal.restore(true);
+      return report(program, error);
+    }
+    terminal.restore(true);
+    return 0;
+  } catch (const not_a_terminal& problem) {
+    std::cerr << program << ": " << problem.what()
+              << "; MORVANE runs in an interactive terminal of at least 80 columns and 25 rows.\n";
+    return 1;
+  } catch (const fatal_error& error) {
+    return report(program, error);
+  }
+}
+
+}  // namespace morvane

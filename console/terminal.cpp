@@ -1,1 +1,325 @@
 #include "terminal.h"
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "errors.h"
+
+namespace morvane {
+
+namespace {
+
+// What a hand-over passes to the next program: the cells the terminal shows, and whether the
+// suite runs on the alternate screen.
+constexpr const char* screen_variable = "MORVANE_SCREEN";
+constexpr const char* alternate_variable = "MORVANE_ALTERNATE_SCREEN";
+// Tests set this to a descriptor on which each wait for a key is announced with the number of
+// bytes written to the terminal since the last one, so they never have to guess with sleeps.
+constexpr const char* key_wait_variable = "MORVANE_KEYWAIT_FD";
+
+constexpr std::string_view enter_alternate = "\x1b[?1049h";
+constexpr std::string_view leave_alternate = "\x1b[?1049l";
+
+// The signal handlers can only reach plain data.
+termios found_modes{};
+volatile sig_atomic_t modes_saved = 0;
+volatile sig_atomic_t on_alternate_screen = 0;
+int resize_pipe[2] = {-1, -1};
+
+void write_all(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR || errno == EAGAIN) continue;
+      return;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void end_on_signal(int signal_number) {
+  if (on_alternate_screen) write_all(STDOUT_FILENO, leave_alternate);
+  if (modes_saved) tcsetattr(STDIN_FILENO, TCSANOW, &found_modes);
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
+
+void note_resize(int) {
+  const int saved_errno = errno;
+  const char byte = 'r';
+  [[maybe_unused]] const ssize_t written = ::write(resize_pipe[1], &byte, 1);
+  errno = saved_errno;
+}
+
+void install_signals() {
+  if (resize_pipe[0] < 0 && ::pipe(resize_pipe) == 0) {
+    for (int end : resize_pipe) {
+      fcntl(end, F_SETFL, fcntl(end, F_GETFL) | O_NONBLOCK);
+      fcntl(end, F_SETFD, FD_CLOEXEC);
+    }
+  }
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = end_on_signal;
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    sigaction(signal_number, &action, nullptr);
+  }
+  action.sa_handler = note_resize;
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGWINCH, &action, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+termios raw_modes(termios modes) {
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | BRKINT | ISTRIP | INPCK);
+  modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
+  modes.c_cflag |= CS8;
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  // Ctrl-C still ends the program (and puts the terminal back); Ctrl-Z is not offered, since a
+  // suspended full-screen program would leave the shell on a raw terminal.
+  modes.c_cc[VSUSP] = _POSIX_VDISABLE;
+  return modes;
+}
+
+charset charset_of_terminal() {
+  std::setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return charset::utf8;
+  const char* terminal = std::getenv("TERM");
+  if (terminal == nullptr || *terminal == '\0' || std::strcmp(terminal, "dumb") == 0) {
+    return charset::ascii;
+  }
+  return charset::line_drawing;
+}
+
+struct terminal_size {
+  int rows = screen_rows;
+  int columns = screen_columns;
+};
+
+terminal_size size_of_terminal() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    return {};
+  }
+  return {size.ws_row, size.ws_col};
+}
+
+bool large_enough(terminal_size size) {
+  return size.rows >= screen_rows && size.columns >= screen_columns;
+}
+
+std::string lower_case(std::string_view text) {
+  std::string lowered(text);
+  for (char& character : lowered) {
+    if (character >= 'A' && character <= 'Z') character = static_cast<char>(character - 'A' + 'a');
+  }
+  return lowered;
+}
+
+// The program of that name beside the running one, its name matched without regard to case.
+std::filesystem::path find_program(const std::filesystem::path& folder, std::string_view name) {
+  std::error_code failure;
+  std::filesystem::path found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, failure)) {
+    const std::string file_name = entry.path().filename().string();
+    if (lower_case(file_name) != lower_case(name)) continue;
+    if (file_name == name || found.empty()) found = entry.path();
+  }
+  return found;
+}
+
+}  // namespace
+
+terminal_console::terminal_console(std::filesystem::path program_folder)
+    : program_folder_(std::move(program_folder)), charset_(charset_of_terminal()) {
+  if (!isatty(STDIN_FILENO)) {
+    throw not_a_terminal("standard input is not a terminal");
+  }
+  if (!isatty(STDOUT_FILENO)) {
+    throw not_a_terminal("standard output is not a terminal");
+  }
+  if (tcgetattr(STDIN_FILENO, &found_modes) != 0) {
+    throw not_a_terminal("the terminal's modes cannot be read");
+  }
+  modes_saved = 1;
+  if (const char* left = std::getenv(screen_variable)) {
+    if (const std::optional<screen> handed = screen::parse(left)) {
+      screen_ = *handed;
+      on_terminal_ = *handed;
+      terminal_known_ = true;
+    }
+  }
+  if (const char* alternate = std::getenv(alternate_variable)) {
+    alternate_screen_ = std::strcmp(alternate, "1") == 0;
+    on_alternate_screen = alternate_screen_ ? 1 : 0;
+  }
+  if (const char* descriptor = std::getenv(key_wait_variable)) {
+    key_wait_fd_ = std::atoi(descriptor);
+    if (key_wait_fd_ <= STDERR_FILENO) key_wait_fd_ = -1;
+  }
+  install_signals();
+  const termios raw = raw_modes(found_modes);
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+}
+
+terminal_console::~terminal_console() { restore(true); }
+
+void terminal_console::take_screen() {
+  write_out(enter_alternate);
+  alternate_screen_ = true;
+  on_alternate_screen = 1;
+  terminal_known_ = false;
+}
+
+void terminal_console::write_out(std::string_view bytes) {
+  write_all(STDOUT_FILENO, bytes);
+  bytes_since_wait_ += static_cast<long>(bytes.size());
+}
+
+void terminal_console::present() {
+  if (!large_enough(size_of_terminal())) wait_until_large_enough();
+  if (!terminal_known_) {
+    repaint();
+  } else {
+    write_out(render_changes(on_terminal_, screen_, charset_) + bell_);
+    on_terminal_ = screen_;
+  }
+  bell_.clear();
+}
+
+void terminal_console::repaint() {
+  write_out(render_full(screen_, charset_) + bell_);
+  bell_.clear();
+  on_terminal_ = screen_;
+  terminal_known_ = true;
+}
+
+void terminal_console::ring() { bell_ += '\a'; }
+
+// Keys typed while the terminal is too small are dropped: they were typed at a message.
+void terminal_console::wait_until_large_enough() {
+  for (terminal_size size = size_of_terminal(); !large_enough(size); size = size_of_terminal()) {
+    std::string message = "\x1b[0m\x1b[H\x1b[2J";
+    message += "MORVANE needs a terminal of at least 80 columns and 25 rows; this one has ";
+    message += std::to_string(size.columns) + " columns and " + std::to_string(size.rows);
+    message += " rows. Please make it larger.";
+    write_out(message);
+    read_keyboard(-1);
+    while (decoder_.take(std::chrono::steady_clock::now())) {
+    }
+  }
+  terminal_known_ = false;
+}
+
+// Waits for input or a resize; bytes read go to the decoder. The end of input ends the program.
+void terminal_console::read_keyboard(int timeout_milliseconds) {
+  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {resize_pipe[0], POLLIN, 0}};
+  const int ready = ::poll(watched, resize_pipe[0] >= 0 ? 2 : 1, timeout_milliseconds);
+  if (ready <= 0) return;
+  if (watched[1].revents & POLLIN) {
+    char drained[32];
+    while (::read(resize_pipe[0], drained, sizeof drained) > 0) {
+    }
+    resized_ = true;
+  }
+  if (watched[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+    char bytes[256];
+    const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+    if (count > 0) {
+      decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)),
+                    std::chrono::steady_clock::now());
+    } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+      standard_error_report(error_code::end_of_keyboard, "keyboard");
+    }
+  }
+}
+
+void terminal_console::announce_key_wait() {
+  if (key_wait_fd_ < 0) return;
+  write_all(key_wait_fd_, std::to_string(bytes_since_wait_) + "\n");
+  bytes_since_wait_ = 0;
+}
+
+std::optional<key> terminal_console::next_key(bool wait) {
+  present();
+  bool announced = false;
+  for (;;) {
+    const auto now = std::chrono::steady_clock::now();
+    if (std::optional<key> pressed = decoder_.take(now)) {
+      if (pressed->kind != key_kind::redraw) return pressed;
+      repaint();
+      announced = false;
+      continue;
+    }
+    if (resized_) {
+      resized_ = false;
+      if (!large_enough(size_of_terminal())) wait_until_large_enough();
+      repaint();
+      announced = false;
+    }
+    int timeout = wait ? -1 : 0;
+    if (const auto deadline = decoder_.deadline()) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - now).count() + 1;
+      timeout = static_cast<int>(std::max<long long>(0, left));
+    } else if (!wait) {
+      read_keyboard(0);
+      if (std::optional<key> pressed = decoder_.take(std::chrono::steady_clock::now())) {
+        if (pressed->kind != key_kind::redraw) return pressed;
+        repaint();
+      }
+      return std::nullopt;
+    }
+    if (wait && !announced) {
+      announce_key_wait();
+      announced = true;
+    }
+    read_keyboard(timeout);
+  }
+}
+
+void terminal_console::restore(bool leave_alternate_screen) {
+  if (restored_) return;
+  restored_ = true;
+  if (large_enough(size_of_terminal()) && terminal_known_) {
+    write_out(render_changes(on_terminal_, screen_, charset_) + bell_);
+  }
+  if (leave_alternate_screen && alternate_screen_) {
+    write_out(leave_alternate);
+    on_alternate_screen = 0;
+  }
+  tcsetattr(STDIN_FILENO, TCSANOW, &found_modes);
+}
+
+void terminal_console::hand_over(const std::string& program) {
+  const std::filesystem::path path = find_program(program_folder_, program);
+  if (path.empty()) standard_error_report(error_code::program_not_started, program);
+  present();
+  setenv(screen_variable, screen_.serialize().c_str(), 1);
+  setenv(alternate_variable, alternate_screen_ ? "1" : "0", 1);
+  tcsetattr(STDIN_FILENO, TCSANOW, &found_modes);
+  const std::string name = lower_case(program);
+  char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
+  ::execv(path.c_str(), arguments);
+  const termios raw = raw_modes(found_modes);
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  standard_error_report(error_code::program_not_started, path.string());
+}
+
+}  // namespace morvane

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "console.h"
@@ -13,6 +14,11 @@
 #include "render.h"
 
 namespace morvane {
+
+// Standard input or output is not an interactive terminal.
+struct not_a_terminal : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 class terminal_console : public console {
  public:
@@ -38,13 +44,15 @@ class terminal_console : public console {
   void present();
   void repaint();
   void wait_until_large_enough();
-  bool large_enough() const;
+  void read_keyboard(int timeout_milliseconds);
   void write_out(std::string_view bytes);
   void announce_key_wait();
 
   std::filesystem::path program_folder_;
   charset charset_;
   screen on_terminal_;
+  bool resized_ = false;
+  bool terminal_known_ = false;  // false until a paint or a hand-over says what it shows
   key_decoder decoder_;
   std::string bell_;
   bool alternate_screen_ = false;
