@@ -1,0 +1,44 @@
+#include "layout.h"
+
+#include <algorithm>
+
+namespace morvane {
+
+namespace {
+constexpr int last_blank_column = 78;
+constexpr int frame_side_column = 79;
+}  // namespace
+
+void clear_span(console& screen, const span& cleared) {
+  const int count = std::clamp(cleared.count, 0, last_blank_column - cleared.column + 1);
+  screen.show_at(cleared.row, cleared.column, std::string(static_cast<std::size_t>(count), ' '));
+  if (cleared.redraw_frame) screen.show_at(cleared.row, frame_side_column, frame_char);
+}
+
+void clear_spans(console& screen, const std::vector<span>& cleared) {
+  for (const span& each : cleared) clear_span(screen, each);
+}
+
+void clear_to_frame(console& screen, int row, int column) {
+  clear_span(screen, {row, column, last_blank_column - column + 1, true});
+}
+
+void show_title_line(console& screen, std::string_view text) {
+  screen.show_at(25, 1, text);
+}
+
+void show_suite_title(console& screen) {
+  show_title_line(screen, std::string(37, ' ') + "MORVANE" + std::string(35, ' '));
+}
+
+void help_pause(console& screen) {
+  screen.show_items({tab_to{help_pause_column}, std::string(continue_prompt)});
+  screen.read_line();
+}
+
+void standalone_pause(console& screen, int row, int column) {
+  screen.show_at(row, column, continue_prompt);
+  screen.read_line();
+}
+
+}  // namespace morvane

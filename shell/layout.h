@@ -1,0 +1,55 @@
+// The screen conventions every program of the suite keeps: the frame's right edge, clearing,
+// title lines and the two pauses.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console.h"
+
+namespace morvane {
+
+inline constexpr unsigned char frame_side_code = 186;
+// Shown again at column 79 wherever a cleared row held an answer that may have covered it.
+inline const std::string frame_char(1, static_cast<char>(frame_side_code));
+inline constexpr std::string_view continue_prompt = "Press enter to continue";
+
+inline constexpr int question_row = 12;
+inline constexpr int help_column = 4;
+inline constexpr int help_pause_column = 53;
+
+// A stretch of a row to blank: `count` blanks from `column` (never past column 78), and the
+// frame's side shown again at column 79 when `redraw_frame` is set.
+struct span {
+  int row;
+  int column;
+  int count;
+  bool redraw_frame = false;
+};
+
+// A text at a fixed place.
+struct placed_text {
+  int row;
+  int column;
+  std::string text;
+};
+
+// The one way an area is cleared.
+void clear_span(console& screen, const span& cleared);
+void clear_spans(console& screen, const std::vector<span>& cleared);
+// Blanks from `column` through column 78 and shows the frame's side at column 79.
+void clear_to_frame(console& screen, int row, int column);
+
+// Row 25: the text from column 1, the cursor staying after it.
+void show_title_line(console& screen, std::string_view text);
+// The suite's title: "MORVANE" from column 38 on a line of 79 characters.
+void show_suite_title(console& screen);
+
+// The pause at the end of a help paragraph: on the cursor's row, tab to column 53, the
+// continue prompt, and a line read at column 76 whose content is ignored.
+void help_pause(console& screen);
+// A pause standing alone, as a rule at row 13, column 29.
+void standalone_pause(console& screen, int row = 13, int column = 29);
+
+}  // namespace morvane

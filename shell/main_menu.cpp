@@ -1,0 +1,27 @@
+#include "main_menu.h"
+
+#include "layout.h"
+#include "menu.h"
+#include "program.h"
+
+namespace morvane {
+
+void run_main_menu(console& screen, files& disk) {
+  clear_span(screen, {12, 4, 75, true});
+  menu_form form;
+  form.shows_suite_title = false;
+  form.prompt_row = 20;
+  form.refusal = {22, 20, "Please enter the number of your choice!"};
+  form.prompt_clear_column = 20;
+  form.clearing = {{12, 18, 33}, {14, 20, 26}, {15, 20, 37}, {16, 20, 34}, {17, 20, 30},
+                   {22, 20, 39}};
+  const amount choice = selection_menu(screen, form);
+  if (choice < 4) screen.show_at(12, 30, "Loading next program");
+  for (int row = 2; row <= 9; ++row) clear_span(screen, {row, 3, 76, true});
+  if (choice == 1) run_program(screen, disk, "MVGUIDE");
+  if (choice == 2) run_program(screen, disk, "MVINCOME");
+  if (choice == 3) run_program(screen, disk, "MVWITHLD");
+  screen.clear_screen();
+}
+
+}  // namespace morvane

@@ -1,0 +1,11 @@
+// MVMENU: the suite's main menu; hands over to the chosen program or ends the suite.
+#pragma once
+
+#include "console.h"
+#include "files.h"
+
+namespace morvane {
+
+void run_main_menu(console& screen, files& disk);
+
+}  // namespace morvane

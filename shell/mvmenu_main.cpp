@@ -1,0 +1,6 @@
+#include "main_menu.h"
+#include "program.h"
+
+int main(int argc, char** argv) {
+  return morvane::run_main("MVMENU", argc, argv, morvane::run_main_menu);
+}

@@ -1,0 +1,78 @@
+#include "question.h"
+
+#include <algorithm>
+
+#include "number.h"
+
+namespace morvane {
+
+bool is_yes_answer(std::string_view answer) {
+  return std::find(yes_answers.begin(), yes_answers.end(), answer) != yes_answers.end();
+}
+
+bool is_no_answer(std::string_view answer) {
+  return std::find(no_answers.begin(), no_answers.end(), answer) != no_answers.end();
+}
+
+bool answer_check::accepts(double value) const {
+  const bool above_lowest = lowest_allowed ? value >= lowest : value > lowest;
+  const bool below_highest = highest_allowed ? value <= highest : value < highest;
+  return above_lowest && below_highest;
+}
+
+double answer_value(std::string_view answer) { return text_to_number(answer); }
+
+void show_help_paragraph(console& screen, const help_paragraph& help) {
+  int row = help.first_row;
+  for (const std::string& line : help.lines) screen.show_at(row++, help_column, line);
+  const int last_row = row - 1;
+  if (help.pause_after_text) {
+    screen.show(continue_prompt);
+    screen.read_line();
+  } else if (help.pause_row != 0 && help.pause_row != last_row) {
+    standalone_pause(screen, help.pause_row, help_pause_column);
+  } else {
+    help_pause(screen);
+  }
+  const int cleared_to = std::max(last_row, help.pause_row);
+  for (int cleared = help.first_row; cleared <= cleared_to; ++cleared) {
+    clear_span(screen, {cleared, help_column, 75, cleared == cleared_to});
+  }
+}
+
+std::string question_step(console& screen, const question& asked) {
+  screen.show_at(asked.row, asked.prompt_column, asked.prompt);
+  for (std::size_t entry = 0; entry < asked.list.size(); ++entry) {
+    screen.show_at(asked.list_row + static_cast<int>(entry), asked.list_column, asked.list[entry]);
+  }
+  for (;;) {
+    screen.move_cursor(asked.row, asked.answer_column);
+    std::string answer = screen.read_line();
+    if (answer == "?" && !asked.help.lines.empty()) {
+      show_help_paragraph(screen, asked.help);
+      clear_to_frame(screen, asked.row, asked.answer_column);
+      if (asked.after_help) asked.after_help(screen);
+      if (asked.show_prompt_again_after_help) {
+        screen.show_at(asked.row, asked.prompt_column, asked.prompt);
+      }
+      continue;
+    }
+    if (answer.empty()) answer = asked.default_answer;
+    if (asked.check && !asked.check->accepts(text_to_number(answer))) {
+      for (const placed_text& message : asked.check->refusal) {
+        screen.show_at(message.row, message.column, message.text);
+      }
+      screen.beep();
+      clear_to_frame(screen, asked.row, asked.answer_column);
+      if (asked.show_prompt_again_after_refusal) {
+        screen.show_at(asked.row, asked.prompt_column, asked.prompt);
+      }
+      continue;
+    }
+    clear_to_frame(screen, asked.row, asked.clear_column);
+    clear_spans(screen, asked.clear_after);
+    return answer;
+  }
+}
+
+}  // namespace morvane
