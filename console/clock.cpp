@@ -31,8 +31,12 @@ std::string time_text(const std::tm& when) {
   return padded(when.tm_hour, 2) + ":" + padded(when.tm_min, 2) + ":" + padded(when.tm_sec, 2);
 }
 
-std::string date_text() { return date_text(local_now()); }
+std::string date_text() {
+  return date_text(local_now());
+}
 
-std::string time_text() { return time_text(local_now()); }
+std::string time_text() {
+  return time_text(local_now());
+}
 
 }  // namespace morvane

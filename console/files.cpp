@@ -1,1 +1,704 @@
+// Each open file number holds one state: an input file read whole at open with the position of
+// the next value, an output file growing in a hidden file beside its target until close renames
+// it over the target, an append file written line by line, or the printer. The printer is one
+// device with one current line, whether reached by `printer` or by a number opened on "lpt1:".
 #include "files.h"
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <span>
+#include <system_error>
+#include <utility>
+
+#include "errors.h"
+#include "number.h"
+
+namespace morvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Reading an output file, or writing or printing to an input file.
+constexpr int bad_file_mode = 54;
+
+constexpr int highest_file_number = 15;
+constexpr std::string_view line_end = "\r\n";
+
+struct os_error_meaning {
+  int os_error;
+  int code;
+};
+
+// Disk steps: opening, creating, writing and replacing files in the directory.
+constexpr os_error_meaning disk_errors[] = {
+    {ENOENT, error_code::file_not_found},
+    {EMFILE, error_code::too_many_files},
+    {ENFILE, error_code::too_many_files},
+    {ENOSPC, error_code::disk_full},
+    {EDQUOT, error_code::disk_full},
+    {EACCES, error_code::permission_denied},
+    {EPERM, error_code::permission_denied},
+    {EROFS, error_code::permission_denied},
+    {EIO, error_code::disk_not_ready},
+    {ENXIO, error_code::disk_not_ready},
+    {ENODEV, error_code::disk_not_ready},
+#ifdef ENOMEDIUM
+    {ENOMEDIUM, error_code::disk_not_ready},
+#endif
+};
+
+// Printer steps on a device (a character device, or a path under /dev/). What a printer's
+// conditions give:
+// - no printer: the device node is missing, its driver or port is absent, the USB printer is
+//   unplugged, or the user may not use it (ENOENT, ENODEV, ENXIO, EACCES, EPERM) -> 68;
+// - out of paper: the parallel port driver reports a paper-out status as ENOSPC -> 27;
+// - not on line: switched off, off line or in error (EIO), busy or not answering in time
+//   (EAGAIN, EBUSY, ETIMEDOUT), or a reader that went away (EPIPE) -> 24;
+// - anything else -> 57.
+// A printer command that cannot be started gives 68; one that fails or stops reading gives 24.
+constexpr os_error_meaning printer_errors[] = {
+    {ENOENT, error_code::device_unavailable}, {ENODEV, error_code::device_unavailable},
+    {ENXIO, error_code::device_unavailable},  {EACCES, error_code::device_unavailable},
+    {EPERM, error_code::device_unavailable},  {ENOSPC, error_code::out_of_paper},
+    {EIO, error_code::device_timeout},        {EAGAIN, error_code::device_timeout},
+    {EBUSY, error_code::device_timeout},      {ETIMEDOUT, error_code::device_timeout},
+    {EPIPE, error_code::device_timeout},
+};
+
+int code_in(std::span<const os_error_meaning> table, int os_error) {
+  for (const os_error_meaning& known : table) {
+    if (known.os_error == os_error) return known.code;
+  }
+  return error_code::device_io_error;
+}
+
+[[noreturn]] void fail(int code, std::string_view subject) {
+  throw file_failure(code, std::string(subject));
+}
+
+std::string number_subject(int number) { return "#" + std::to_string(number); }
+
+char lower(char letter) {
+  return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+bool same_letters(std::string_view one, std::string_view other) {
+  return one.size() == other.size() &&
+         std::equal(one.begin(), one.end(), other.begin(),
+                    [](char a, char b) { return lower(a) == lower(b); });
+}
+
+bool is_printer_name(std::string_view name) { return same_letters(name, printer_name); }
+
+// A name that stays inside the directory.
+bool is_plain_name(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+// The entry of `directory` that `name` stands for: the exact name if it exists, otherwise the
+// first entry whose name differs from it only in case.
+std::optional<std::string> matching_entry(const fs::path& directory, std::string_view name) {
+  std::error_code failure;
+  const std::string exact(name);
+  if (fs::exists(fs::symlink_status(directory / exact, failure))) return exact;
+  std::optional<std::string> found;
+  for (fs::directory_iterator entry(directory, failure), end; !failure && entry != end;
+       entry.increment(failure)) {
+    std::string entry_name = entry->path().filename().string();
+    if (same_letters(entry_name, name) && (!found || entry_name < *found)) {
+      found = std::move(entry_name);
+    }
+  }
+  return found;
+}
+
+mode_t new_file_mode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// Writes all of `text` from `sent` on, advancing `sent`; returns 0 or the system's error.
+int write_all(int descriptor, std::string_view text, std::size_t& sent) {
+  while (sent < text.size()) {
+    const ssize_t written = ::write(descriptor, text.data() + sent, text.size() - sent);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    sent += static_cast<std::size_t>(written);
+  }
+  return 0;
+}
+
+int write_all_at(int descriptor, std::string_view text, off_t offset) {
+  std::size_t sent = 0;
+  while (sent < text.size()) {
+    const ssize_t written = ::pwrite(descriptor, text.data() + sent, text.size() - sent,
+                                     offset + static_cast<off_t>(sent));
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    sent += static_cast<std::size_t>(written);
+  }
+  return 0;
+}
+
+// Appends `text` whole or not at all: a regular file is cut back to its old end on failure.
+int append_whole(int descriptor, std::string_view text) {
+  struct stat before {};
+  if (::fstat(descriptor, &before) != 0) return errno;
+  std::size_t sent = 0;
+  const int failure = write_all(descriptor, text, sent);
+  if (failure != 0 && sent > 0 && S_ISREG(before.st_mode)) {
+    while (::ftruncate(descriptor, before.st_size) != 0 && errno == EINTR) {
+    }
+  }
+  return failure;
+}
+
+void set_close_on_exec(int descriptor) {
+  ::fcntl(descriptor, F_SETFD, ::fcntl(descriptor, F_GETFD) | FD_CLOEXEC);
+}
+
+void sync_directory(const fs::path& directory) {
+  const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+// Runs the printer command with `report` on its standard input; returns 0 or an error code.
+int run_printer_command(const std::vector<std::string>& command, std::string_view report) {
+  if (command.empty()) return error_code::device_unavailable;
+  std::vector<char*> arguments;
+  for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
+  arguments.push_back(nullptr);
+
+  const int discard = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (discard < 0) return printer_error_code(errno);
+  int report_pipe[2];
+  if (::pipe(report_pipe) != 0) {
+    const int failure = errno;
+    ::close(discard);
+    return printer_error_code(failure);
+  }
+  set_close_on_exec(report_pipe[0]);
+  set_close_on_exec(report_pipe[1]);
+
+  // A command that stops reading must not end the program: SIGPIPE is held back while the
+  // report is written, and the write reports EPIPE instead.
+  sigset_t pipe_signal;
+  sigset_t previous_signals;
+  sigemptyset(&pipe_signal);
+  sigaddset(&pipe_signal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe_signal, &previous_signals);
+
+  const pid_t child = ::fork();
+  if (child == 0) {
+    pthread_sigmask(SIG_SETMASK, &previous_signals, nullptr);
+    ::dup2(report_pipe[0], STDIN_FILENO);
+    ::dup2(discard, STDOUT_FILENO);
+    ::dup2(discard, STDERR_FILENO);
+    ::execvp(arguments[0], arguments.data());
+    ::_exit(127);
+  }
+  const int fork_failure = child < 0 ? errno : 0;
+  ::close(report_pipe[0]);
+  ::close(discard);
+  bool broken = false;
+  if (fork_failure == 0) {
+    std::size_t sent = 0;
+    broken = write_all(report_pipe[1], report, sent) != 0;
+  }
+  ::close(report_pipe[1]);
+  if (broken) {
+    const timespec no_wait{};
+    sigtimedwait(&pipe_signal, nullptr, &no_wait);
+  }
+  pthread_sigmask(SIG_SETMASK, &previous_signals, nullptr);
+  if (fork_failure != 0) return printer_error_code(fork_failure);
+
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return error_code::device_io_error;
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return error_code::device_unavailable;
+  if (broken || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return error_code::device_timeout;
+  }
+  return 0;
+}
+
+// Where the values of an input file stand between reads.
+struct read_position {
+  std::size_t at = 0;
+  bool after_comma = false;  // a field follows even if the line or the file ends
+};
+
+struct field {
+  std::string text;
+  bool quoted = false;
+};
+
+bool is_blank(char character) { return character == ' ' || character == '\t'; }
+
+std::size_t line_end_length(std::string_view text, std::size_t at) {
+  if (at >= text.size()) return 0;
+  if (text[at] == '\n') return 1;
+  if (text[at] == '\r') return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+  return 0;
+}
+
+bool ends_field(std::string_view text, std::size_t at) {
+  return at >= text.size() || text[at] == ',' || line_end_length(text, at) > 0;
+}
+
+// The next value of the file, or nothing when no value is left. Lines that hold no value are
+// passed over; after a comma there is always a value, if only an empty one.
+std::optional<field> next_field(std::string_view text, read_position& position) {
+  std::size_t at = position.at;
+  if (!position.after_comma) {
+    for (;;) {
+      while (at < text.size() && is_blank(text[at])) ++at;
+      const std::size_t ending = line_end_length(text, at);
+      if (ending == 0) break;
+      at += ending;
+    }
+    if (at >= text.size()) return std::nullopt;
+  }
+  while (at < text.size() && is_blank(text[at])) ++at;
+  field value;
+  if (at < text.size() && text[at] == '"') {
+    const std::size_t start = ++at;
+    while (at < text.size() && text[at] != '"' && line_end_length(text, at) == 0) ++at;
+    value.text = text.substr(start, at - start);
+    value.quoted = true;
+    // What follows the closing quote up to the separator is no part of the value.
+    while (!ends_field(text, at)) ++at;
+  } else {
+    const std::size_t start = at;
+    while (!ends_field(text, at)) ++at;
+    std::size_t end = at;
+    while (end > start && is_blank(text[end - 1])) --end;
+    value.text = text.substr(start, end - start);
+  }
+  position.after_comma = at < text.size() && text[at] == ',';
+  position.at = position.after_comma ? at + 1 : at + line_end_length(text, at);
+  return value;
+}
+
+std::optional<amount> number_in(const field& value) {
+  if (value.quoted) return std::nullopt;
+  std::string_view digits = value.text;
+  if (digits.empty()) return 0.0f;
+  if (digits.front() == '+') {
+    digits.remove_prefix(1);
+    if (!digits.empty() && digits.front() == '-') return std::nullopt;
+  }
+  double number = 0;
+  const char* const last = digits.data() + digits.size();
+  const auto [stop, failure] = std::from_chars(digits.data(), last, number);
+  if (failure != std::errc{} || stop != last || !std::isfinite(number) ||
+      std::fabs(number) > FLT_MAX) {
+    return std::nullopt;
+  }
+  return static_cast<amount>(number);
+}
+
+std::string values_line(const std::vector<file_value>& values) {
+  std::string line;
+  for (std::size_t index = 0; index < values.size(); ++index) {
+    const file_value& value = values[index];
+    if (index > 0) line += ',';
+    if (const std::string* text = std::get_if<std::string>(&value)) {
+      // The format has no way to hold a double quote inside a text.
+      std::string kept = *text;
+      std::replace(kept.begin(), kept.end(), '"', '\'');
+      line += '"' + kept + '"';
+    } else {
+      line += value_text(std::get<amount>(value));
+    }
+  }
+  return line += line_end;
+}
+
+int current_column(std::string_view line) {
+  const std::size_t last_end = line.rfind('\n');
+  const std::size_t start = last_end == std::string_view::npos ? 0 : last_end + 1;
+  return static_cast<int>(line.size() - start) + 1;
+}
+
+// `line` with the items added, as print_items lays them out.
+std::string line_with(std::string line, const std::vector<item>& items) {
+  for (const item& printed : items) {
+    if (const tab_to* tab = std::get_if<tab_to>(&printed)) {
+      const int column = std::max(tab->column, 1);
+      const int at = current_column(line);
+      if (at > column) {
+        line += line_end;
+        line.append(column - 1, ' ');
+      } else {
+        line.append(column - at, ' ');
+      }
+    } else {
+      line += item_text(printed);
+    }
+  }
+  return line;
+}
+
+}  // namespace
+
+int disk_error_code(int os_error) { return code_in(disk_errors, os_error); }
+
+int printer_error_code(int os_error) { return code_in(printer_errors, os_error); }
+
+printer_setting printer_setting::from_environment() {
+  const char* setting = std::getenv("MORVANE_PRINTER");
+  return parse(setting == nullptr ? "" : setting);
+}
+
+printer_setting printer_setting::parse(std::string_view setting) {
+  printer_setting parsed;
+  if (setting.empty()) {
+    parsed.path = "lpt1.prn";
+  } else if (setting.front() == '|') {
+    parsed.how = kind::command;
+    std::size_t at = 1;
+    while (at < setting.size()) {
+      while (at < setting.size() && is_blank(setting[at])) ++at;
+      const std::size_t start = at;
+      while (at < setting.size() && !is_blank(setting[at])) ++at;
+      if (at > start) parsed.command.emplace_back(setting.substr(start, at - start));
+    }
+  } else {
+    parsed.path = setting;
+  }
+  return parsed;
+}
+
+struct files::open_file_state {
+  enum class use { input, output, append, device };
+
+  open_file_state(use how, std::string_view given) : what(how), name(given) {}
+  ~open_file_state() {
+    if (descriptor >= 0) ::close(descriptor);
+    if (!partial.empty()) ::unlink(partial.c_str());
+  }
+  open_file_state(const open_file_state&) = delete;
+  open_file_state& operator=(const open_file_state&) = delete;
+
+  use what;
+  std::string name;  // as the program gave it
+  fs::path target;
+
+  std::string text;  // input: the whole file
+  read_position next;
+
+  int descriptor = -1;
+  fs::path partial;  // output: the file that becomes the target at close; removed if unfinished
+  off_t written = 0;  // output: the length of the lines written whole
+
+  std::string line;  // what print_items has put on the current line, not yet sent
+};
+
+// The printer: a path written line by line, or a command that gets the whole report at close.
+struct files::printer_device {
+  printer_device(const printer_setting& setting, const fs::path& directory) : how(setting) {
+    if (how.how == printer_setting::kind::path && fs::path(how.path).is_relative()) {
+      how.path = (directory / how.path).string();
+    }
+  }
+  ~printer_device() {
+    if (descriptor >= 0) ::close(descriptor);
+  }
+  printer_device(const printer_device&) = delete;
+  printer_device& operator=(const printer_device&) = delete;
+
+  bool is_command() const { return how.how == printer_setting::kind::command; }
+  bool under_dev() const { return how.path.starts_with("/dev/"); }
+  bool has_work() const { return descriptor >= 0 || !line.empty() || !report.empty(); }
+
+  int open_failure_code(int os_error) const {
+    struct stat found {};
+    const bool device =
+        under_dev() || (::stat(how.path.c_str(), &found) == 0 && !S_ISREG(found.st_mode));
+    return device ? printer_error_code(os_error) : disk_error_code(os_error);
+  }
+
+  // Sends `text` whole, or fails leaving no part of it sent twice by a retry.
+  void send(const std::string& text) {
+    if (is_command()) {
+      report += text;
+      return;
+    }
+    if (descriptor < 0) {
+      const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | (under_dev() ? 0 : O_CREAT);
+      const int opened = ::open(how.path.c_str(), flags, 0666);
+      if (opened < 0) fail(open_failure_code(errno), printer_name);
+      struct stat found {};
+      ::fstat(opened, &found);
+      descriptor = opened;
+      regular = S_ISREG(found.st_mode);
+    }
+    if (regular) {
+      if (const int failure = append_whole(descriptor, text)) fail(disk_error_code(failure), printer_name);
+      return;
+    }
+    // A device cannot take back what it has printed: a retry of the same line goes on from
+    // where the failed attempt stopped.
+    std::size_t sent = unfinished == text ? unfinished_sent : 0;
+    const int failure = write_all(descriptor, text, sent);
+    if (failure != 0) {
+      unfinished = text;
+      unfinished_sent = sent;
+      fail(printer_error_code(failure), printer_name);
+    }
+    unfinished.clear();
+    unfinished_sent = 0;
+  }
+
+  // Sends what is left on the current line (a closing form feed) and ends the report.
+  void close() {
+    if (is_command()) {
+      const std::string whole = report + line;
+      if (!whole.empty()) {
+        if (const int failure = run_printer_command(how.command, whole)) fail(failure, printer_name);
+      }
+      report.clear();
+      line.clear();
+      return;
+    }
+    if (!line.empty()) {
+      send(line);
+      line.clear();
+    }
+    if (descriptor >= 0) ::close(descriptor);
+    descriptor = -1;
+  }
+
+  printer_setting how;
+  std::string line;  // what print_items has put on the current line, not yet sent
+  std::string report;  // a command's lines, kept until close
+  int descriptor = -1;
+  bool regular = false;
+  std::string unfinished;  // a line the device took only part of
+  std::size_t unfinished_sent = 0;
+};
+
+files::files(fs::path directory, printer_setting printer_to)
+    : directory_(std::move(directory)),
+      printer_to_(std::move(printer_to)),
+      printer_device_(std::make_unique<printer_device>(printer_to_, directory_)) {}
+
+// A program that ends without closing leaves every old file whole; what it printed is sent.
+files::~files() {
+  open_.clear();
+  try {
+    printer_device_->close();
+  } catch (...) {
+  }
+}
+
+void files::check_fault(file_step::kind what, std::string_view name, int number) const {
+  if (!fault_) return;
+  if (const int code = fault_(file_step{what, name, number})) fail(code, name);
+}
+
+files::open_file_state& files::opened(int number) {
+  const auto found = open_.find(number);
+  if (found == open_.end()) fail(error_code::bad_file_number, number_subject(number));
+  return *found->second;
+}
+
+void files::open_file(std::string_view name, file_mode mode, int number) {
+  using use = open_file_state::use;
+  if (number < 1 || number > highest_file_number) {
+    fail(error_code::bad_file_number, number_subject(number));
+  }
+  if (open_.contains(number)) fail(error_code::file_already_open, name);
+  if (is_printer_name(name)) {
+    if (mode == file_mode::input) fail(bad_file_mode, printer_name);
+    check_fault(file_step::kind::open, printer_name, number);
+    // The device itself is opened at the first printed line.
+    open_[number] = std::make_unique<open_file_state>(use::device, printer_name);
+    return;
+  }
+  if (!is_plain_name(name)) fail(error_code::file_not_found, name);
+  check_fault(file_step::kind::open, name, number);
+
+  const std::optional<std::string> entry = matching_entry(directory_, name);
+  const use how = mode == file_mode::input    ? use::input
+                  : mode == file_mode::output ? use::output
+                                              : use::append;
+  auto file = std::make_unique<open_file_state>(how, name);
+  file->target = directory_ / (entry ? *entry : std::string(name));
+
+  if (how == use::input) {
+    if (!entry) fail(error_code::file_not_found, name);
+    file->descriptor = ::open(file->target.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file->descriptor < 0) fail(disk_error_code(errno), name);
+    char block[4096];
+    for (;;) {
+      const ssize_t got = ::read(file->descriptor, block, sizeof block);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) fail(disk_error_code(errno), name);
+      if (got == 0) break;
+      file->text.append(block, static_cast<std::size_t>(got));
+    }
+    ::close(file->descriptor);
+    file->descriptor = -1;
+  } else if (how == use::output) {
+    // A file that may not be written is not replaced behind its owner's back.
+    if (entry && ::access(file->target.c_str(), W_OK) != 0) fail(disk_error_code(errno), name);
+    std::string partial =
+        (directory_ / ("." + file->target.filename().string() + ".partial-XXXXXX")).string();
+    file->descriptor = ::mkstemp(partial.data());
+    if (file->descriptor < 0) fail(disk_error_code(errno), name);
+    file->partial = partial;
+    set_close_on_exec(file->descriptor);
+    if (::fchmod(file->descriptor, new_file_mode()) != 0) fail(disk_error_code(errno), name);
+  } else {
+    file->descriptor =
+        ::open(file->target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (file->descriptor < 0) fail(disk_error_code(errno), name);
+  }
+  open_[number] = std::move(file);
+}
+
+namespace {
+
+// Writes `text` to an output or append file whole, or fails leaving the file as it was.
+void send_to_disk(files::open_file_state& file, std::string_view text) {
+  if (file.what == files::open_file_state::use::output) {
+    if (const int failure = write_all_at(file.descriptor, text, file.written)) {
+      while (::ftruncate(file.descriptor, file.written) != 0 && errno == EINTR) {
+      }
+      fail(disk_error_code(failure), file.name);
+    }
+    file.written += static_cast<off_t>(text.size());
+  } else if (const int failure = append_whole(file.descriptor, text)) {
+    fail(disk_error_code(failure), file.name);
+  }
+}
+
+}  // namespace
+
+void files::write_values(int number, const std::vector<file_value>& values) {
+  open_file_state& file = opened(number);
+  if (file.what == open_file_state::use::input) fail(bad_file_mode, file.name);
+  check_fault(file_step::kind::write, file.name, number);
+  if (file.what == open_file_state::use::device) {
+    printer_device_->send(printer_device_->line + values_line(values));
+    printer_device_->line.clear();
+  } else {
+    send_to_disk(file, file.line + values_line(values));
+    file.line.clear();
+  }
+}
+
+void files::read_values(int number, const std::vector<value_target>& targets) {
+  open_file_state& file = opened(number);
+  if (file.what != open_file_state::use::input) fail(bad_file_mode, file.name);
+  check_fault(file_step::kind::read, file.name, number);
+  read_position position = file.next;
+  std::vector<file_value> values;
+  for (const value_target& target : targets) {
+    const std::optional<field> value = next_field(file.text, position);
+    if (!value) fail(error_code::input_past_end, file.name);
+    if (std::holds_alternative<amount*>(target)) {
+      const std::optional<amount> number_read = number_in(*value);
+      if (!number_read) fail(error_code::type_mismatch, file.name);
+      values.emplace_back(*number_read);
+    } else {
+      values.emplace_back(value->text);
+    }
+  }
+  // Nothing is taken from the file unless every target can be filled.
+  for (std::size_t index = 0; index < targets.size(); ++index) {
+    if (amount* const* number_target = std::get_if<amount*>(&targets[index])) {
+      **number_target = std::get<amount>(values[index]);
+    } else {
+      *std::get<std::string*>(targets[index]) = std::get<std::string>(values[index]);
+    }
+  }
+  file.next = position;
+}
+
+void files::print_items(int number, const std::vector<item>& items, bool stay) {
+  open_file_state* file = number == printer ? nullptr : &opened(number);
+  if (file != nullptr && file->what == open_file_state::use::input) {
+    fail(bad_file_mode, file->name);
+  }
+  const bool on_printer = file == nullptr || file->what == open_file_state::use::device;
+  std::string& kept = on_printer ? printer_device_->line : file->line;
+  std::string line = line_with(kept, items);
+  if (stay) {
+    kept = std::move(line);
+    return;
+  }
+  check_fault(file_step::kind::print, on_printer ? printer_name : file->name, number);
+  line += line_end;
+  if (on_printer) {
+    printer_device_->send(line);
+  } else {
+    send_to_disk(*file, line);
+  }
+  kept.clear();
+}
+
+void files::close_file(int number) {
+  using use = open_file_state::use;
+  open_file_state& file = opened(number);
+  check_fault(file_step::kind::close, file.name, number);
+  if (file.what == use::device) {
+    printer_device_->close();
+  } else if (file.what == use::append) {
+    if (!file.line.empty()) {
+      send_to_disk(file, file.line);
+      file.line.clear();
+    }
+  } else if (file.what == use::output) {
+    // Until the rename the old file stays whole, and a failed step is undone for a retry.
+    const auto undo_and_fail = [&file](int failure) {
+      while (::ftruncate(file.descriptor, file.written) != 0 && errno == EINTR) {
+      }
+      fail(disk_error_code(failure), file.name);
+    };
+    if (const int failure = write_all_at(file.descriptor, file.line, file.written)) {
+      undo_and_fail(failure);
+    }
+    if (::fsync(file.descriptor) != 0) undo_and_fail(errno);
+    if (::rename(file.partial.c_str(), file.target.c_str()) != 0) undo_and_fail(errno);
+    file.partial.clear();
+    sync_directory(directory_);
+  }
+  open_.erase(number);
+}
+
+void files::close_all() {
+  while (!open_.empty()) close_file(open_.begin()->first);
+  if (printer_device_->has_work()) {
+    check_fault(file_step::kind::close, printer_name, printer);
+    printer_device_->close();
+  }
+}
+
+}  // namespace morvane

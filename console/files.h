@@ -47,6 +47,11 @@ struct printer_setting {
   static printer_setting parse(std::string_view setting);
 };
 
+// The program-visible code of an operating system error in a step on a disk file.
+int disk_error_code(int os_error);
+// The program-visible code of an operating system error in a step on the printer device.
+int printer_error_code(int os_error);
+
 class files {
  public:
   explicit files(std::filesystem::path directory = ".",
@@ -69,6 +74,8 @@ class files {
   struct open_file_state;
 
  private:
+  struct printer_device;
+
   void check_fault(file_step::kind what, std::string_view name, int number) const;
   open_file_state& opened(int number);
 
@@ -76,6 +83,7 @@ class files {
   printer_setting printer_to_;
   fault_seam fault_;
   std::map<int, std::unique_ptr<open_file_state>> open_;
+  std::unique_ptr<printer_device> printer_device_;
 };
 
 }  // namespace morvane

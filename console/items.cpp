@@ -17,6 +17,8 @@ struct item_characters {
 
 }  // namespace
 
-std::string item_text(const item& shown) { return std::visit(item_characters{}, shown); }
+std::string item_text(const item& shown) {
+  return std::visit(item_characters{}, shown);
+}
 
 }  // namespace morvane

@@ -56,6 +56,8 @@ class key_decoder {
  private:
   std::string pending_;
   time_point pending_since_{};
+  // A carriage return just ended the held bytes: a line feed right after it belongs to it.
+  bool carriage_return_taken_ = false;
 };
 
 }  // namespace morvane

@@ -2,6 +2,7 @@
 // the locale, on printf's tie rule or on a second binary rounding.
 #include "number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -11,7 +12,9 @@ namespace morvane {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Every float is a multiple of 2^-149, so 149 decimals expand any of them exactly.
 constexpr int exact_float_decimals = 149;
@@ -110,8 +113,8 @@ double text_to_number(std::string_view text) {
   const double largest = std::numeric_limits<amount>::max();
   if (result.ec == std::errc::result_out_of_range) {
     // Too many digits before the point overflow; only a tiny fraction underflows.
-    const bool has_whole = text.substr(start, whole_end - start).find_first_not_of('0') !=
-                           std::string_view::npos;
+    const bool has_whole =
+        text.substr(start, whole_end - start).find_first_not_of('0') != std::string_view::npos;
     value = has_whole ? largest : 0;
   }
   if (value > largest) value = largest;
@@ -119,7 +122,9 @@ double text_to_number(std::string_view text) {
   return negative ? -value : value;
 }
 
-double round_to_integer(double value) { return std::round(value); }
+double round_to_integer(double value) {
+  return std::round(value);
+}
 
 std::string rounded_magnitude(amount value, int decimals) {
   const decimal_digits shown = rounded(exact_magnitude(value), decimals);

@@ -1,5 +1,5 @@
-// A picture is read once from left to right; each field is cut out of it as it is met, so that
-// the characters around a field are literals whatever they are.
+// A picture is read in one pass from the left: a field is recognised where it starts, and every
+// character that no field takes is a literal.
 #include "picture.h"
 
 #include <cmath>

@@ -220,6 +220,7 @@ void terminal_console::wait_until_large_enough() {
     message += std::to_string(size.columns) + " columns and " + std::to_string(size.rows);
     message += " rows. Please make it larger.";
     write_out(message);
+    announce_key_wait();
     read_keyboard(-1);
     while (decoder_.take(std::chrono::steady_clock::now())) {
     }
