@@ -45,16 +45,11 @@ struct os_error_meaning {
 
 // Disk steps: opening, creating, writing and replacing files in the directory.
 constexpr os_error_meaning disk_errors[] = {
-    {ENOENT, error_code::file_not_found},
-    {EMFILE, error_code::too_many_files},
-    {ENFILE, error_code::too_many_files},
-    {ENOSPC, error_code::disk_full},
-    {EDQUOT, error_code::disk_full},
-    {EACCES, error_code::permission_denied},
-    {EPERM, error_code::permission_denied},
-    {EROFS, error_code::permission_denied},
-    {EIO, error_code::disk_not_ready},
-    {ENXIO, error_code::disk_not_ready},
+    {ENOENT, error_code::file_not_found},    {EMFILE, error_code::too_many_files},
+    {ENFILE, error_code::too_many_files},    {ENOSPC, error_code::disk_full},
+    {EDQUOT, error_code::disk_full},         {EACCES, error_code::permission_denied},
+    {EPERM, error_code::permission_denied},  {EROFS, error_code::permission_denied},
+    {EIO, error_code::disk_not_ready},       {ENXIO, error_code::disk_not_ready},
     {ENODEV, error_code::disk_not_ready},
 #ifdef ENOMEDIUM
     {ENOMEDIUM, error_code::disk_not_ready},
@@ -90,7 +85,9 @@ int code_in(std::span<const os_error_meaning> table, int os_error) {
   throw file_failure(code, std::string(subject));
 }
 
-std::string number_subject(int number) { return "#" + std::to_string(number); }
+std::string number_subject(int number) {
+  return "#" + std::to_string(number);
+}
 
 char lower(char letter) {
   return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
@@ -102,7 +99,9 @@ bool same_letters(std::string_view one, std::string_view other) {
                     [](char a, char b) { return lower(a) == lower(b); });
 }
 
-bool is_printer_name(std::string_view name) { return same_letters(name, printer_name); }
+bool is_printer_name(std::string_view name) {
+  return same_letters(name, printer_name);
+}
 
 // A name that stays inside the directory.
 bool is_plain_name(std::string_view name) {
@@ -257,7 +256,9 @@ struct field {
   bool quoted = false;
 };
 
-bool is_blank(char character) { return character == ' ' || character == '\t'; }
+bool is_blank(char character) {
+  return character == ' ' || character == '\t';
+}
 
 std::size_t line_end_length(std::string_view text, std::size_t at) {
   if (at >= text.size()) return 0;
@@ -366,9 +367,13 @@ std::string line_with(std::string line, const std::vector<item>& items) {
 
 }  // namespace
 
-int disk_error_code(int os_error) { return code_in(disk_errors, os_error); }
+int disk_error_code(int os_error) {
+  return code_in(disk_errors, os_error);
+}
 
-int printer_error_code(int os_error) { return code_in(printer_errors, os_error); }
+int printer_error_code(int os_error) {
+  return code_in(printer_errors, os_error);
+}
 
 printer_setting printer_setting::from_environment() {
   const char* setting = std::getenv("MORVANE_PRINTER");
@@ -413,7 +418,7 @@ struct files::open_file_state {
   read_position next;
 
   int descriptor = -1;
-  fs::path partial;  // output: the file that becomes the target at close; removed if unfinished
+  fs::path partial;   // output: the file that becomes the target at close; removed if unfinished
   off_t written = 0;  // output: the length of the lines written whole
 
   std::string line;  // what print_items has put on the current line, not yet sent
@@ -459,7 +464,8 @@ struct files::printer_device {
       regular = S_ISREG(found.st_mode);
     }
     if (regular) {
-      if (const int failure = append_whole(descriptor, text)) fail(disk_error_code(failure), printer_name);
+      if (const int failure = append_whole(descriptor, text))
+        fail(disk_error_code(failure), printer_name);
       return;
     }
     // A device cannot take back what it has printed: a retry of the same line goes on from
@@ -480,7 +486,8 @@ struct files::printer_device {
     if (is_command()) {
       const std::string whole = report + line;
       if (!whole.empty()) {
-        if (const int failure = run_printer_command(how.command, whole)) fail(failure, printer_name);
+        if (const int failure = run_printer_command(how.command, whole))
+          fail(failure, printer_name);
       }
       report.clear();
       line.clear();
@@ -495,7 +502,7 @@ struct files::printer_device {
   }
 
   printer_setting how;
-  std::string line;  // what print_items has put on the current line, not yet sent
+  std::string line;    // what print_items has put on the current line, not yet sent
   std::string report;  // a command's lines, kept until close
   int descriptor = -1;
   bool regular = false;

@@ -41,8 +41,8 @@ using fault_seam = std::function<int(const file_step&)>;
 struct printer_setting {
   enum class kind { path, command };
   kind how = kind::path;
-  std::string path;                   // for a path
-  std::vector<std::string> command;   // for "|command args": program and arguments
+  std::string path;                  // for a path
+  std::vector<std::string> command;  // for "|command args": program and arguments
   static printer_setting from_environment();
   static printer_setting parse(std::string_view setting);
 };

@@ -1,1 +1,510 @@
+#include "files.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "errors.h"
+
+namespace morvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The code of the file_failure that `step` throws, or 0 when it does not fail.
+int failure_code(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const file_failure& failure) {
+    return failure.code;
+  }
+  return 0;
+}
+
+class files_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "morvane-files-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    directory = pattern;
+  }
+  void TearDown() override { fs::remove_all(directory); }
+
+  void put(const std::string& name, std::string_view text) const {
+    std::ofstream(directory / name, std::ios::binary) << text;
+  }
+  std::string contents(const std::string& name) const {
+    std::ifstream file(directory / name, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  printer_setting printer_file(const std::string& name) const {
+    return printer_setting::parse((directory / name).string());
+  }
+
+  fs::path directory;
+};
+
+// Reads one value per expected value, each as a number or a text as the expected value is.
+std::vector<file_value> read_like(files& disk, int number, const std::vector<file_value>& like) {
+  std::vector<file_value> read(like.size());
+  std::vector<value_target> targets;
+  for (std::size_t index = 0; index < like.size(); ++index) {
+    if (std::holds_alternative<amount>(like[index])) {
+      targets.emplace_back(&read[index].emplace<amount>());
+    } else {
+      targets.emplace_back(&read[index].emplace<std::string>());
+    }
+  }
+  disk.read_values(number, targets);
+  return read;
+}
+
+TEST_F(files_test, reads_values_wherever_the_lines_break) {
+  struct read_case {
+    const char* what;
+    std::string file;
+    std::vector<file_value> expected;
+  };
+  const std::vector<read_case> cases = {
+      {"values split across lines", "1,2\r\n3,4\r\n", {1.0f, 2.0f, 3.0f, 4.0f}},
+      {"a quoted text holds a comma", "\"Smith, John\",7\r\n", {"Smith, John", 7.0f}},
+      {"texts and numbers mixed",
+       "\"12-21-1987\",\"10:45:00\",26\r\n",
+       {"12-21-1987", "10:45:00", 26.0f}},
+      {"negative and fractional numbers",
+       "-5,0.25,-1500.5,.75,+3,-.5\r\n",
+       {-5.0f, 0.25f, -1500.5f, 0.75f, 3.0f, -0.5f}},
+      {"lone line feeds", "1\n2\n\"x\"\n", {1.0f, 2.0f, "x"}},
+      {"blanks around values", "  26 ,  \" a b \" , c d \r\n", {26.0f, " a b ", "c d"}},
+      {"an empty field read as a number", "1,,3\r\n", {1.0f, 0.0f, 3.0f}},
+      {"a comma ending the file", "1,", {1.0f, 0.0f}},
+      {"no line end after the last value", "42", {42.0f}},
+      {"an empty line holds no value", "1\r\n\r\n2\r\n", {1.0f, 2.0f}},
+      {"a number read as a text", "1987\r\n", {"1987"}},
+  };
+  for (const read_case& test : cases) {
+    SCOPED_TRACE(test.what);
+    put("values.dat", test.file);
+    files disk(directory, printer_setting::parse(""));
+    disk.open_file("values.dat", file_mode::input, 1);
+    EXPECT_EQ(read_like(disk, 1, test.expected), test.expected);
+    disk.close_file(1);
+  }
+}
+
+TEST_F(files_test, writes_one_line_of_quoted_texts_and_plain_numbers) {
+  {
+    files disk(directory, printer_setting::parse(""));
+    disk.open_file("line.dat", file_mode::output, 1);
+    disk.write_values(1, {"12-21-1987", "10:45:00"});
+    disk.write_values(1, {26.0f, -5.0f, 0.25f, "say \"hi\", twice"});
+    disk.close_file(1);
+  }
+  EXPECT_EQ(contents("line.dat"),
+            "\"12-21-1987\",\"10:45:00\"\r\n"
+            "26,-5,0.25,\"say 'hi', twice\"\r\n");
+}
+
+TEST_F(files_test, a_summary_written_in_six_lines_reads_back_in_53_and_6_values) {
+  std::vector<file_value> record;
+  for (int field = 1; field <= 59; ++field)
+    record.emplace_back(static_cast<amount>(field) * 1.5f - 20.0f);
+  {
+    files disk(directory, printer_setting::parse(""));
+    disk.open_file("mvest.tmp", file_mode::output, 1);
+    disk.write_values(1, {record.begin(), record.begin() + 9});
+    for (int line = 0; line < 5; ++line) {
+      const auto first = record.begin() + 9 + line * 10;
+      disk.write_values(1, {first, first + 10});
+    }
+    disk.close_file(1);
+  }
+  files disk(directory, printer_setting::parse(""));
+  disk.open_file("MVEST.TMP", file_mode::input, 1);
+  std::vector<file_value> read = read_like(disk, 1, {record.begin(), record.begin() + 53});
+  const std::vector<file_value> rest = read_like(disk, 1, {record.begin() + 53, record.end()});
+  read.insert(read.end(), rest.begin(), rest.end());
+  EXPECT_EQ(read, record);
+  EXPECT_EQ(failure_code([&] { read_like(disk, 1, {0.0f}); }), error_code::input_past_end);
+}
+
+TEST_F(files_test, a_failed_read_takes_nothing_from_the_file) {
+  put("short.dat", "1,\"x\"\r\n");
+  files disk(directory, printer_setting::parse(""));
+  disk.open_file("short.dat", file_mode::input, 1);
+  amount first = -1;
+  amount second = -1;
+  EXPECT_EQ(failure_code([&] {
+              disk.read_values(1, {&first, &second});
+            }),
+            error_code::type_mismatch);
+  EXPECT_EQ(first, -1.0f);
+  std::string text;
+  disk.read_values(1, {&first, &text});
+  EXPECT_EQ(first, 1.0f);
+  EXPECT_EQ(text, "x");
+}
+
+TEST_F(files_test, names_match_existing_files_without_regard_to_case) {
+  put("MVEST.TAX", "26\r\n");
+  put("MVUSE.log", "\"one\"\r\n");
+  put("MVEST.TMP", "1\r\n");
+  put("both.dat", "1\r\n");
+  put("BOTH.DAT", "2\r\n");
+  files disk(directory, printer_setting::parse(""));
+
+  amount goal = 0;
+  disk.open_file("mvest.tax", file_mode::input, 1);
+  disk.read_values(1, {&goal});
+  disk.close_file(1);
+  EXPECT_EQ(goal, 26.0f);
+
+  amount exact = 0;
+  disk.open_file("both.dat", file_mode::input, 1);
+  disk.read_values(1, {&exact});
+  disk.close_file(1);
+  EXPECT_EQ(exact, 1.0f);
+
+  disk.open_file("mvuse.LOG", file_mode::append, 1);
+  disk.write_values(1, {"two"});
+  disk.close_file(1);
+  disk.open_file("mvest.tmp", file_mode::output, 2);
+  disk.write_values(2, {59.0f});
+  disk.close_file(2);
+  disk.open_file("New.Dat", file_mode::output, 3);
+  disk.close_file(3);
+
+  EXPECT_EQ(contents("MVUSE.log"), "\"one\"\r\n\"two\"\r\n");
+  EXPECT_EQ(contents("MVEST.TMP"), "59\r\n");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"BOTH.DAT", "MVEST.TAX", "MVEST.TMP", "MVUSE.log",
+                                                 "New.Dat", "both.dat"}));
+}
+
+TEST_F(files_test, output_replaces_the_old_file_only_when_closed) {
+  put("mvest.tax", "100\r\n");
+  const mode_t mask = ::umask(027);
+  files disk(directory, printer_setting::parse(""));
+  disk.open_file("mvest.tax", file_mode::output, 1);
+  ::umask(mask);
+  disk.write_values(1, {-250.5f});
+  EXPECT_EQ(contents("mvest.tax"), "100\r\n");
+  disk.close_file(1);
+  EXPECT_EQ(contents("mvest.tax"), "-250.5\r\n");
+  EXPECT_EQ(entries(), std::vector<std::string>{"mvest.tax"});
+  struct stat written {};
+  ASSERT_EQ(::stat((directory / "mvest.tax").c_str(), &written), 0);
+  EXPECT_EQ(written.st_mode & 0777, 0640u);
+}
+
+TEST_F(files_test, output_never_closed_leaves_the_old_file_whole_and_no_trace) {
+  put("mvest.tmp", "old\r\n");
+  {
+    files disk(directory, printer_setting::parse(""));
+    disk.open_file("mvest.tmp", file_mode::output, 1);
+    disk.write_values(1, {1.0f, 2.0f});
+    disk.open_file("fresh.dat", file_mode::output, 2);
+  }
+  EXPECT_EQ(contents("mvest.tmp"), "old\r\n");
+  EXPECT_EQ(entries(), std::vector<std::string>{"mvest.tmp"});
+}
+
+TEST_F(files_test, append_creates_the_file_and_keeps_earlier_lines) {
+  for (const char* start : {"12-21-1987", "12-22-1987"}) {
+    files disk(directory, printer_setting::parse(""));
+    disk.open_file("MVUSE.log", file_mode::append, 1);
+    disk.write_values(1, {start, "10:45:00"});
+    // Each line is on disk as soon as it is written.
+    EXPECT_NE(contents("MVUSE.log").find(start), std::string::npos);
+    disk.close_file(1);
+  }
+  EXPECT_EQ(contents("MVUSE.log"),
+            "\"12-21-1987\",\"10:45:00\"\r\n\"12-22-1987\",\"10:45:00\"\r\n");
+}
+
+TEST_F(files_test, failures_give_their_error_codes) {
+  put("one.dat", "1\r\n");
+  put("words.dat", "\"x\",12abc\r\n");
+  struct failure_case {
+    const char* what;
+    int code;
+    std::function<void(files&)> steps;
+  };
+  const std::vector<failure_case> cases = {
+      {"missing input file", error_code::file_not_found,
+       [](files& disk) { disk.open_file("mvest.tmp", file_mode::input, 1); }},
+      {"reading past the end", error_code::input_past_end,
+       [](files& disk) {
+         amount value = 0;
+         disk.open_file("one.dat", file_mode::input, 1);
+         disk.read_values(1, {&value, &value});
+       }},
+      {"a quoted text read as a number", error_code::type_mismatch,
+       [](files& disk) {
+         amount value = 0;
+         disk.open_file("words.dat", file_mode::input, 1);
+         disk.read_values(1, {&value});
+       }},
+      {"a number followed by letters", error_code::type_mismatch,
+       [](files& disk) {
+         std::string text;
+         amount value = 0;
+         disk.open_file("words.dat", file_mode::input, 1);
+         disk.read_values(1, {&text, &value});
+       }},
+      {"a number opened twice", error_code::file_already_open,
+       [](files& disk) {
+         disk.open_file("one.dat", file_mode::input, 1);
+         disk.open_file("two.dat", file_mode::output, 1);
+       }},
+      {"writing to a number not open", error_code::bad_file_number,
+       [](files& disk) { disk.write_values(2, {1.0f}); }},
+      {"closing a number not open", error_code::bad_file_number,
+       [](files& disk) { disk.close_file(3); }},
+      {"a number out of range", error_code::bad_file_number,
+       [](files& disk) { disk.open_file("one.dat", file_mode::input, 16); }},
+      {"a name with a directory", error_code::file_not_found,
+       [](files& disk) { disk.open_file("sub/one.dat", file_mode::output, 1); }},
+      {"the parent directory", error_code::file_not_found,
+       [](files& disk) { disk.open_file("..", file_mode::append, 1); }},
+  };
+  for (const failure_case& test : cases) {
+    SCOPED_TRACE(test.what);
+    files disk(directory, printer_setting::parse(""));
+    EXPECT_EQ(failure_code([&] { test.steps(disk); }), test.code);
+  }
+  EXPECT_EQ(entries(), (std::vector<std::string>{"one.dat", "words.dat"}));
+}
+
+TEST_F(files_test, print_items_lays_out_texts_numbers_tabs_and_pictures) {
+  struct print_case {
+    const char* what;
+    std::vector<std::vector<item>> calls;  // all but the last keep the line
+    std::string printed;
+  };
+  const std::vector<print_case> cases = {
+      {"tab to a later column", {{"ab", tab_to{5}, "c"}}, "ab  c\r\n"},
+      {"tab to the current column", {{"abcd", tab_to{5}, "c"}}, "abcdc\r\n"},
+      {"tab to a column already passed", {{"abcdef", tab_to{3}, "x"}}, "abcdef\r\n  x\r\n"},
+      {"a number", {{26.0f, "x"}}, " 26 x\r\n"},
+      {"a picture", {{picture{"& Status.", {"Single"}}}}, "Single Status.\r\n"},
+      {"a line kept across calls", {{"ab"}, {tab_to{6}, "c"}}, "ab   c\r\n"},
+      {"an empty line", {{}}, "\r\n"},
+  };
+  for (const print_case& test : cases) {
+    SCOPED_TRACE(test.what);
+    files disk(directory, printer_setting::parse(""));
+    disk.open_file("print.txt", file_mode::output, 1);
+    for (std::size_t call = 0; call < test.calls.size(); ++call) {
+      disk.print_items(1, test.calls[call], call + 1 < test.calls.size());
+    }
+    disk.close_file(1);
+    EXPECT_EQ(contents("print.txt"), test.printed);
+  }
+}
+
+TEST_F(files_test, default_printer_appends_each_report_to_lpt1_prn) {
+  put("lpt1.prn", "earlier\r\n");
+  files disk(directory, printer_setting::parse(""));
+  disk.open_file("LPT1:", file_mode::output, 2);
+  disk.print_items(2, {tab_to{28}, "MORVANE ESTIMATE SUMMARY"}, false);
+  disk.close_file(2);
+  disk.print_items(printer, {"body"}, false);
+  EXPECT_EQ(contents("lpt1.prn"),
+            "earlier\r\n" + std::string(27, ' ') + "MORVANE ESTIMATE SUMMARY\r\nbody\r\n");
+  // The form feed that ends a report stays on its line until the printer is closed.
+  disk.print_items(printer, {"\f"}, true);
+  disk.close_all();
+  disk.print_items(printer, {"second"}, false);
+  disk.close_all();
+  EXPECT_EQ(contents("lpt1.prn"), "earlier\r\n" + std::string(27, ' ') +
+                                      "MORVANE ESTIMATE SUMMARY\r\nbody\r\n\fsecond\r\n");
+}
+
+TEST_F(files_test, a_printer_path_is_written_line_by_line) {
+  files disk(directory, printer_file("printed.txt"));
+  disk.print_items(printer, {"one"}, false);
+  EXPECT_EQ(contents("printed.txt"), "one\r\n");
+  disk.open_file("lpt1:", file_mode::output, 1);
+  disk.print_items(1, {"two"}, false);
+  disk.write_values(1, {3.0f});
+  disk.close_file(1);
+  EXPECT_EQ(contents("printed.txt"), "one\r\ntwo\r\n3\r\n");
+}
+
+TEST_F(files_test, a_command_printer_receives_the_whole_report_at_close) {
+  const fs::path received = directory / "received.txt";
+  files disk(directory, printer_setting::parse("|tee " + received.string()));
+  disk.print_items(printer, {"MORVANE"}, false);
+  disk.print_items(printer, {"\f"}, true);
+  EXPECT_FALSE(fs::exists(received));
+  disk.close_all();
+  EXPECT_EQ(contents("received.txt"), "MORVANE\r\n\f");
+  // Nothing printed since: the command is not run again (tee would empty the file).
+  disk.close_all();
+  EXPECT_EQ(contents("received.txt"), "MORVANE\r\n\f");
+}
+
+TEST_F(files_test, a_failing_command_printer_keeps_the_report_for_a_retried_close) {
+  const std::string folder = directory.string();
+  put("spooler", "#!/bin/sh\nif [ -e " + folder + "/jammed ]; then exit 3; fi\ncat >> " + folder +
+                     "/spooled.txt\n");
+  fs::permissions(directory / "spooler", fs::perms::owner_all);
+  put("jammed", "");
+  files disk(directory, printer_setting::parse("|" + folder + "/spooler"));
+  disk.open_file("lpt1:", file_mode::output, 1);
+  disk.print_items(1, {"heading"}, false);
+  EXPECT_EQ(failure_code([&] { disk.close_file(1); }), error_code::device_timeout);
+  fs::remove(directory / "jammed");
+  disk.close_file(1);
+  EXPECT_EQ(contents("spooled.txt"), "heading\r\n");
+}
+
+TEST_F(files_test, printer_commands_that_cannot_print) {
+  {
+    files disk(directory, printer_setting::parse("|morvane-no-such-printer-command"));
+    disk.print_items(printer, {"line"}, false);
+    EXPECT_EQ(failure_code([&] { disk.close_all(); }), error_code::device_unavailable);
+  }
+  // A command that stops reading breaks the pipe; the program lives on.
+  files disk(directory, printer_setting::parse("|true"));
+  for (int line = 0; line < 4000; ++line) disk.print_items(printer, {std::string(79, 'x')}, false);
+  EXPECT_EQ(failure_code([&] { disk.close_all(); }), error_code::device_timeout);
+}
+
+TEST_F(files_test, printer_devices_report_their_conditions) {
+  files missing(directory, printer_setting::parse("/dev/morvane-no-printer"));
+  EXPECT_EQ(failure_code([&] { missing.print_items(printer, {"line"}, false); }),
+            error_code::device_unavailable);
+  EXPECT_FALSE(fs::exists("/dev/morvane-no-printer"));
+  // A device that takes nothing reports ENOSPC, as a printer out of paper does.
+  files full(directory, printer_setting::parse("/dev/full"));
+  EXPECT_EQ(failure_code([&] { full.print_items(printer, {"line"}, false); }),
+            error_code::out_of_paper);
+}
+
+TEST_F(files_test, a_failed_printed_line_is_sent_once_by_its_retry) {
+  files disk(directory, printer_file("printed.txt"));
+  bool off_line = true;
+  disk.set_fault_seam([&](const file_step& step) {
+    return step.what == file_step::kind::print && off_line ? error_code::device_timeout : 0;
+  });
+  disk.print_items(printer, {"ab"}, true);
+  EXPECT_EQ(failure_code([&] {
+              disk.print_items(printer, {"cd", tab_to{2}, "e"}, false);
+            }),
+            error_code::device_timeout);
+  EXPECT_EQ(failure_code([&] {
+              disk.print_items(printer, {"cd", tab_to{2}, "e"}, false);
+            }),
+            error_code::device_timeout);
+  off_line = false;
+  disk.print_items(printer, {"cd", tab_to{2}, "e"}, false);
+  EXPECT_EQ(contents("printed.txt"), "abcd\r\n e\r\n");
+}
+
+TEST_F(files_test, the_fault_seam_fails_exactly_the_chosen_step) {
+  using kind = file_step::kind;
+  struct chosen_step {
+    kind what;
+    std::string name;
+  };
+  put("mvest.tax", "26\r\n");
+  const std::vector<chosen_step> cases = {
+      {kind::open, "mvest.tax"},  {kind::read, "mvest.tax"},  {kind::open, "mvest.tmp"},
+      {kind::write, "mvest.tmp"}, {kind::print, "mvest.tmp"}, {kind::close, "mvest.tmp"},
+  };
+  for (const chosen_step& chosen : cases) {
+    SCOPED_TRACE(static_cast<int>(chosen.what));
+    SCOPED_TRACE(chosen.name);
+    put("mvest.tmp", "old\r\n");
+    files disk(directory, printer_setting::parse(""));
+    int failures = 0;
+    disk.set_fault_seam([&](const file_step& step) {
+      if (step.what != chosen.what || step.name != chosen.name || failures > 0) return 0;
+      ++failures;
+      return error_code::disk_not_ready;
+    });
+    // Each step is retried once, as the error trap does; the retry must find nothing done.
+    const auto step = [&](const std::function<void()>& run) {
+      try {
+        run();
+      } catch (const file_failure& failure) {
+        EXPECT_EQ(failure.code, error_code::disk_not_ready);
+        EXPECT_EQ(failure.subject, chosen.name);
+        EXPECT_EQ(contents("mvest.tmp"), "old\r\n");
+        run();
+      }
+    };
+    amount goal = 0;
+    step([&] { disk.open_file("mvest.tax", file_mode::input, 1); });
+    step([&] { disk.read_values(1, {&goal}); });
+    step([&] { disk.close_file(1); });
+    step([&] { disk.open_file("mvest.tmp", file_mode::output, 2); });
+    step([&] { disk.write_values(2, {goal}); });
+    step([&] { disk.print_items(2, {"printed"}, false); });
+    step([&] { disk.close_file(2); });
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(contents("mvest.tmp"), "26\r\nprinted\r\n");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"mvest.tax", "mvest.tmp"}));
+  }
+}
+
+TEST(printer_setting_test, parses_paths_and_commands) {
+  const printer_setting standard = printer_setting::parse("");
+  EXPECT_EQ(standard.how, printer_setting::kind::path);
+  EXPECT_EQ(standard.path, "lpt1.prn");
+  const printer_setting device = printer_setting::parse("/dev/usb/lp0");
+  EXPECT_EQ(device.how, printer_setting::kind::path);
+  EXPECT_EQ(device.path, "/dev/usb/lp0");
+  const printer_setting spooler = printer_setting::parse("|lp  -d office ");
+  EXPECT_EQ(spooler.how, printer_setting::kind::command);
+  EXPECT_EQ(spooler.command, (std::vector<std::string>{"lp", "-d", "office"}));
+}
+
+TEST(error_tables_test, map_system_errors_to_program_codes) {
+  struct mapping {
+    int os_error;
+    int disk;
+    int printer;
+  };
+  const std::vector<mapping> cases = {
+      {ENOENT, error_code::file_not_found, error_code::device_unavailable},
+      {EMFILE, error_code::too_many_files, error_code::device_io_error},
+      {ENFILE, error_code::too_many_files, error_code::device_io_error},
+      {ENOSPC, error_code::disk_full, error_code::out_of_paper},
+      {EDQUOT, error_code::disk_full, error_code::device_io_error},
+      {EROFS, error_code::permission_denied, error_code::device_io_error},
+      {EACCES, error_code::permission_denied, error_code::device_unavailable},
+      {EIO, error_code::disk_not_ready, error_code::device_timeout},
+      {ENODEV, error_code::disk_not_ready, error_code::device_unavailable},
+      {ENXIO, error_code::disk_not_ready, error_code::device_unavailable},
+      {EBUSY, error_code::device_io_error, error_code::device_timeout},
+      {ETIMEDOUT, error_code::device_io_error, error_code::device_timeout},
+      {EPIPE, error_code::device_io_error, error_code::device_timeout},
+      {EINVAL, error_code::device_io_error, error_code::device_io_error},
+  };
+  for (const mapping& test : cases) {
+    SCOPED_TRACE(test.os_error);
+    EXPECT_EQ(disk_error_code(test.os_error), test.disk);
+    EXPECT_EQ(printer_error_code(test.os_error), test.printer);
+  }
+}
+
+}  // namespace
+}  // namespace morvane

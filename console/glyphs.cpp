@@ -52,7 +52,9 @@ static_assert(line_drawing_table.size() == last_box_code - first_box_code + 1);
 
 }  // namespace
 
-char32_t unicode_of(unsigned char code) { return unicode_table[code]; }
+char32_t unicode_of(unsigned char code) {
+  return unicode_table[code];
+}
 
 std::optional<unsigned char> cp437_of(char32_t character) {
   if (character >= 32 && character <= 126) return static_cast<unsigned char>(character);

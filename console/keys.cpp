@@ -50,17 +50,23 @@ struct scan_code {
 };
 // The PC keyboard's scan codes for the keys without a character.
 constexpr scan_code scan_codes[] = {
-    {key_kind::up, 72},     {key_kind::down, 80},    {key_kind::left, 75},
-    {key_kind::right, 77},  {key_kind::home, 71},    {key_kind::end, 79},
-    {key_kind::insert, 82}, {key_kind::delete_key, 83}, {key_kind::page_up, 73},
+    {key_kind::up, 72},        {key_kind::down, 80},       {key_kind::left, 75},
+    {key_kind::right, 77},     {key_kind::home, 71},       {key_kind::end, 79},
+    {key_kind::insert, 82},    {key_kind::delete_key, 83}, {key_kind::page_up, 73},
     {key_kind::page_down, 81},
 };
 
 constexpr key other_key{key_kind::other, 0};
 
-bool is_parameter(unsigned char byte) { return byte >= 0x30 && byte <= 0x3f; }
-bool is_intermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x2f; }
-bool is_final(unsigned char byte) { return byte >= 0x40 && byte <= 0x7e; }
+bool is_parameter(unsigned char byte) {
+  return byte >= 0x30 && byte <= 0x3f;
+}
+bool is_intermediate(unsigned char byte) {
+  return byte >= 0x20 && byte <= 0x2f;
+}
+bool is_final(unsigned char byte) {
+  return byte >= 0x40 && byte <= 0x7e;
+}
 
 // The number before the first ';' of the parameters; 0 when there is none.
 int first_number(std::string_view parameters) {
@@ -163,7 +169,8 @@ decoding decode(std::string_view bytes, bool timed_out, bool after_alt) {
   const auto byte = static_cast<unsigned char>(bytes[0]);
   if (byte == escape_byte) return decode_escape(bytes, timed_out, after_alt);
   if (byte >= 0x80) return decode_utf8(bytes, timed_out);
-  if (byte == '\r') return decoded{{key_kind::enter, 0}, bytes.size() > 1 && bytes[1] == '\n' ? 2u : 1u};
+  if (byte == '\r')
+    return decoded{{key_kind::enter, 0}, bytes.size() > 1 && bytes[1] == '\n' ? 2u : 1u};
   if (byte >= 32 && byte <= 126) return decoded{{key_kind::character, byte}, 1};
   switch (byte) {
     case '\n':
@@ -202,8 +209,10 @@ std::string key_text(const key& pressed) {
   }
   unsigned char scan = 0;
   if (pressed.kind == key_kind::function) {
-    if (pressed.code >= 1 && pressed.code <= 10) scan = static_cast<unsigned char>(58 + pressed.code);
-    if (pressed.code == 11 || pressed.code == 12) scan = static_cast<unsigned char>(122 + pressed.code);
+    if (pressed.code >= 1 && pressed.code <= 10)
+      scan = static_cast<unsigned char>(58 + pressed.code);
+    if (pressed.code == 11 || pressed.code == 12)
+      scan = static_cast<unsigned char>(122 + pressed.code);
   }
   for (const scan_code& known : scan_codes) {
     if (known.kind == pressed.kind) scan = known.code;

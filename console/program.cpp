@@ -49,10 +49,10 @@ int run_main(std::string_view program, int /*argc*/, char** argv, const program_
         standard_error_report(failure.code, failure.subject);
       }
     } catch (const fatal_error& error) {
-      terminal.restore(true);
+      terminal.restore();
       return report(program, error);
     }
-    terminal.restore(true);
+    terminal.restore();
     return 0;
   } catch (const not_a_terminal& problem) {
     std::cerr << program << ": " << problem.what()

@@ -178,7 +178,7 @@ terminal_console::terminal_console(std::filesystem::path program_folder)
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
 }
 
-terminal_console::~terminal_console() { restore(true); }
+terminal_console::~terminal_console() { restore(); }
 
 void terminal_console::take_screen() {
   write_out(enter_alternate);
@@ -193,8 +193,7 @@ void terminal_console::write_out(std::string_view bytes) {
 }
 
 void terminal_console::present() {
-  if (!large_enough(size_of_terminal())) wait_until_large_enough();
-  if (!terminal_known_) {
+  if (!terminal_known_ || !large_enough(size_of_terminal())) {
     repaint();
   } else {
     write_out(render_changes(on_terminal_, screen_, charset_) + bell_);
@@ -204,6 +203,7 @@ void terminal_console::present() {
 }
 
 void terminal_console::repaint() {
+  if (!large_enough(size_of_terminal())) wait_until_large_enough();
   write_out(render_full(screen_, charset_) + bell_);
   bell_.clear();
   on_terminal_ = screen_;
@@ -225,7 +225,7 @@ void terminal_console::wait_until_large_enough() {
     while (decoder_.take(std::chrono::steady_clock::now())) {
     }
   }
-  terminal_known_ = false;
+  resized_ = false;
 }
 
 // Waits for input or a resize; bytes read go to the decoder. The end of input ends the program.
@@ -259,35 +259,24 @@ void terminal_console::announce_key_wait() {
 
 std::optional<key> terminal_console::next_key(bool wait) {
   present();
+  if (!wait) {
+    read_keyboard(0);
+    const std::optional<key> pressed = take_key();
+    return pressed && pressed->kind != key_kind::redraw ? pressed : std::nullopt;
+  }
   bool announced = false;
   for (;;) {
-    const auto now = std::chrono::steady_clock::now();
-    if (std::optional<key> pressed = decoder_.take(now)) {
+    if (const std::optional<key> pressed = take_key()) {
       if (pressed->kind != key_kind::redraw) return pressed;
-      repaint();
       announced = false;
       continue;
     }
-    if (resized_) {
-      resized_ = false;
-      if (!large_enough(size_of_terminal())) wait_until_large_enough();
-      repaint();
-      announced = false;
-    }
-    int timeout = wait ? -1 : 0;
+    int timeout = -1;
     if (const auto deadline = decoder_.deadline()) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - now).count() + 1;
-      timeout = static_cast<int>(std::max<long long>(0, left));
-    } else if (!wait) {
-      read_keyboard(0);
-      if (std::optional<key> pressed = decoder_.take(std::chrono::steady_clock::now())) {
-        if (pressed->kind != key_kind::redraw) return pressed;
-        repaint();
-      }
-      return std::nullopt;
-    }
-    if (wait && !announced) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          *deadline - std::chrono::steady_clock::now());
+      timeout = static_cast<int>(std::max<long long>(0, left.count() + 1));
+    } else if (!announced) {
       announce_key_wait();
       announced = true;
     }
@@ -295,13 +284,25 @@ std::optional<key> terminal_console::next_key(bool wait) {
   }
 }
 
-void terminal_console::restore(bool leave_alternate_screen) {
+// The next decoded key; a resize or Ctrl-L repaints the screen first.
+std::optional<key> terminal_console::take_key() {
+  if (resized_) {
+    resized_ = false;
+    repaint();
+    return key{key_kind::redraw};
+  }
+  std::optional<key> pressed = decoder_.take(std::chrono::steady_clock::now());
+  if (pressed && pressed->kind == key_kind::redraw) repaint();
+  return pressed;
+}
+
+void terminal_console::restore() {
   if (restored_) return;
   restored_ = true;
   if (large_enough(size_of_terminal()) && terminal_known_) {
     write_out(render_changes(on_terminal_, screen_, charset_) + bell_);
   }
-  if (leave_alternate_screen && alternate_screen_) {
+  if (alternate_screen_) {
     write_out(leave_alternate);
     on_alternate_screen = 0;
   }

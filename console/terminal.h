@@ -32,9 +32,9 @@ class terminal_console : public console {
   void take_screen() override;
   [[noreturn]] void hand_over(const std::string& program) override;
 
-  // Puts the terminal back as it was found (modes, and the normal screen at the end of the
-  // suite); called on every way out.
-  void restore(bool leave_alternate_screen);
+  // Puts the terminal back as it was found: its modes, and the normal screen when the suite
+  // ran on the alternate one. Called on every way out but a hand-over.
+  void restore();
 
  protected:
   std::optional<key> next_key(bool wait) override;
@@ -45,6 +45,7 @@ class terminal_console : public console {
   void repaint();
   void wait_until_large_enough();
   void read_keyboard(int timeout_milliseconds);
+  std::optional<key> take_key();
   void write_out(std::string_view bytes);
   void announce_key_wait();
 

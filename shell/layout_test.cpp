@@ -9,7 +9,7 @@ namespace {
 
 TEST(Clearing, NeverPastColumn78AndRedrawsTheFrameWhenAsked) {
   memory_console screen;
-  screen.show_at(12, 60, std::string(19, 'x'));
+  screen.show_at(12, 60, std::string(20, 'x'));
   clear_span(screen, {12, 60, 40});
   EXPECT_EQ(screen.text_at(12, 60, 20), std::string(19, ' ') + "x");
   clear_to_frame(screen, 12, 10);
@@ -28,9 +28,9 @@ TEST(TitleLine, SuiteTitleStandsAtColumn38OnRow25) {
 TEST(Pauses, ReadTheLineRightAfterThePrompt) {
   memory_console screen;
   screen.show_at(15, 4, "others as an employee.");
-  screen.answer("anything");
+  screen.answer("any");
   help_pause(screen);
-  EXPECT_EQ(screen.text_at(15, 26, 50), std::string(27, ' ') + "Press enter to continueany");
+  EXPECT_EQ(screen.text_at(15, 26, 53), std::string(27, ' ') + "Press enter to continueany");
 
   memory_console alone;
   alone.answer("");

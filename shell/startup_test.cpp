@@ -57,9 +57,9 @@ TEST(Startup, ShowsTheRevisionNoteUntilAKeyIsPressed) {
   files disk(folder.path());
   memory_console screen;
   EXPECT_THROW(run_startup(screen, disk), memory_console::out_of_keys);
-  EXPECT_EQ(screen.text_at(21, 5, 74),
+  EXPECT_EQ(screen.text_at(21, 5, 73),
             "This product will be revised annually to reflect changes in the tax laws ");
-  EXPECT_EQ(screen.text_at(22, 5, 74),
+  EXPECT_EQ(screen.text_at(22, 5, 73),
             "that will help you forecast your Federal income tax needs.               ");
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "MVUSE.log"));
 }
