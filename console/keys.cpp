@@ -169,8 +169,10 @@ decoding decode(std::string_view bytes, bool timed_out, bool after_alt) {
   const auto byte = static_cast<unsigned char>(bytes[0]);
   if (byte == escape_byte) return decode_escape(bytes, timed_out, after_alt);
   if (byte >= 0x80) return decode_utf8(bytes, timed_out);
-  if (byte == '\r')
-    return decoded{{key_kind::enter, 0}, bytes.size() > 1 && bytes[1] == '\n' ? 2u : 1u};
+  if (byte == '\r') {
+    const bool line_feed_follows = bytes.size() > 1 && bytes[1] == '\n';
+    return decoded{{key_kind::enter, 0}, line_feed_follows ? 2u : 1u};
+  }
   if (byte >= 32 && byte <= 126) return decoded{{key_kind::character, byte}, 1};
   switch (byte) {
     case '\n':
@@ -208,11 +210,8 @@ std::string key_text(const key& pressed) {
       break;
   }
   unsigned char scan = 0;
-  if (pressed.kind == key_kind::function) {
-    if (pressed.code >= 1 && pressed.code <= 10)
-      scan = static_cast<unsigned char>(58 + pressed.code);
-    if (pressed.code == 11 || pressed.code == 12)
-      scan = static_cast<unsigned char>(122 + pressed.code);
+  if (pressed.kind == key_kind::function && pressed.code >= 1 && pressed.code <= 12) {
+    scan = static_cast<unsigned char>(pressed.code + (pressed.code <= 10 ? 58 : 122));
   }
   for (const scan_code& known : scan_codes) {
     if (known.kind == pressed.kind) scan = known.code;

@@ -74,7 +74,10 @@ const std::vector<decoding_case> decoding_cases = {
     {"\x1b[16~\x1b[200~\x1b[12;40R\x1b[?1;2c\x1b[<0;10;5M\x1b[1 q",
      {of(key_kind::other), of(key_kind::other), of(key_kind::other), of(key_kind::other),
       of(key_kind::other), of(key_kind::other)}},
-    {"\x1bx\x1b\r\x1b\x1b[A", {of(key_kind::other), of(key_kind::other), of(key_kind::other)}},
+    // Alt sends ESC before a key, sequences included; it does not stack.
+    {"\x1bx\x1b\r\x1b\x1b[A\x1b\x1bx",
+     {of(key_kind::other), of(key_kind::other), of(key_kind::other), of(key_kind::other),
+      of(key_kind::character, 'x')}},
     {"\xc3\xa9\xe2\x95\x94\xc2\xa0",
      {of(key_kind::character, 130), of(key_kind::character, 201), of(key_kind::character, 255)}},
     {"\xe2\x82\xac\xf0\x9f\x98\x80!",
