@@ -4,7 +4,9 @@
 
 namespace morvane {
 
-void console::move_cursor(int row, int column) { screen_.set_cursor(row, column); }
+void console::move_cursor(int row, int column) {
+  screen_.set_cursor(row, column);
+}
 
 void console::show(std::string_view text) {
   for (char character : text) screen_.put(static_cast<unsigned char>(character));
@@ -30,9 +32,13 @@ void console::show_items(const std::vector<item>& items, bool stay) {
   if (!stay) move_cursor(screen_.cursor_row() + 1, 1);
 }
 
-void console::clear_screen() { screen_.clear(); }
+void console::clear_screen() {
+  screen_.clear();
+}
 
-void console::beep() { ring(); }
+void console::beep() {
+  ring();
+}
 
 // Shows the part of the line that fits between the entry column and column 79, scrolled so
 // that the cursor stays visible; cells the entry has not used yet are left alone.

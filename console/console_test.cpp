@@ -36,7 +36,9 @@ std::string typed(memory_console& screen, std::vector<key> keys, int column = 67
   return screen.read_line();
 }
 
-key letter(char character) { return {key_kind::character, static_cast<unsigned char>(character)}; }
+key letter(char character) {
+  return {key_kind::character, static_cast<unsigned char>(character)};
+}
 
 TEST(ReadLine, EditsTheLineBeforeEnter) {
   const key left{key_kind::left}, right{key_kind::right}, home{key_kind::home}, end{key_kind::end},
@@ -90,9 +92,10 @@ TEST(ReadLine, LongLinesScrollWithinTheRowAndNeverReachColumn80) {
 TEST(ReadLine, ShorteningTheLineBlanksOnlyTheCellsItUsed) {
   memory_console screen;
   screen.show_at(12, 79, "|");
-  EXPECT_EQ(typed(screen, {letter('1'), letter('2'), letter('3'), {key_kind::backspace},
-                           {key_kind::backspace}}),
-            "1");
+  EXPECT_EQ(
+      typed(screen,
+            {letter('1'), letter('2'), letter('3'), {key_kind::backspace}, {key_kind::backspace}}),
+      "1");
   EXPECT_EQ(screen.text_at(12, 67, 12), "1           ");
   EXPECT_EQ(screen.text_at(12, 79, 1), "|");
 }

@@ -18,6 +18,7 @@ constexpr std::array meanings{
     meaning{error_code::out_of_paper, "the printer is out of paper"},
     meaning{error_code::bad_file_number, "bad file number"},
     meaning{error_code::file_not_found, "file not found"},
+    meaning{error_code::bad_file_mode, "bad file mode"},
     meaning{error_code::file_already_open, "file already open"},
     meaning{error_code::device_io_error, "device input/output error"},
     meaning{error_code::disk_full, "the disk is full"},

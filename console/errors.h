@@ -14,6 +14,7 @@ inline constexpr int device_timeout = 24;
 inline constexpr int out_of_paper = 27;
 inline constexpr int bad_file_number = 52;
 inline constexpr int file_not_found = 53;
+inline constexpr int bad_file_mode = 54;  // reading a file opened for writing, or the reverse
 inline constexpr int file_already_open = 55;
 inline constexpr int disk_full = 61;
 inline constexpr int input_past_end = 62;

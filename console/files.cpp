@@ -32,11 +32,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Reading an output file, or writing or printing to an input file.
-constexpr int bad_file_mode = 54;
-
 constexpr int highest_file_number = 15;
 constexpr std::string_view line_end = "\r\n";
+constexpr char form_feed = '\f';
 
 struct os_error_meaning {
   int os_error;
@@ -451,7 +449,16 @@ struct files::printer_device {
   // Sends `text` whole, or fails leaving no part of it sent twice by a retry.
   void send(const std::string& text) {
     if (is_command()) {
+      const std::size_t before = report.size();
       report += text;
+      // A report ends at its form feed and goes to the command as one job.
+      if (text.find(form_feed) != std::string::npos) {
+        if (const int failure = run_printer_command(how.command, report)) {
+          report.resize(before);
+          fail(failure, printer_name);
+        }
+        report.clear();
+      }
       return;
     }
     if (descriptor < 0) {
@@ -464,8 +471,9 @@ struct files::printer_device {
       regular = S_ISREG(found.st_mode);
     }
     if (regular) {
-      if (const int failure = append_whole(descriptor, text))
+      if (const int failure = append_whole(descriptor, text)) {
         fail(disk_error_code(failure), printer_name);
+      }
       return;
     }
     // A device cannot take back what it has printed: a retry of the same line goes on from
@@ -481,21 +489,21 @@ struct files::printer_device {
     unfinished_sent = 0;
   }
 
-  // Sends what is left on the current line (a closing form feed) and ends the report.
-  void close() {
-    if (is_command()) {
-      const std::string whole = report + line;
-      if (!whole.empty()) {
-        if (const int failure = run_printer_command(how.command, whole))
-          fail(failure, printer_name);
-      }
-      report.clear();
-      line.clear();
-      return;
-    }
+  // Sends what is left on the current line. A command gets what remains of an unfinished report
+  // only when the program ends or hands over, so that a report printed in parts stays one job.
+  void close(bool program_ends) {
     if (!line.empty()) {
       send(line);
       line.clear();
+    }
+    if (is_command()) {
+      if (program_ends && !report.empty()) {
+        if (const int failure = run_printer_command(how.command, report)) {
+          fail(failure, printer_name);
+        }
+        report.clear();
+      }
+      return;
     }
     if (descriptor >= 0) ::close(descriptor);
     descriptor = -1;
@@ -519,7 +527,7 @@ files::files(fs::path directory, printer_setting printer_to)
 files::~files() {
   open_.clear();
   try {
-    printer_device_->close();
+    printer_device_->close(true);
   } catch (...) {
   }
 }
@@ -542,7 +550,7 @@ void files::open_file(std::string_view name, file_mode mode, int number) {
   }
   if (open_.contains(number)) fail(error_code::file_already_open, name);
   if (is_printer_name(name)) {
-    if (mode == file_mode::input) fail(bad_file_mode, printer_name);
+    if (mode == file_mode::input) fail(error_code::bad_file_mode, printer_name);
     check_fault(file_step::kind::open, printer_name, number);
     // The device itself is opened at the first printed line.
     open_[number] = std::make_unique<open_file_state>(use::device, printer_name);
@@ -610,7 +618,7 @@ void send_to_disk(files::open_file_state& file, std::string_view text) {
 
 void files::write_values(int number, const std::vector<file_value>& values) {
   open_file_state& file = opened(number);
-  if (file.what == open_file_state::use::input) fail(bad_file_mode, file.name);
+  if (file.what == open_file_state::use::input) fail(error_code::bad_file_mode, file.name);
   check_fault(file_step::kind::write, file.name, number);
   if (file.what == open_file_state::use::device) {
     printer_device_->send(printer_device_->line + values_line(values));
@@ -623,7 +631,7 @@ void files::write_values(int number, const std::vector<file_value>& values) {
 
 void files::read_values(int number, const std::vector<value_target>& targets) {
   open_file_state& file = opened(number);
-  if (file.what != open_file_state::use::input) fail(bad_file_mode, file.name);
+  if (file.what != open_file_state::use::input) fail(error_code::bad_file_mode, file.name);
   check_fault(file_step::kind::read, file.name, number);
   read_position position = file.next;
   std::vector<file_value> values;
@@ -652,7 +660,7 @@ void files::read_values(int number, const std::vector<value_target>& targets) {
 void files::print_items(int number, const std::vector<item>& items, bool stay) {
   open_file_state* file = number == printer ? nullptr : &opened(number);
   if (file != nullptr && file->what == open_file_state::use::input) {
-    fail(bad_file_mode, file->name);
+    fail(error_code::bad_file_mode, file->name);
   }
   const bool on_printer = file == nullptr || file->what == open_file_state::use::device;
   std::string& kept = on_printer ? printer_device_->line : file->line;
@@ -676,7 +684,7 @@ void files::close_file(int number) {
   open_file_state& file = opened(number);
   check_fault(file_step::kind::close, file.name, number);
   if (file.what == use::device) {
-    printer_device_->close();
+    printer_device_->close(false);
   } else if (file.what == use::append) {
     if (!file.line.empty()) {
       send_to_disk(file, file.line);
@@ -704,7 +712,7 @@ void files::close_all() {
   while (!open_.empty()) close_file(open_.begin()->first);
   if (printer_device_->has_work()) {
     check_fault(file_step::kind::close, printer_name, printer);
-    printer_device_->close();
+    printer_device_->close(true);
   }
 }
 

@@ -357,22 +357,30 @@ TEST_F(files_test, a_command_printer_receives_the_whole_report_at_close) {
   EXPECT_EQ(contents("received.txt"), "MORVANE\r\n\f");
   // Nothing printed since: the command is not run again (tee would empty the file).
   disk.close_all();
+  disk.open_file("lpt1:", file_mode::output, 1);
+  disk.close_file(1);
   EXPECT_EQ(contents("received.txt"), "MORVANE\r\n\f");
 }
 
-TEST_F(files_test, a_failing_command_printer_keeps_the_report_for_a_retried_close) {
+TEST_F(files_test, a_command_printer_gets_each_report_as_one_job) {
   const std::string folder = directory.string();
-  put("spooler", "#!/bin/sh\nif [ -e " + folder + "/jammed ]; then exit 3; fi\ncat >> " + folder +
-                     "/spooled.txt\n");
+  put("spooler", "#!/bin/sh\nif [ -e " + folder + "/jammed ]; then exit 3; fi\n(cat; echo) >> " +
+                     folder + "/spooled.txt\n");
   fs::permissions(directory / "spooler", fs::perms::owner_all);
   put("jammed", "");
   files disk(directory, printer_setting::parse("|" + folder + "/spooler"));
+  // The heading through an opened "lpt1:", the body straight to the printer: one report.
   disk.open_file("lpt1:", file_mode::output, 1);
   disk.print_items(1, {"heading"}, false);
-  EXPECT_EQ(failure_code([&] { disk.close_file(1); }), error_code::device_timeout);
-  fs::remove(directory / "jammed");
   disk.close_file(1);
-  EXPECT_EQ(contents("spooled.txt"), "heading\r\n");
+  disk.print_items(printer, {"body"}, false);
+  disk.print_items(printer, {"\f"}, true);
+  EXPECT_EQ(failure_code([&] { disk.close_all(); }), error_code::device_timeout);
+  fs::remove(directory / "jammed");
+  disk.close_all();
+  // A second report ends at its form feed, before the program ends.
+  disk.print_items(printer, {"second\f"}, false);
+  EXPECT_EQ(contents("spooled.txt"), "heading\r\nbody\r\n\f\nsecond\f\r\n\n");
 }
 
 TEST_F(files_test, printer_commands_that_cannot_print) {
@@ -399,23 +407,19 @@ TEST_F(files_test, printer_devices_report_their_conditions) {
 }
 
 TEST_F(files_test, a_failed_printed_line_is_sent_once_by_its_retry) {
-  files disk(directory, printer_file("printed.txt"));
-  bool off_line = true;
-  disk.set_fault_seam([&](const file_step& step) {
-    return step.what == file_step::kind::print && off_line ? error_code::device_timeout : 0;
-  });
+  // The printer's folder is missing until the user mends it.
+  files disk(directory, printer_setting::parse("spool/printed.txt"));
   disk.print_items(printer, {"ab"}, true);
-  EXPECT_EQ(failure_code([&] {
-              disk.print_items(printer, {"cd", tab_to{2}, "e"}, false);
-            }),
-            error_code::device_timeout);
-  EXPECT_EQ(failure_code([&] {
-              disk.print_items(printer, {"cd", tab_to{2}, "e"}, false);
-            }),
-            error_code::device_timeout);
-  off_line = false;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(failure_code([&] {
+                disk.print_items(printer, {"cd", tab_to{2}, "e"}, false);
+              }),
+              error_code::file_not_found);
+  }
+  fs::create_directory(directory / "spool");
   disk.print_items(printer, {"cd", tab_to{2}, "e"}, false);
-  EXPECT_EQ(contents("printed.txt"), "abcd\r\n e\r\n");
+  disk.print_items(printer, {"f"}, false);
+  EXPECT_EQ(contents("spool/printed.txt"), "abcd\r\n e\r\nf\r\n");
 }
 
 TEST_F(files_test, the_fault_seam_fails_exactly_the_chosen_step) {

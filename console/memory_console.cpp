@@ -12,7 +12,9 @@ void memory_console::type(std::string_view characters) {
   }
 }
 
-void memory_console::press(key pressed) { script_.push_back(pressed); }
+void memory_console::press(key pressed) {
+  script_.push_back(pressed);
+}
 
 void memory_console::answer(std::string_view line) {
   type(line);
@@ -28,7 +30,9 @@ std::string memory_console::picture_of_screen() const {
   return text;
 }
 
-void memory_console::hand_over(const std::string& program) { throw handed_over{program}; }
+void memory_console::hand_over(const std::string& program) {
+  throw handed_over{program};
+}
 
 std::optional<key> memory_console::next_key(bool wait) {
   if (script_.empty()) {

@@ -16,9 +16,13 @@ int hex_value(char digit) {
 
 }  // namespace
 
-screen::screen() { cells_.fill(' '); }
+screen::screen() {
+  cells_.fill(' ');
+}
 
-std::string screen::row_text(int row) const { return text_at(row, 1, screen_columns); }
+std::string screen::row_text(int row) const {
+  return text_at(row, 1, screen_columns);
+}
 
 std::string screen::text_at(int row, int column, int length) const {
   std::string text;

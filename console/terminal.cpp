@@ -178,7 +178,9 @@ terminal_console::terminal_console(std::filesystem::path program_folder)
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
 }
 
-terminal_console::~terminal_console() { restore(); }
+terminal_console::~terminal_console() {
+  restore();
+}
 
 void terminal_console::take_screen() {
   write_out(enter_alternate);
@@ -210,7 +212,9 @@ void terminal_console::repaint() {
   terminal_known_ = true;
 }
 
-void terminal_console::ring() { bell_ += '\a'; }
+void terminal_console::ring() {
+  bell_ += '\a';
+}
 
 // Keys typed while the terminal is too small are dropped: they were typed at a message.
 void terminal_console::wait_until_large_enough() {

@@ -8,7 +8,9 @@ namespace morvane {
 
 namespace {
 
-std::string char_of(unsigned char code) { return std::string(1, static_cast<char>(code)); }
+std::string char_of(unsigned char code) {
+  return std::string(1, static_cast<char>(code));
+}
 
 }  // namespace
 

@@ -13,8 +13,8 @@ void run_main_menu(console& screen, files& disk) {
   form.prompt_row = 20;
   form.refusal = {22, 20, "Please enter the number of your choice!"};
   form.prompt_clear_column = 20;
-  form.clearing = {{12, 18, 33}, {14, 20, 26}, {15, 20, 37}, {16, 20, 34}, {17, 20, 30},
-                   {22, 20, 39}};
+  form.clearing = {{12, 18, 33}, {14, 20, 26}, {15, 20, 37},
+                   {16, 20, 34}, {17, 20, 30}, {22, 20, 39}};
   const amount choice = selection_menu(screen, form);
   if (choice < 4) screen.show_at(12, 30, "Loading next program");
   for (int row = 2; row <= 9; ++row) clear_span(screen, {row, 3, 76, true});

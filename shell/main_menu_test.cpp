@@ -50,9 +50,9 @@ TEST(MainMenu, ShowsTheMenuOverTheStartupScreen) {
   run_menu(run);
   ASSERT_TRUE(run.waiting);
   const memory_console& screen = run.screen;
-  EXPECT_EQ(screen.text_at(12, 4, 75),
-            std::string(14, ' ') + "         Estimator Selection Menu                 " +
-                std::string(11, ' '));
+  EXPECT_EQ(screen.text_at(12, 4, 75), std::string(14, ' ') +
+                                           "         Estimator Selection Menu                 " +
+                                           std::string(11, ' '));
   EXPECT_EQ(screen.text_at(14, 20, 26), "1.  Review the User Guide.");
   EXPECT_EQ(screen.text_at(15, 20, 37), "2.  Estimate 1987 Federal Income Tax.");
   EXPECT_EQ(screen.text_at(16, 20, 34), "3.  Estimate Payroll Withholdings.");
@@ -73,8 +73,7 @@ TEST(MainMenu, RefusesAnswersOutsideOneToFour) {
     ASSERT_TRUE(run.waiting) << refused;
     EXPECT_EQ(run.screen.beeps(), 2) << refused;
     EXPECT_EQ(run.screen.text_at(22, 20, 39), "Please enter the number of your choice!");
-    EXPECT_EQ(run.screen.text_at(20, 27, 52),
-              "Enter Selection Number:" + std::string(29, ' '))
+    EXPECT_EQ(run.screen.text_at(20, 27, 52), "Enter Selection Number:" + std::string(29, ' '))
         << "the old answer is wiped after " << refused;
     EXPECT_EQ(run.screen.text_at(20, 79, 1), frame_char);
   }

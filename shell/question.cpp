@@ -20,7 +20,9 @@ bool answer_check::accepts(double value) const {
   return above_lowest && below_highest;
 }
 
-double answer_value(std::string_view answer) { return text_to_number(answer); }
+double answer_value(std::string_view answer) {
+  return text_to_number(answer);
+}
 
 void show_help_paragraph(console& screen, const help_paragraph& help) {
   int row = help.first_row;

@@ -24,12 +24,17 @@ question filing_status_question() {
   status.prompt_column = 10;
   status.prompt = "Enter the filing status you will use on your 1987 return:";
   status.answer_column = 68;
-  status.list = {"1. Single status.", "2. Married filing Joint return.", "3. Head of Household status.",
-                 "4. Married filing Separately.", "5. Qualifying Widow(er)."};
+  status.list = {"1. Single status.", "2. Married filing Joint return.",
+                 "3. Head of Household status.", "4. Married filing Separately.",
+                 "5. Qualifying Widow(er)."};
   status.help.lines = {"Your filing status decides the rate schedule."};
   status.help.first_row = 20;
-  status.check = answer_check{1, 5, true, true,
-                              {{20, 10, "Please enter the MENU number that matches your filing status!"}}};
+  status.check =
+      answer_check{1,
+                   5,
+                   true,
+                   true,
+                   {{20, 10, "Please enter the MENU number that matches your filing status!"}}};
   status.clear_column = 10;
   status.clear_after = {{14, 10, 17}, {15, 10, 33}, {16, 10, 28},
                         {17, 10, 69}, {18, 10, 69}, {20, 10, 69}};

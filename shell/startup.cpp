@@ -25,10 +25,17 @@ std::string banner_row(std::string_view drawing) {
   std::string row;
   for (char mark : drawing) {
     switch (mark) {
-      case '#': row += static_cast<char>(219); break;
-      case ',': row += static_cast<char>(220); break;
-      case '`': row += static_cast<char>(223); break;
-      default: row += ' ';
+      case '#':
+        row += static_cast<char>(219);
+        break;
+      case ',':
+        row += static_cast<char>(220);
+        break;
+      case '`':
+        row += static_cast<char>(223);
+        break;
+      default:
+        row += ' ';
     }
   }
   return row;
@@ -45,8 +52,10 @@ void run_startup(console& screen, files& disk) {
   for (std::size_t row = 0; row < banner_drawing.size(); ++row) {
     screen.show_at(2 + static_cast<int>(row), 17, banner_row(banner_drawing[row]));
   }
-  screen.show_at(21, 5, "This product will be revised annually to reflect changes in the tax laws ");
-  screen.show_at(22, 5, "that will help you forecast your Federal income tax needs.               ");
+  screen.show_at(21, 5,
+                 "This product will be revised annually to reflect changes in the tax laws ");
+  screen.show_at(22, 5,
+                 "that will help you forecast your Federal income tax needs.               ");
   screen.wait_key();
   clear_span(screen, {21, 5, 74});
   clear_span(screen, {22, 5, 74});

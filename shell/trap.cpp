@@ -14,8 +14,9 @@ step_outcome trapped_step(console& screen, const error_trap& trap,
       step();
       return step_outcome::done;
     } catch (const file_failure& failure) {
-      const auto listed = std::find_if(trap.cases.begin(), trap.cases.end(),
-                                       [&](const trap_case& each) { return each.code == failure.code; });
+      const auto listed =
+          std::find_if(trap.cases.begin(), trap.cases.end(),
+                       [&](const trap_case& each) { return each.code == failure.code; });
       if (listed == trap.cases.end()) standard_error_report(failure.code, failure.subject);
       if (listed->response == trap_response::resume) return step_outcome::resumed;
       screen.beep();

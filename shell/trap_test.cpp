@@ -98,12 +98,13 @@ TEST(ErrorTrap, RealFileStepFailingThroughTheSeamIsRetried) {
   disk.set_fault_seam([&](const file_step& step) {
     return step.what == file_step::kind::open && opens++ == 0 ? error_code::permission_denied : 0;
   });
-  const error_trap saving{{{error_code::permission_denied, "The diskette is write protected!         "}}};
+  const error_trap saving{
+      {{error_code::permission_denied, "The diskette is write protected!         "}}};
   memory_console screen;
   screen.answer("");
-  ASSERT_EQ(trapped_step(screen, saving,
-                         [&] { disk.open_file("mvest.tax", file_mode::output, 1); }),
-            step_outcome::done);
+  ASSERT_EQ(
+      trapped_step(screen, saving, [&] { disk.open_file("mvest.tax", file_mode::output, 1); }),
+      step_outcome::done);
   disk.write_values(1, {amount{1500}});
   disk.close_file(1);
   EXPECT_EQ(folder.read("mvest.tax"), "1500\r\n");
