@@ -93,4 +93,24 @@ char ascii_of(unsigned char code) {
   return '?';
 }
 
+std::string utf8_of(char32_t character) {
+  std::string out;
+  if (character < 0x80) {
+    out += static_cast<char>(character);
+  } else if (character < 0x800) {
+    out += static_cast<char>(0xc0 | (character >> 6));
+    out += static_cast<char>(0x80 | (character & 0x3f));
+  } else if (character < 0x10000) {
+    out += static_cast<char>(0xe0 | (character >> 12));
+    out += static_cast<char>(0x80 | ((character >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (character & 0x3f));
+  } else {
+    out += static_cast<char>(0xf0 | (character >> 18));
+    out += static_cast<char>(0x80 | ((character >> 12) & 0x3f));
+    out += static_cast<char>(0x80 | ((character >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (character & 0x3f));
+  }
+  return out;
+}
+
 }  // namespace morvane

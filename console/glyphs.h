@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace morvane {
@@ -12,6 +13,9 @@ enum class charset { utf8, line_drawing, ascii };
 
 // The Unicode character that code page 437 shows for `code`.
 char32_t unicode_of(unsigned char code);
+
+// The UTF-8 bytes of a Unicode character.
+std::string utf8_of(char32_t character);
 
 // The code page 437 character for a Unicode character typed on the keyboard, if it has one.
 std::optional<unsigned char> cp437_of(char32_t character);

@@ -9,24 +9,6 @@ namespace {
 constexpr std::string_view to_line_drawing = "\x1b(0";
 constexpr std::string_view to_ascii = "\x1b(B";
 
-void append_utf8(std::string& out, char32_t character) {
-  if (character < 0x80) {
-    out += static_cast<char>(character);
-  } else if (character < 0x800) {
-    out += static_cast<char>(0xc0 | (character >> 6));
-    out += static_cast<char>(0x80 | (character & 0x3f));
-  } else if (character < 0x10000) {
-    out += static_cast<char>(0xe0 | (character >> 12));
-    out += static_cast<char>(0x80 | ((character >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (character & 0x3f));
-  } else {
-    out += static_cast<char>(0xf0 | (character >> 18));
-    out += static_cast<char>(0x80 | ((character >> 12) & 0x3f));
-    out += static_cast<char>(0x80 | ((character >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (character & 0x3f));
-  }
-}
-
 // Writes cells and tracks where the terminal's cursor stands and which set it draws with,
 // so that it moves the cursor and switches sets only when it must.
 class painter {
@@ -44,7 +26,7 @@ class painter {
   void write(int row, int column, unsigned char code) {
     move_to(row, column);
     if (set_ == charset::utf8) {
-      append_utf8(out_, unicode_of(code));
+      out_ += utf8_of(unicode_of(code));
     } else if (const std::optional<char> line = line_drawing_of(code);
                line && set_ == charset::line_drawing) {
       switch_line_drawing(true);

@@ -30,6 +30,8 @@ constexpr const char* alternate_variable = "MORVANE_ALTERNATE_SCREEN";
 // Tests set this to a descriptor on which each wait for a key is announced with the number of
 // bytes written to the terminal since the last one, so they never have to guess with sleeps.
 constexpr const char* key_wait_variable = "MORVANE_KEYWAIT_FD";
+// The bytes a program wrote after its last announcement, counted on by the next program.
+constexpr const char* unannounced_variable = "MORVANE_KEYWAIT_UNANNOUNCED";
 
 constexpr std::string_view enter_alternate = "\x1b[?1049h";
 constexpr std::string_view leave_alternate = "\x1b[?1049l";
@@ -172,6 +174,9 @@ terminal_console::terminal_console(std::filesystem::path program_folder)
   if (const char* descriptor = std::getenv(key_wait_variable)) {
     key_wait_fd_ = std::atoi(descriptor);
     if (key_wait_fd_ <= STDERR_FILENO) key_wait_fd_ = -1;
+    if (const char* unannounced = std::getenv(unannounced_variable)) {
+      bytes_since_wait_ = std::atol(unannounced);
+    }
   }
   install_signals();
   const termios raw = raw_modes(found_modes);
@@ -319,6 +324,7 @@ void terminal_console::hand_over(const std::string& program) {
   present();
   setenv(screen_variable, screen_.serialize().c_str(), 1);
   setenv(alternate_variable, alternate_screen_ ? "1" : "0", 1);
+  if (key_wait_fd_ >= 0) setenv(unannounced_variable, std::to_string(bytes_since_wait_).c_str(), 1);
   tcsetattr(STDIN_FILENO, TCSANOW, &found_modes);
   const std::string name = lower_case(program);
   char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};

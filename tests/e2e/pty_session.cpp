@@ -1,0 +1,388 @@
+#include "pty_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "glyphs.h"
+
+namespace morvane::e2e {
+
+namespace {
+
+constexpr int key_wait_descriptor = 3;
+
+using clock_type = std::chrono::steady_clock;
+
+[[noreturn]] void fail(const std::string& what) {
+  throw std::runtime_error(what + (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
+}
+
+int milliseconds_left(clock_type::time_point deadline) {
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock_type::now());
+  return static_cast<int>(std::max<long long>(0, left.count()));
+}
+
+// Waits until the descriptor is readable; false when the guard runs out first.
+bool readable_before(int descriptor, clock_type::time_point deadline) {
+  for (;;) {
+    pollfd watched{descriptor, POLLIN, 0};
+    const int ready = ::poll(&watched, 1, milliseconds_left(deadline));
+    if (ready > 0) return true;
+    if (ready == 0) return false;
+    if (errno != EINTR) fail("poll");
+  }
+}
+
+// A terminal in the modes a login shell leaves it in.
+termios cooked_modes() {
+  termios modes{};
+  modes.c_iflag = ICRNL | IXON | IUTF8;
+  modes.c_oflag = OPOST | ONLCR;
+  modes.c_cflag = CS8 | CREAD;
+  modes.c_lflag = ISIG | ICANON | ECHO | ECHOE | ECHOK | IEXTEN | ECHOCTL | ECHOKE;
+  modes.c_cc[VINTR] = 0x03;
+  modes.c_cc[VQUIT] = 0x1c;
+  modes.c_cc[VERASE] = 0x7f;
+  modes.c_cc[VKILL] = 0x15;
+  modes.c_cc[VEOF] = 0x04;
+  modes.c_cc[VSTART] = 0x11;
+  modes.c_cc[VSTOP] = 0x13;
+  modes.c_cc[VSUSP] = 0x1a;
+  modes.c_cc[VREPRINT] = 0x12;
+  modes.c_cc[VWERASE] = 0x17;
+  modes.c_cc[VLNEXT] = 0x16;
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  cfsetispeed(&modes, B38400);
+  cfsetospeed(&modes, B38400);
+  return modes;
+}
+
+void set_close_on_exec(int descriptor) {
+  fcntl(descriptor, F_SETFD, fcntl(descriptor, F_GETFD) | FD_CLOEXEC);
+}
+
+// The environment the program starts with: only what the suite looks at, and what the
+// sanitizers and the shell's home need.
+std::vector<std::string> program_environment(const session_options& options) {
+  std::vector<std::string> variables{
+      "TERM=" + options.terminal_type,
+      "LC_ALL=" + options.locale,
+      "TZ=UTC",
+      "MORVANE_KEYWAIT_FD=" + std::to_string(key_wait_descriptor),
+  };
+  for (const char* kept : {"HOME", "PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(kept)) variables.push_back(std::string(kept) + "=" + value);
+  }
+  return variables;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const ending& ended) {
+  if (ended.exit_code) out << "exit status " << *ended.exit_code;
+  if (ended.signal) out << "signal " << *ended.signal << " (" << strsignal(*ended.signal) << ")";
+  if (!ended.exit_code && !ended.signal) out << "no ending";
+  return out << ", " << ended.cpu_time.count() << " us of processor time";
+}
+
+std::ostream& operator<<(std::ostream& out, const position& at) {
+  return out << "row " << at.row << ", column " << at.column;
+}
+
+pty_session::pty_session(const session_options& options) : modes_at_start_(cooked_modes()) {
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(options.rows);
+  size.ws_col = static_cast<unsigned short>(options.columns);
+  int slave = -1;
+  if (::openpty(&master_, &slave, nullptr, &modes_at_start_, &size) != 0) fail("openpty");
+  set_close_on_exec(master_);
+  set_close_on_exec(slave);
+  int announcement_pipe[2];
+  if (::pipe2(announcement_pipe, O_CLOEXEC) != 0) fail("pipe2");
+  announcements_ = announcement_pipe[0];
+
+  terminal_ = vterm_new(options.rows, options.columns);
+  vterm_set_utf8(terminal_, 1);
+  screen_ = vterm_obtain_screen(terminal_);
+  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_reset(screen_, 1);
+  for (std::string_view line : shell_lines) {
+    feed(line);
+    feed("\r\n");
+  }
+
+  // Everything the child needs is prepared before the fork: after it only system calls follow.
+  const std::string program = options.program.string();
+  const std::string program_name = options.program.filename().string();
+  const std::string directory = options.directory.string();
+  const std::vector<std::string> variables = program_environment(options);
+  std::vector<char*> environment;
+  for (const std::string& variable : variables) {
+    environment.push_back(const_cast<char*>(variable.c_str()));
+  }
+  environment.push_back(nullptr);
+  char* const arguments[] = {const_cast<char*>(program_name.c_str()), nullptr};
+  const int keyboard =
+      options.keyboard_detached ? ::open("/dev/null", O_RDONLY | O_CLOEXEC) : slave;
+
+  child_ = ::fork();
+  if (child_ < 0) fail("fork");
+  if (child_ == 0) {
+    // The program starts with the signals a shell would give it, whatever the test runner set.
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    struct sigaction by_default {};
+    by_default.sa_handler = SIG_DFL;
+    for (int signal_number : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGWINCH}) {
+      ::sigaction(signal_number, &by_default, nullptr);
+    }
+    ::setsid();
+    if (::ioctl(slave, TIOCSCTTY, 0) != 0) ::_exit(126);
+    ::dup2(keyboard, STDIN_FILENO);
+    ::dup2(slave, STDOUT_FILENO);
+    ::dup2(slave, STDERR_FILENO);
+    if (announcement_pipe[1] == key_wait_descriptor) {
+      ::fcntl(key_wait_descriptor, F_SETFD, 0);
+    } else {
+      ::dup2(announcement_pipe[1], key_wait_descriptor);
+    }
+    if (::chdir(directory.c_str()) != 0) ::_exit(126);
+    ::execve(program.c_str(), arguments, environment.data());
+    ::_exit(127);
+  }
+  ::close(slave);
+  if (keyboard != slave) ::close(keyboard);
+  ::close(announcement_pipe[1]);
+}
+
+pty_session::~pty_session() {
+  if (child_ > 0 && !exited_) {
+    ::kill(child_, SIGKILL);
+    ::waitpid(child_, nullptr, 0);
+  }
+  if (master_ >= 0) ::close(master_);
+  if (announcements_ >= 0) ::close(announcements_);
+  if (terminal_ != nullptr) vterm_free(terminal_);
+}
+
+void pty_session::feed(std::string_view bytes) {
+  vterm_input_write(terminal_, bytes.data(), bytes.size());
+}
+
+void pty_session::damage_screen(std::string_view bytes) {
+  feed(bytes);
+}
+
+std::string pty_session::read_announcement() {
+  const auto deadline = clock_type::now() + failure_guard;
+  for (;;) {
+    if (const std::size_t end = pending_announcements_.find('\n'); end != std::string::npos) {
+      std::string line = pending_announcements_.substr(0, end);
+      pending_announcements_.erase(0, end + 1);
+      return line;
+    }
+    if (!readable_before(announcements_, deadline)) {
+      throw std::runtime_error("no key wait announced within the guard time; the screen shows:\n" +
+                               screen_text());
+    }
+    char bytes[64];
+    const ssize_t count = ::read(announcements_, bytes, sizeof bytes);
+    if (count == 0) {
+      throw std::runtime_error(
+          "the program ended instead of waiting for a key; the screen shows:\n" + screen_text());
+    }
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      fail("reading the key wait announcements");
+    }
+    pending_announcements_.append(bytes, static_cast<std::size_t>(count));
+  }
+}
+
+void pty_session::read_terminal_exactly(long count) {
+  const auto deadline = clock_type::now() + failure_guard;
+  char bytes[4096];
+  while (count > 0) {
+    if (!readable_before(master_, deadline)) {
+      throw std::runtime_error(std::to_string(count) +
+                               " announced bytes did not arrive within the guard time");
+    }
+    const std::size_t wanted = std::min<std::size_t>(sizeof bytes, static_cast<std::size_t>(count));
+    const ssize_t got = ::read(master_, bytes, wanted);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      throw std::runtime_error("the program closed the terminal with " + std::to_string(count) +
+                               " announced bytes still to come; the screen shows:\n" +
+                               screen_text());
+    }
+    feed(std::string_view(bytes, static_cast<std::size_t>(got)));
+    count -= got;
+  }
+}
+
+// Reads what the terminal holds now without waiting. The kernel hands a reader of the master
+// every byte the program has written before, so once the program waits this is all of it.
+long pty_session::drain_terminal() {
+  long total = 0;
+  char bytes[4096];
+  for (;;) {
+    pollfd watched{master_, POLLIN, 0};
+    if (::poll(&watched, 1, 0) <= 0 || !(watched.revents & POLLIN)) return total;
+    const ssize_t got = ::read(master_, bytes, sizeof bytes);
+    if (got <= 0) return total;
+    feed(std::string_view(bytes, static_cast<std::size_t>(got)));
+    total += got;
+  }
+}
+
+void pty_session::wait_for_key_wait() {
+  const std::string line = read_announcement();
+  char* end = nullptr;
+  const long count = std::strtol(line.c_str(), &end, 10);
+  if (line.empty() || *end != '\0' || count < 0) {
+    throw std::runtime_error("malformed key wait announcement: \"" + line + "\"");
+  }
+  read_terminal_exactly(count);
+  unannounced_bytes_ = drain_terminal();
+}
+
+void pty_session::send(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(master_, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      fail("writing to the terminal");
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void pty_session::resize(int rows, int columns) {
+  vterm_set_size(terminal_, rows, columns);
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  if (::ioctl(master_, TIOCSWINSZ, &size) != 0) fail("TIOCSWINSZ");
+}
+
+void pty_session::send_signal(int signal_number) {
+  if (::kill(child_, signal_number) != 0) fail("kill");
+}
+
+void pty_session::hang_up() {
+  ::close(master_);
+  master_ = -1;
+}
+
+ending pty_session::wait_for_exit() {
+  const auto deadline = clock_type::now() + failure_guard;
+  // The master reads EIO (or end of file) once every holder of the terminal has closed it.
+  char bytes[4096];
+  while (master_ >= 0) {
+    if (!readable_before(master_, deadline)) {
+      throw std::runtime_error("the program did not close the terminal within the guard time");
+    }
+    const ssize_t got = ::read(master_, bytes, sizeof bytes);
+    if (got > 0) {
+      feed(std::string_view(bytes, static_cast<std::size_t>(got)));
+      continue;
+    }
+    if (got < 0 && errno == EINTR) continue;
+    break;
+  }
+  int status = 0;
+  rusage usage{};
+  for (;;) {
+    const pid_t ended = ::wait4(child_, &status, WNOHANG, &usage);
+    if (ended == child_) break;
+    if (ended < 0 && errno != EINTR) fail("wait4");
+    if (clock_type::now() > deadline) {
+      throw std::runtime_error("the program did not end within the guard time");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  exited_ = true;
+  ending result;
+  if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  result.cpu_time = std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                    std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+  return result;
+}
+
+std::string pty_session::cell(int row, int column) const {
+  VTermScreenCell shown{};
+  if (!vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &shown)) return " ";
+  if (shown.chars[0] == 0) return " ";
+  std::string text;
+  for (int index = 0; index < VTERM_MAX_CHARS_PER_CELL && shown.chars[index] != 0; ++index) {
+    text += utf8_of(shown.chars[index]);
+  }
+  return text;
+}
+
+std::string pty_session::row_text(int row) const {
+  int rows = 0;
+  int columns = 0;
+  vterm_get_size(terminal_, &rows, &columns);
+  std::string text;
+  for (int column = 1; column <= columns; ++column) text += cell(row, column);
+  return text;
+}
+
+std::string pty_session::screen_text() const {
+  int rows = 0;
+  int columns = 0;
+  vterm_get_size(terminal_, &rows, &columns);
+  std::string text;
+  for (int row = 1; row <= rows; ++row) text += row_text(row) + "\n";
+  return text;
+}
+
+position pty_session::cursor() const {
+  VTermPos at{};
+  vterm_state_get_cursorpos(vterm_obtain_state(terminal_), &at);
+  return {at.row + 1, at.col + 1};
+}
+
+termios pty_session::modes() const {
+  termios now{};
+  // On the master the terminal's mode requests act on the slave side, which the program used.
+  if (master_ < 0 || ::tcgetattr(master_, &now) != 0) fail("tcgetattr");
+  return now;
+}
+
+bool same_modes(const termios& left, const termios& right) {
+  return left.c_iflag == right.c_iflag && left.c_oflag == right.c_oflag &&
+         left.c_cflag == right.c_cflag && left.c_lflag == right.c_lflag &&
+         std::memcmp(left.c_cc, right.c_cc, sizeof left.c_cc) == 0 &&
+         cfgetispeed(&left) == cfgetispeed(&right) && cfgetospeed(&left) == cfgetospeed(&right);
+}
+
+std::string describe_modes(const termios& modes) {
+  std::ostringstream out;
+  out << std::hex << "iflag " << modes.c_iflag << ", oflag " << modes.c_oflag << ", cflag "
+      << modes.c_cflag << ", lflag " << modes.c_lflag << ", cc";
+  for (cc_t control : modes.c_cc) out << ' ' << static_cast<int>(control);
+  return out.str();
+}
+
+}  // namespace morvane::e2e

@@ -1,0 +1,115 @@
+// One run of a real program of the suite in a pseudo-terminal, with the terminal's screen kept
+// by libvterm. The program announces each wait for a key on a pipe, with the number of bytes it
+// wrote since the last announcement, so the session reads exactly what was written and never has
+// to guess with sleeps.
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace morvane::e2e {
+
+// Every wait on the program ends after this long; it only turns a hang into a failure, and is
+// generous because the sanitized programs start slowly.
+inline constexpr std::chrono::seconds failure_guard{30};
+
+struct session_options {
+  std::filesystem::path program;    // absolute path of the program to start
+  std::filesystem::path directory;  // its working directory
+  int rows = 25;
+  int columns = 80;
+  std::string locale = "C.UTF-8";  // LC_ALL
+  std::string terminal_type = "xterm-256color";
+  bool keyboard_detached = false;  // standard input from /dev/null instead of the terminal
+};
+
+// How the program ended.
+struct ending {
+  std::optional<int> exit_code;  // set when it exited
+  std::optional<int> signal;     // set when a signal ended it
+  std::chrono::microseconds cpu_time{0};
+};
+std::ostream& operator<<(std::ostream& out, const ending& ended);
+
+struct position {
+  int row;
+  int column;
+  bool operator==(const position&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const position& at);
+
+// What the terminal showed before the program started: the program that ends the suite must
+// bring it back.
+inline constexpr std::string_view shell_lines[] = {"$ cd ~/taxes", "$ mvstart"};
+
+class pty_session {
+ public:
+  explicit pty_session(const session_options& options);
+  ~pty_session();
+  pty_session(const pty_session&) = delete;
+  pty_session& operator=(const pty_session&) = delete;
+
+  // Reads the next announcement of a key wait and exactly the bytes it announces, then whatever
+  // else the terminal holds already (bytes the announcement left out); the screen is then what
+  // the program shows while it waits.
+  void wait_for_key_wait();
+  // Bytes as typed on the keyboard, in one write so that the program reads them together.
+  void send(std::string_view bytes);
+  // Resizes the terminal; the kernel tells the program with SIGWINCH.
+  void resize(int rows, int columns);
+  void send_signal(int signal_number);
+  // Closes the terminal's master side, as when the terminal window is closed.
+  void hang_up();
+  // Reads the terminal until the program has closed it, then waits for the program to end.
+  ending wait_for_exit();
+
+  // Bytes straight into the screen, as if something had damaged it behind the program's back.
+  void damage_screen(std::string_view bytes);
+
+  // The character shown at a cell (1-based) as UTF-8; a blank for an empty cell.
+  std::string cell(int row, int column) const;
+  // The whole row, one character per column.
+  std::string row_text(int row) const;
+  // Every row, one per line, for failure messages and searching.
+  std::string screen_text() const;
+  position cursor() const;
+
+  // The terminal's modes now, and as they were set before the program started.
+  termios modes() const;
+  const termios& modes_at_start() const { return modes_at_start_; }
+
+  // How many bytes the terminal held beyond those announced, at the last key wait.
+  long unannounced_bytes() const { return unannounced_bytes_; }
+
+ private:
+  void feed(std::string_view bytes);
+  std::string read_announcement();
+  void read_terminal_exactly(long count);
+  long drain_terminal();
+
+  int master_ = -1;
+  int announcements_ = -1;
+  pid_t child_ = -1;
+  bool exited_ = false;
+  termios modes_at_start_{};
+  VTerm* terminal_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  std::string pending_announcements_;
+  long unannounced_bytes_ = 0;
+};
+
+// True when two sets of terminal modes agree in every flag, control character and speed.
+bool same_modes(const termios& left, const termios& right);
+std::string describe_modes(const termios& modes);
+
+}  // namespace morvane::e2e
