@@ -1,0 +1,21 @@
+#include "user_guide.h"
+
+#include "guide_menu.h"
+#include "program.h"
+#include "show_guide.h"
+
+namespace morvane {
+
+void run_guide(console& screen, files& disk) {
+  amount choice = 1;
+  while (choice == 1) {
+    show_guide(screen);
+    choice = guide_menu(screen);
+  }
+  // Unlike the main menu, the guide hands over without a loading message.
+  if (choice == 2) run_program(screen, disk, "MVINCOME");
+  if (choice == 3) run_program(screen, disk, "MVWITHLD");
+  screen.clear_screen();
+}
+
+}  // namespace morvane
