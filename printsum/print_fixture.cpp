@@ -1,0 +1,82 @@
+#include "print_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "clock.h"
+#include "errors.h"
+#include "frame.h"
+#include "print_program.h"
+
+namespace morvane::testing {
+
+namespace {
+
+printer_setting printer_in(const scratch_directory& folder, printer_kind printer) {
+  const std::string place = folder.path().string();
+  if (printer == printer_kind::file) return printer_setting::parse(place + "/printed.txt");
+  return printer_setting::parse("|" + place + "/spooler");
+}
+
+}  // namespace
+
+print_run::print_run(printer_kind printer) : disk(folder.path(), printer_in(folder, printer)) {
+  const std::string place = folder.path().string();
+  // A spooler that keeps each job, and fails while "jammed" exists.
+  write_file("spooler", "#!/bin/sh\nif [ -e " + place + "/jammed ]; then exit 3; fi\n" +
+                            "(cat; echo '<end of job>') >> " + place + "/printed.txt\n");
+  std::filesystem::permissions(folder.path() / "spooler", std::filesystem::perms::owner_all);
+  draw_frame(screen);
+}
+
+void print_run::write_summary(const summary_record& summary) {
+  files writer(folder.path());
+  writer.open_file(summary_file_name, file_mode::output, 1);
+  for (int line = 1; line <= summary_line_count; ++line) {
+    writer.write_values(1, summary_line_values(summary, line));
+  }
+  writer.close_file(1);
+}
+
+void print_run::write_file(const std::string& name, std::string_view text) {
+  std::ofstream(folder.path() / name, std::ios::binary) << text;
+}
+
+void print_run::run() {
+  try {
+    run_print(screen, disk);
+  } catch (const memory_console::handed_over& hand_over) {
+    handed_to = hand_over.program;
+  } catch (const memory_console::out_of_keys&) {
+    waiting = true;
+  } catch (const fatal_error& error) {
+    stopped_code = error.code;
+    stopped_subject = error.subject;
+  }
+}
+
+std::string print_run::printed() const {
+  return folder.read("printed.txt");
+}
+
+bool print_run::printer_touched() const {
+  return std::filesystem::exists(folder.path() / "printed.txt");
+}
+
+fault_seam failing_step(file_step::kind what, std::string_view name, int occurrence, int code,
+                        int times) {
+  auto seen = std::make_shared<int>(0);
+  return [=, name = std::string(name)](const file_step& step) {
+    if (step.what != what || step.name != name) return 0;
+    const int count = ++*seen;
+    return count >= occurrence && count < occurrence + times ? code : 0;
+  };
+}
+
+std::string report_heading() {
+  return std::string(27, ' ') + "MORVANE ESTIMATE SUMMARY\r\n" + std::string(19, ' ') +
+         "1987 TAX YEAR FORECAST - as of " + date_text() + "\r\n\r\n\r\n";
+}
+
+}  // namespace morvane::testing

@@ -1,0 +1,27 @@
+#include "print_program.h"
+
+#include "layout.h"
+#include "print_values.h"
+#include "program.h"
+#include "report_printing.h"
+#include "summary_reading.h"
+
+namespace morvane {
+
+void run_print(console& screen, files& disk) {
+  print_values values;
+  read_summary(screen, disk, values);
+
+  screen.show_at(12, 8, "Make sure your printer is on and the top of the page is lined up.");
+  screen.show_at(14, 17, "Press enter to begin Printing the 1987 Estimate.");
+  values.answer = screen.read_line();
+
+  print_report(screen, disk, values);
+
+  clear_span(screen, {12, 5, 74, true});
+  clear_span(screen, {14, 16, 63, true});
+  screen.show_at(12, 20, "Loading Main Menu.");
+  run_program(screen, disk, "mvmenu");
+}
+
+}  // namespace morvane

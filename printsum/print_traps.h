@@ -1,0 +1,12 @@
+// MVPRINT's error trap, and the same trap for the report's first line, the one step where a
+// missing printer shows first and may be waited for or abandoned.
+#pragma once
+
+#include "trap.h"
+
+namespace morvane {
+
+extern const error_trap print_trap;
+extern const error_trap first_printed_line_trap;
+
+}  // namespace morvane

@@ -1,0 +1,146 @@
+#include "report_printing.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "clock.h"
+#include "number.h"
+#include "print_traps.h"
+#include "report_table.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr int printer_file_number = 1;
+constexpr int printed_line_width = 80;
+constexpr std::string_view report_title = "MORVANE ESTIMATE SUMMARY";
+constexpr std::string_view dated_title = "1987 TAX YEAR FORECAST - as of \\        \\";
+constexpr std::string_view form_feed = "\f";
+
+// The column at which `heading_text` starts to stand centred on a printed line.
+int centring_column(std::string_view heading_text) {
+  const amount centre_column =
+      static_cast<amount>(printed_line_width - static_cast<int>(heading_text.size())) * 0.5f;
+  return static_cast<int>(round_to_integer(centre_column));
+}
+
+// Runs one printer or disk step under `trap`; false once the user has abandoned the report.
+bool printed(console& screen, const error_trap& trap, const std::function<void()>& step) {
+  return trapped_step(screen, trap, step) != step_outcome::abandoned;
+}
+
+bool print_heading(console& screen, files& disk) {
+  const int number = printer_file_number;
+  const auto empty_line = [&] { disk.print_items(number, {}, false); };
+  return printed(screen, print_trap,
+                 [&] { disk.open_file(printer_name, file_mode::output, number); }) &&
+         printed(screen, first_printed_line_trap,
+                 [&] {
+                   disk.print_items(
+                       number, {tab_to{centring_column(report_title)}, std::string(report_title)},
+                       false);
+                 }) &&
+         printed(screen, print_trap,
+                 [&] {
+                   disk.print_items(number,
+                                    {tab_to{centring_column(dated_title)},
+                                     picture{std::string(dated_title), {date_text()}}},
+                                    false);
+                 }) &&
+         printed(screen, print_trap, empty_line) && printed(screen, print_trap, empty_line) &&
+         printed(screen, print_trap, [&] { disk.close_file(number); });
+}
+
+amount sum_of_fields(const summary_record& summary, summary_field first, summary_field last) {
+  amount sum = 0;
+  for (int number = summary_field_number(first); number <= summary_field_number(last); ++number) {
+    sum += summary.*summary_fields[number - 1];
+  }
+  return sum;
+}
+
+int digits_of_count(amount count) {
+  if (count > 99) return 3;
+  if (count > 9) return 2;
+  return 1;
+}
+
+bool is_printed(const report_line& line, const summary_record& summary) {
+  const bool itemizing = summary.itemized_total > summary.standard_deduction;
+  switch (line.when) {
+    case print_test::always:
+      return true;
+    case print_test::not_zero:
+      return summary.*line.tested != 0;
+    case print_test::zero:
+      return summary.*line.tested == 0;
+    case print_test::digits_needed:
+      return digits_of_count(summary.*line.tested) == line.digits;
+    case print_test::itemizing:
+      return itemizing;
+    case print_test::not_itemizing:
+      return !itemizing;
+    case print_test::itemizing_and_not_zero:
+      return itemizing && summary.*line.tested != 0;
+    case print_test::sum_above_zero:
+      return sum_of_fields(summary, line.tested, line.last_summed) > 0;
+  }
+  return false;
+}
+
+std::vector<picture_value> picture_values(const report_line& line, const print_values& values) {
+  switch (line.shows) {
+    case line_value::none:
+      return {};
+    case line_value::field:
+      return {values.summary.*line.shown};
+    case line_value::status_text:
+      return {values.status_text};
+    case line_value::allowance_count:
+      return {values.allowance_count};
+  }
+  return {};
+}
+
+std::vector<item> line_items(const report_line& line, const print_values& values) {
+  std::vector<item> items;
+  if (line.centred) items.emplace_back(tab_to{centring_column(line.picture)});
+  items.emplace_back(picture{std::string(line.picture), picture_values(line, values)});
+  return items;
+}
+
+bool print_body(console& screen, files& disk, const print_values& values) {
+  for (const report_line& line : report_body_lines()) {
+    if (!is_printed(line, values.summary)) continue;
+    const std::vector<item> items = line_items(line, values);
+    if (!printed(screen, print_trap, [&] { disk.print_items(printer, items, false); })) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The form feed goes out through the printer opened as a file, the print position staying after
+// it: closing the file sends the page, so a printer that fails to take the finished report is
+// met by the trap rather than by the hand-over.
+bool print_form_feed(console& screen, files& disk) {
+  const int number = printer_file_number;
+  return printed(screen, print_trap,
+                 [&] { disk.open_file(printer_name, file_mode::output, number); }) &&
+         printed(screen, print_trap,
+                 [&] { disk.print_items(number, {std::string(form_feed)}, true); }) &&
+         printed(screen, print_trap, [&] { disk.close_file(number); });
+}
+
+}  // namespace
+
+void print_report(console& screen, files& disk, const print_values& values) {
+  if (print_heading(screen, disk) && print_body(screen, disk, values)) {
+    print_form_feed(screen, disk);
+  }
+}
+
+}  // namespace morvane

@@ -1,0 +1,15 @@
+// The start of MVPRINT: the estimate as MVINCOME left it in the summary file.
+#pragma once
+
+#include "console.h"
+#include "files.h"
+#include "print_values.h"
+
+namespace morvane {
+
+// Reads the 59 values of the summary file and works out the status words and the count of age
+// and blindness additions. A missing, short or garbled file ends the program with the standard
+// error report naming the file.
+void read_summary(console& screen, files& disk, print_values& values);
+
+}  // namespace morvane
