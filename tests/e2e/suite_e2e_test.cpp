@@ -2,120 +2,25 @@
 // the suite, and how the terminal is left on every way out.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pty_session.h"
+#include "screen_expectations.h"
+#include "suite_in_terminal.h"
 
 namespace morvane::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path built_programs{MORVANE_PROGRAM_FOLDER};
-
-constexpr int rows = 25;
-constexpr int columns = 80;
-
-// The UTF-8 characters of a text, one per screen cell.
-std::vector<std::string> characters_of(std::string_view text) {
-  std::vector<std::string> characters;
-  for (std::size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-    characters.emplace_back(text.substr(at, length));
-    at += length;
-  }
-  return characters;
-}
-
-// The screen a test expects, cell by cell; blank where nothing is put.
-class expected_screen {
- public:
-  expected_screen() {
-    for (auto& row : cells_) row.fill(" ");
-  }
-  void put(int row, int column, std::string_view text) {
-    for (const std::string& character : characters_of(text)) {
-      cells_[row - 1][column - 1] = character;
-      ++column;
-    }
-  }
-  std::string row(int row) const {
-    std::string text;
-    for (const std::string& character : cells_[row - 1]) text += character;
-    return text;
-  }
-
- private:
-  std::array<std::array<std::string, columns>, rows> cells_;
-};
-
-// The characters shown in `length` cells from a row and column.
-std::string text_at(const pty_session& session, int row, int column, int length) {
-  std::string text;
-  for (int cell = 0; cell < length; ++cell) text += session.cell(row, column + cell);
-  return text;
-}
-
-void expect_screen(const pty_session& session, const expected_screen& expected) {
-  for (int row = 1; row <= rows; ++row) {
-    EXPECT_EQ(session.row_text(row), expected.row(row)) << "row " << row;
-  }
-}
-
-std::string repeated(std::string_view character, int count) {
-  std::string text;
-  for (int copy = 0; copy < count; ++copy) text += character;
-  return text;
-}
-
-// How the frame's pieces look on the terminal.
-struct frame_glyphs {
-  std::string_view top_left, top_right, left_tee, right_tee, bottom_left, bottom_right;
-  std::string_view horizontal, vertical;
-};
-constexpr frame_glyphs double_lines{"╔", "╗", "╠", "╣", "╚", "╝", "═", "║"};
-constexpr frame_glyphs single_lines{"┌", "┐", "├", "┤", "└", "┘", "─", "│"};
-
-void put_frame(expected_screen& screen, const frame_glyphs& glyphs) {
-  const auto line = [&](std::string_view left, std::string_view right) {
-    return std::string(left) + repeated(glyphs.horizontal, 76) + std::string(right);
-  };
-  screen.put(1, 2, line(glyphs.top_left, glyphs.top_right));
-  screen.put(10, 2, line(glyphs.left_tee, glyphs.right_tee));
-  screen.put(24, 2, line(glyphs.bottom_left, glyphs.bottom_right));
-  for (int row = 2; row <= 23; ++row) {
-    if (row == 10) continue;
-    screen.put(row, 2, glyphs.vertical);
-    screen.put(row, 79, glyphs.vertical);
-  }
-}
-
-void expect_frame(const pty_session& session, const frame_glyphs& glyphs) {
-  expected_screen frame;
-  put_frame(frame, glyphs);
-  for (int row : {1, 10, 24}) {
-    EXPECT_EQ(session.row_text(row), frame.row(row)) << "row " << row;
-  }
-  for (int row = 2; row <= 23; ++row) {
-    if (row == 10) continue;
-    EXPECT_EQ(session.cell(row, 2), glyphs.vertical) << "row " << row;
-    EXPECT_EQ(session.cell(row, 79), glyphs.vertical) << "row " << row;
-  }
-}
 
 // The banner's rows as shown, after checking that only block characters and blanks stand in
 // columns 17 to 58 and that they draw something.
@@ -152,69 +57,17 @@ std::array<std::string, 4> expect_start_screen(const pty_session& session) {
   return banner;
 }
 
-void put_main_menu(expected_screen& screen) {
-  screen.put(12, 18, "         Estimator Selection Menu                 ");
-  screen.put(14, 20, "1.  Review the User Guide.");
-  screen.put(15, 20, "2.  Estimate 1987 Federal Income Tax.");
-  screen.put(16, 20, "3.  Estimate Payroll Withholdings.");
-  screen.put(17, 20, "4.  End Tax Estimator Program.");
-  screen.put(20, 27, "Enter Selection Number:               ");
-}
-
 void expect_main_menu_after_start(const pty_session& session,
                                   const std::array<std::string, 4>& banner) {
   expected_screen expected;
   put_frame(expected, double_lines);
   for (int row = 2; row <= 5; ++row) expected.put(row, 17, banner[row - 2]);
-  put_main_menu(expected);
+  put_selection_menu(expected, 20);
   expect_screen(session, expected);
   EXPECT_EQ(session.cursor(), (position{20, 51}));
 }
 
-// The terminal as the shell had it: the shell's lines back on the normal screen.
-void expect_shell_screen(const pty_session& session) {
-  for (std::size_t line = 0; line < std::size(shell_lines); ++line) {
-    const int row = static_cast<int>(line) + 1;
-    EXPECT_EQ(session.row_text(row).substr(0, shell_lines[line].size()), shell_lines[line])
-        << "row " << row << "; the screen shows:\n"
-        << session.screen_text();
-  }
-}
-
-void expect_modes_restored(const pty_session& session) {
-  const termios now = session.modes();
-  EXPECT_TRUE(same_modes(now, session.modes_at_start()))
-      << "now:    " << describe_modes(now)
-      << "\nbefore: " << describe_modes(session.modes_at_start());
-}
-
-std::string file_contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 constexpr std::string_view function_key_f1 = "\x1bOP";
-
-class suite_in_terminal : public testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "morvane-e2e-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    scratch_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(scratch_, ignored);
-  }
-
-  std::unique_ptr<pty_session> start(session_options options = {}) {
-    if (options.program.empty()) options.program = built_programs / "mvstart";
-    options.directory = scratch_;
-    return std::make_unique<pty_session>(options);
-  }
-
-  fs::path scratch_;
-};
 
 TEST_F(suite_in_terminal, start_screen_then_main_menu_then_end_of_suite) {
   const auto started = std::chrono::system_clock::now();
@@ -243,23 +96,14 @@ TEST_F(suite_in_terminal, start_screen_then_main_menu_then_end_of_suite) {
   EXPECT_LE(logged_at, std::chrono::system_clock::now()) << log;
 
   session->send("4\r");
-  const ending ended = session->wait_for_exit();
-  EXPECT_EQ(ended.exit_code, 0) << ended;
-  expect_shell_screen(*session);
-  for (int row = static_cast<int>(std::size(shell_lines)) + 1; row <= rows; ++row) {
-    EXPECT_EQ(session->row_text(row), std::string(columns, ' ')) << "row " << row;
-  }
-  expect_modes_restored(*session);
+  expect_normal_end(*session, session->wait_for_exit());
 }
 
 // What the start screen writes after its key wait, the hand-over included, must be counted in
 // the main menu's first announcement; otherwise a test reading only what is announced sees a
 // screen short of its last bytes.
 TEST_F(suite_in_terminal, the_first_key_wait_after_a_hand_over_announces_every_byte_before_it) {
-  auto session = start();
-  session->wait_for_key_wait();
-  session->send("\r");
-  session->wait_for_key_wait();
+  auto session = start_at_main_menu();
   EXPECT_EQ(session->unannounced_bytes(), 0);
 }
 
@@ -288,10 +132,7 @@ TEST_F(suite_in_terminal, a_program_missing_from_the_suite_ends_it_with_the_stan
   }
   session_options options;
   options.program = suite / "mvstart";
-  auto session = start(options);
-  session->wait_for_key_wait();
-  session->send("\r");
-  session->wait_for_key_wait();
+  auto session = start_at_main_menu(options);
   session->send("1\r");
   const ending ended = session->wait_for_exit();
   EXPECT_EQ(ended.exit_code, 2) << ended;
@@ -327,25 +168,22 @@ TEST_F(suite_in_terminal, a_small_terminal_shows_the_size_needed_until_it_is_mad
       << "the screen shows:\n"
       << session->screen_text();
 
-  session->resize(rows, columns);
+  session->resize(screen_rows, screen_columns);
   session->wait_for_key_wait();
   expect_start_screen(*session);
 }
 
 TEST_F(suite_in_terminal, ctrl_l_repaints_a_damaged_screen) {
-  auto session = start();
-  session->wait_for_key_wait();
-  session->send("\r");
-  session->wait_for_key_wait();
+  auto session = start_at_main_menu();
   std::vector<std::string> before;
-  for (int row = 1; row <= rows; ++row) before.push_back(session->row_text(row));
+  for (int row = 1; row <= screen_rows; ++row) before.push_back(session->row_text(row));
   const position cursor_before = session->cursor();
 
   session->damage_screen("\x1b[2J\x1b[7;9Hnoise from elsewhere\x1b[1;1Hx\x1b[24;70H");
   ASSERT_NE(session->row_text(7), before[6]) << "the damage did not change the screen";
   session->send("\x0c");
   session->wait_for_key_wait();
-  for (int row = 1; row <= rows; ++row) {
+  for (int row = 1; row <= screen_rows; ++row) {
     EXPECT_EQ(session->row_text(row), before[row - 1]) << "row " << row;
   }
   EXPECT_EQ(session->cursor(), cursor_before);
@@ -367,10 +205,7 @@ class interrupted_main_menu : public suite_in_terminal,
                               public testing::WithParamInterface<interruption_case> {};
 
 TEST_P(interrupted_main_menu, ends_at_once_and_puts_the_terminal_back) {
-  auto session = start();
-  session->wait_for_key_wait();
-  session->send("\r");
-  session->wait_for_key_wait();
+  auto session = start_at_main_menu();
 
   const interruption how = GetParam().how;
   switch (how) {

@@ -1,0 +1,44 @@
+#include "suite_in_terminal.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <utility>
+
+namespace morvane::e2e {
+
+namespace fs = std::filesystem;
+
+std::string file_contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void suite_in_terminal::SetUp() {
+  std::string pattern = (fs::temp_directory_path() / "morvane-e2e-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  scratch_ = pattern;
+}
+
+void suite_in_terminal::TearDown() {
+  std::error_code ignored;
+  fs::remove_all(scratch_, ignored);
+}
+
+std::unique_ptr<pty_session> suite_in_terminal::start(session_options options) {
+  if (options.program.empty()) options.program = built_programs / "mvstart";
+  options.directory = scratch_;
+  return std::make_unique<pty_session>(options);
+}
+
+std::unique_ptr<pty_session> suite_in_terminal::start_at_main_menu(session_options options) {
+  auto session = start(std::move(options));
+  session->wait_for_key_wait();
+  session->send("\r");
+  session->wait_for_key_wait();
+  return session;
+}
+
+}  // namespace morvane::e2e

@@ -1,0 +1,32 @@
+// The fixture of the end-to-end tests: each test runs the built programs in a scratch directory
+// of its own, where the files they write cannot meet those of another test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "pty_session.h"
+
+namespace morvane::e2e {
+
+inline const std::filesystem::path built_programs{MORVANE_PROGRAM_FOLDER};
+
+std::string file_contents(const std::filesystem::path& path);
+
+class suite_in_terminal : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // mvstart, unless the options name another program, started in the scratch directory.
+  std::unique_ptr<pty_session> start(session_options options = {});
+  // Started, and a key pressed at the start screen: the main menu waits for a choice.
+  std::unique_ptr<pty_session> start_at_main_menu(session_options options = {});
+
+  std::filesystem::path scratch_;
+};
+
+}  // namespace morvane::e2e
