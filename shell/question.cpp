@@ -1,6 +1,7 @@
 #include "question.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "number.h"
 
@@ -17,7 +18,8 @@ bool is_no_answer(std::string_view answer) {
 bool answer_check::accepts(double value) const {
   const bool above_lowest = lowest_allowed ? value >= lowest : value > lowest;
   const bool below_highest = highest_allowed ? value <= highest : value < highest;
-  return above_lowest && below_highest;
+  const bool whole = !whole_numbers_only || value == std::floor(value);
+  return above_lowest && below_highest && whole;
 }
 
 double answer_value(std::string_view answer) {
@@ -59,8 +61,9 @@ std::string question_step(console& screen, const question& asked) {
       }
       continue;
     }
-    if (answer.empty()) answer = asked.default_answer;
-    if (asked.check && !asked.check->accepts(text_to_number(answer))) {
+    const bool unchecked = answer.empty() && asked.check && asked.check->empty_answer_passes;
+    if (answer.empty() && !unchecked) answer = asked.default_answer;
+    if (asked.check && !unchecked && !asked.check->accepts(text_to_number(answer))) {
       for (const placed_text& message : asked.check->refusal) {
         screen.show_at(message.row, message.column, message.text);
       }

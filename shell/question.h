@@ -36,6 +36,10 @@ struct answer_check {
   bool lowest_allowed = true;  // false: the number must lie above `lowest`
   bool highest_allowed = true;
   std::vector<placed_text> refusal;
+  // A number with a fraction is refused like one out of range.
+  bool whole_numbers_only = false;
+  // An empty answer is taken as it is, without the check and without the default.
+  bool empty_answer_passes = false;
   bool accepts(double value) const;
 };
 

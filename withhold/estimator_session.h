@@ -1,0 +1,90 @@
+// Test helper: MVWITHLD on the in-memory console, over the frame the startup program draws, with
+// its files in a scratch folder and its printer the file "lpt1.prn" there.
+#pragma once
+
+#include <fstream>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files.h"
+#include "frame.h"
+#include "memory_console.h"
+#include "screen_fixture.h"
+#include "withholding_start.h"
+#include "withholding_tables.h"
+#include "withholding_values.h"
+
+namespace morvane {
+
+struct estimator_session {
+  testing::scratch_directory folder;
+  memory_console screen;
+  files disk{folder.path(), printer_setting::parse("")};
+  std::optional<std::string> handed_to;
+  bool waiting = false;  // the program asks for a line the script does not hold
+  bool ended = false;
+
+  estimator_session() { draw_frame(screen); }
+
+  void write_goal_file(std::string_view text) {
+    std::ofstream(folder.path() / std::string(goal_file_name), std::ios::binary) << text;
+  }
+  void answer(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) screen.answer(line);
+  }
+  void run() {
+    try {
+      run_withholding_estimator(screen, disk);
+      ended = true;
+    } catch (const memory_console::handed_over& hand_over) {
+      handed_to = hand_over.program;
+    } catch (const memory_console::out_of_keys&) {
+      waiting = true;
+    }
+  }
+  std::string printed() const { return folder.read("lpt1.prn"); }
+  // The text from a column to column 78.
+  std::string rest_of_row(int row, int column) const {
+    return screen.text_at(row, column, 79 - column);
+  }
+};
+
+// The answers of the first form for one source.
+struct source_answers {
+  std::string_view name = "ACME TOOL";
+  std::string_view marital = "1";
+  std::string_view exemptions = "1";
+  std::string_view period = "1";
+  std::string_view pay = "300";
+  std::string_view extra = "";
+  std::string_view periods = "";  // ignored for annual and daily pay, which ask none
+};
+
+inline void answer_first_form(memory_console& screen, const source_answers& source) {
+  for (std::string_view line :
+       {source.name, source.marital, source.exemptions, source.period, source.pay, source.extra}) {
+    screen.answer(line);
+  }
+  if (source.period != "7" && source.period != "8") screen.answer(source.periods);
+}
+
+// Values with the tables loaded, describing one source as its answers would.
+inline withholding_values source_values(int pay_period, int marital_choice, amount exemptions,
+                                        amount total_pay, amount extra_tax = 0,
+                                        amount period_count = 1) {
+  withholding_values values;
+  load_withholding_tables(values.tables);
+  values.source_name = "ACME TOOL";
+  values.pay_period = pay_period;
+  values.marital_choice = marital_choice;
+  values.rate_set = marital_choice == 2 ? 2 : 1;
+  values.exemptions = exemptions;
+  values.total_pay = total_pay;
+  values.extra_tax = extra_tax;
+  values.period_count = period_count;
+  return values;
+}
+
+}  // namespace morvane

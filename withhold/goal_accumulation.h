@@ -1,0 +1,17 @@
+// Goal and accumulation: the estimate's share of the goal, the sum of the estimates the user
+// keeps, and the questions that end each estimate.
+#pragma once
+
+#include "console.h"
+#include "withholding_values.h"
+
+namespace morvane {
+
+// The percentages of the goal beside the total times periods (row 7) and the goal (row 8).
+void show_percentage_status(console& screen, withholding_values& values);
+
+void ask_accumulate(console& screen, withholding_values& values);
+bool ask_to_print(console& screen);
+bool ask_other_wages(console& screen);
+
+}  // namespace morvane

@@ -1,0 +1,18 @@
+// The questions around the goal: asking for one when the goal file is missing, and, after each
+// estimate, accumulating it, printing it and going on to other wages.
+#pragma once
+
+#include "question.h"
+
+namespace morvane {
+
+extern const question goal_wanted_question;
+// Shown, with its pause, after an answer to goal_wanted_question that is neither yes nor no.
+extern const help_paragraph yes_or_no_reminder;
+extern const question goal_amount_question;
+
+extern const question accumulate_question;
+extern const question print_question;
+extern const question other_wages_question;
+
+}  // namespace morvane

@@ -1,0 +1,135 @@
+#include "printed_estimate.h"
+
+#include <string>
+#include <vector>
+
+#include "layout.h"
+#include "number.h"
+#include "source_choices.h"
+#include "withholding_trap.h"
+
+namespace morvane {
+
+namespace {
+
+// Each printed line is one step under the trap: after a failure only that line is printed again.
+class report_printer {
+ public:
+  report_printer(console& screen, files& disk) : screen_(screen), disk_(disk) {}
+
+  void line(std::vector<item> items) {
+    trapped_step(screen_, withholding_trap, [&] { disk_.print_items(printer, items, false); });
+  }
+  void line(std::string text) { line(std::vector<item>{std::move(text)}); }
+  void filled(std::string form, std::vector<picture_value> values) {
+    line(std::vector<item>{picture{std::move(form), std::move(values)}});
+  }
+  void centred(std::string text) {
+    const int length = static_cast<int>(text.size());
+    const int column = static_cast<int>(round_to_integer((80 - length) * 0.5));
+    line(std::vector<item>{tab_to{column}, std::move(text)});
+  }
+  void centred_picture(std::string form, std::vector<picture_value> values) {
+    const int length = static_cast<int>(form.size());
+    const int column = static_cast<int>(round_to_integer((80 - length) * 0.5));
+    line(std::vector<item>{tab_to{column}, picture{std::move(form), std::move(values)}});
+  }
+  void empty_lines(int count) {
+    for (int printed = 0; printed < count; ++printed) line(std::vector<item>{});
+  }
+  // The form feed has no line end, so it would wait on the printer's line until the program
+  // ends: closing sends it and ends the page now. No other file is open while printing.
+  void end_page() {
+    disk_.print_items(printer, {std::string("\f")}, true);
+    trapped_step(screen_, withholding_trap, [&] { disk_.close_all(); });
+  }
+
+ private:
+  console& screen_;
+  files& disk_;
+};
+
+std::string exemptions_line(amount exemptions) {
+  if (exemptions < 10) return "            # exemptions are used for withholding purposes.";
+  if (exemptions < 100) return "            ## exemptions are used for withholding purposes.";
+  return "            #### exemptions used.";
+}
+
+std::string pay_line(amount total_pay) {
+  if (total_pay < 1000) return "            ###.## total pay each pay period.";
+  if (total_pay < 10000) return "            #,###.## total pay each pay period.";
+  return "            ###,###.## total pay each pay period.";
+}
+
+std::string extra_line(amount extra) {
+  if (extra < 10) return "            #.## additional tax withheld each pay period.";
+  if (extra < 100) return "            ##.## additional tax withheld each pay period.";
+  if (extra < 1000) return "            ###.## additional tax withheld each pay period.";
+  if (extra < 10000) return "            #,###.## additional tax withheld each pay period.";
+  return "            ###,###.## additional tax withheld each pay period";
+}
+
+void show_printing_notice(console& screen) {
+  screen.show_at(12, 8, "Make sure your printer is on and the top of the page is lined up.");
+  standalone_pause(screen, 13, 29);
+  clear_to_frame(screen, 12, 8);
+  clear_to_frame(screen, 13, 29);
+  // Stays until row 12 is blanked for the next question.
+  screen.show_at(12, 22, "Printing current withholding estimate");
+}
+
+}  // namespace
+
+void print_withholding_estimate(console& screen, files& disk, const withholding_values& values,
+                                std::string_view date) {
+  show_printing_notice(screen);
+  report_printer page(screen, disk);
+  const amount regular = values.regular_withholding;
+  const amount extra = values.extra_tax;
+  const amount count = values.period_count;
+
+  page.centred("MORVANE ESTIMATE SUMMARY");
+  page.centred_picture("WITHHOLDING TAX ESTIMATE - as of \\        \\", {std::string(date)});
+  page.empty_lines(2);
+  page.filled("         Employer:  \\" + std::string(49, ' ') + "\\", {values.source_name});
+  page.empty_lines(1);
+  page.line("         Withholding Criteria that this estimate is based on:");
+  page.filled("            &.", {std::string(marital_choice_of(values).report_text)});
+  page.filled(exemptions_line(values.exemptions), {values.exemptions});
+  page.filled("            Using & pay period rates.",
+              {std::string(pay_period_of(values).report_name)});
+  page.filled("            Extending one pay period withholdings through ## periods", {count});
+  page.filled(pay_line(values.total_pay), {values.total_pay});
+  if (values.extra_requested < 0.01f) {
+    page.line("            No additional tax withheld each pay period.");
+  } else {
+    page.filled(extra_line(values.extra_requested), {values.extra_requested});
+  }
+  page.empty_lines(2);
+  page.line("         Estimate for a single pay period:");
+  page.filled("            Regular withholdings                            ####,###.##", {regular});
+  page.filled("            Extra tax to be withheld                        ####,###.##", {extra});
+  page.filled("               Total for a single pay period                ####,###.##",
+              {regular + extra});
+  if (values.extra_requested != extra) {
+    page.line("            The extra tax you requested be withheld was reduced,");
+    page.line("            withholdings would have exceeded earnings otherwise.");
+  }
+  page.empty_lines(2);
+  if (count > 1) {
+    page.filled("         Extended through ## pay periods:", {count});
+    page.filled("            Regular tax for ## pay periods                  ####,###.##",
+                {count, regular * count});
+    page.filled("            Extra tax to be withheld for ## pay periods     ####,###.##",
+                {count, extra * count});
+    page.filled("               Total withholding for ## pay periods         ####,###.##",
+                {count, (regular + extra) * count});
+  } else {
+    page.line("         Not Extended - estimate is for one pay period only.");
+  }
+  page.empty_lines(3);
+  page.centred("End of this withholding estimate");
+  page.end_page();
+}
+
+}  // namespace morvane

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "goal_questions.h"
+#include "source_questions.h"
+
+namespace morvane {
+namespace {
+
+// Help text runs from column 4 to column 78 at most, above row 24; on the row of its pause it
+// must end before column 53, or the pause would move to the next row.
+TEST(QuestionTables, HelpParagraphsFitTheirRows) {
+  const question questions[] = {
+      source_name_question,       marital_status_question,
+      exemptions_question("1"),   total_pay_question,
+      additional_tax_question,    period_count_question(52),
+      same_source_question,       same_marital_status_question,
+      same_exemptions_question,   same_pay_period_question,
+      same_total_pay_question,    same_additional_tax_question,
+      same_period_count_question, goal_amount_question,
+      accumulate_question,        print_question,
+      other_wages_question,
+  };
+  for (const question& asked : questions) {
+    const help_paragraph& help = asked.help;
+    ASSERT_FALSE(help.lines.empty()) << asked.prompt;
+    const int last_row = help.first_row + static_cast<int>(help.lines.size()) - 1;
+    EXPECT_LE(std::max(last_row, help.pause_row), 23) << asked.prompt;
+    for (const std::string& line : help.lines) {
+      EXPECT_LE(line.size(), 75u) << line;
+    }
+    if (help.pause_row == 0 || help.pause_row == last_row) {
+      EXPECT_LE(help.lines.back().size(), 49u) << help.lines.back();
+    } else {
+      EXPECT_GT(help.pause_row, last_row) << asked.prompt;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace morvane

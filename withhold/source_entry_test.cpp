@@ -1,0 +1,486 @@
+#include "source_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "estimator_session.h"
+#include "layout.h"
+#include "status_panel.h"
+
+namespace morvane {
+namespace {
+
+struct entry {
+  memory_console screen;
+  withholding_values values = source_values(0, 0, 0, 0);
+  bool waiting = false;
+
+  entry() { draw_frame(screen); }
+  void answer(const std::vector<std::string_view>& lines) {
+    for (std::string_view line : lines) screen.answer(line);
+  }
+  // Asks the first form, then `more` estimates in the same-as-last form.
+  void ask(int more = 0) {
+    try {
+      ask_first_form(screen, values);
+      for (int estimate = 0; estimate < more; ++estimate) ask_same_as_last(screen, values);
+    } catch (const memory_console::out_of_keys&) {
+      waiting = true;
+    }
+  }
+  std::string field(const answer_field& shown) const {
+    return screen.text_at(shown.row, answer_field_column, shown.width);
+  }
+  bool waits_at(int column) const {
+    return waiting && screen.shown().cursor_row() == 12 && screen.shown().cursor_column() == column;
+  }
+};
+
+const std::vector<std::string_view> weekly_300 = {"ACME TOOL", "1", "1", "1", "300", "", ""};
+
+std::vector<std::string_view> first(std::size_t count) {
+  return {weekly_300.begin(), weekly_300.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+TEST(FirstForm, StoresTheAnswersAndShowsThemOnThePanel) {
+  entry run;
+  run.answer(weekly_300);
+  run.ask();
+  ASSERT_FALSE(run.waiting);
+  const withholding_values& values = run.values;
+  EXPECT_EQ(values.source_name, "ACME TOOL");
+  EXPECT_EQ(values.marital_choice, 1);
+  EXPECT_EQ(values.rate_set, 1);
+  EXPECT_EQ(values.exemptions, 1.0f);
+  EXPECT_EQ(values.pay_period, 1);
+  EXPECT_EQ(values.total_pay, 300.0f);
+  EXPECT_EQ(values.extra_tax, 0.0f);
+  EXPECT_EQ(values.max_periods, 52.0f);
+  EXPECT_EQ(values.period_count, 52.0f);
+  EXPECT_EQ(run.screen.text_at(2, 25, 54), "ACME TOOL" + std::string(45, ' '));
+  EXPECT_EQ(run.field(marital_field), "Single    ");
+  EXPECT_EQ(run.field(exemptions_field), "1  ");
+  EXPECT_EQ(run.field(pay_period_field), "Weekly      ");
+  EXPECT_EQ(run.field(total_pay_field), "300.00    ");
+  EXPECT_EQ(run.field(extra_field), "  0.00    ");
+  EXPECT_EQ(run.field(period_count_field), "52");
+  for (int row = 11; row <= 23; ++row) {
+    EXPECT_EQ(run.screen.text_at(row, 3, 76), std::string(76, ' ')) << "row " << row;
+  }
+  EXPECT_TRUE(testing::frame_is_complete(run.screen.shown()));
+}
+
+TEST(FirstForm, ALongNameShowsItsFirst52CharactersAndLeavesTheFrameWhole) {
+  const std::string name = std::string(50, 'N') + "0123456789";
+  entry run;
+  run.answer({name, "1", "1", "1", "300", "", ""});
+  run.ask();
+  ASSERT_FALSE(run.waiting);
+  EXPECT_EQ(run.values.source_name, name);
+  EXPECT_EQ(run.field(source_name_field), name.substr(0, 52));
+  EXPECT_EQ(run.screen.text_at(2, 77, 2), "  ");
+  EXPECT_TRUE(testing::frame_is_complete(run.screen.shown()));
+}
+
+TEST(FirstForm, AsksEachQuestionAtItsPlace) {
+  struct asked {
+    std::vector<std::string_view> before;
+    int column;
+    std::string_view prompt;
+    int answer_column;
+  };
+  const asked questions[] = {
+      {first(0), 4, "Enter Income Source Name:", 30},
+      {first(1), 10, "Enter your Marital Status from the following list: ", 61},
+      {first(2), 5, "Enter the number of exemptions used for Withholding Purposes <1>:", 71},
+      {{"A", "3"}, 5, "Enter the number of exemptions used for Withholding Purposes <2>:", 71},
+      {first(3), 10, "Enter the Payroll Period from the following list: ", 60},
+      {first(4), 18, "Enter your total pay for the Payroll Period:", 63},
+      {first(5), 8, "Enter the amount of additional tax you wish to withhold <0>:", 69},
+      {first(6), 10, "Enter the number of pay periods this estimate is for <52>:", 69},
+      {{"A", "1", "1", "5", "300", ""},
+       10,
+       "Enter the number of pay periods this estimate is for <4>:",
+       69},
+  };
+  for (const asked& each : questions) {
+    entry run;
+    run.answer(each.before);
+    run.ask();
+    EXPECT_TRUE(run.waits_at(each.answer_column)) << each.prompt;
+    EXPECT_EQ(run.screen.text_at(12, each.column, static_cast<int>(each.prompt.size())),
+              each.prompt);
+  }
+}
+
+TEST(FirstForm, ShowsTheListsBelowTheirQuestions) {
+  entry marital;
+  marital.answer(first(1));
+  marital.ask();
+  EXPECT_EQ(marital.screen.text_at(14, 10, 9), "1. Single");
+  EXPECT_EQ(marital.screen.text_at(15, 10, 10), "2. Married");
+  EXPECT_EQ(marital.screen.text_at(16, 10, 51),
+            "3. Married but withholding at Single (Higher) Rates");
+
+  entry period;
+  period.answer(first(3));
+  period.ask();
+  EXPECT_EQ(period.screen.text_at(14, 10, 16), "1. Weekly Period");
+  EXPECT_EQ(period.screen.text_at(18, 10, 23), "5. Quarterly Pay Period");
+  EXPECT_EQ(period.screen.text_at(21, 10, 36), "8. Daily or Miscellaneous Pay Period");
+}
+
+struct refusal_case {
+  std::vector<std::string_view> before;
+  std::string_view refused;
+  std::vector<placed_text> message;
+  int answer_column;
+};
+
+TEST(FirstForm, RefusesAnswersOutOfRangeWithTheirMessages) {
+  const std::string most = "Your entry should be at least 1 and no more than 52 the maximum!";
+  const refusal_case cases[] = {
+      {first(1), "4", {{18, 10, "Enter the corresponding NUMBER from the menu!"}}, 61},
+      {first(1), "0", {{18, 10, "Enter the corresponding NUMBER from the menu!"}}, 61},
+      {first(1), "2.5", {{18, 10, "Enter the corresponding NUMBER from the menu!"}}, 61},
+      {first(2), "-1", {{14, 10, "You cannot claim a number of exemptions less than 0!"}}, 71},
+      {first(3), "9", {{23, 10, "Please enter the corresponding number from the menu!"}}, 60},
+      {first(3), "?", {{23, 10, "Please enter the corresponding number from the menu!"}}, 60},
+      {first(3), "2.5", {{23, 10, "Please enter the corresponding number from the menu!"}}, 60},
+      {first(4),
+       "1,500",
+       {{14, 4, "Enter your pay before deductions - do not enter commas or a dollar sign!"}},
+       63},
+      {first(4),
+       "$500",
+       {{14, 4, "Enter your pay before deductions - do not enter commas or a dollar sign!"}},
+       63},
+      {first(4),
+       "",
+       {{14, 4, "Enter your pay before deductions - do not enter commas or a dollar sign!"}},
+       63},
+      {first(5),
+       "-5",
+       {{14, 10, "You cannot have an amount withheld less than 0!"},
+        {15, 10, "Do not enter commas or a dollar sign."}},
+       69},
+      {first(6), "53", {{14, 10, most}}, 69},
+      {first(6), "0", {{14, 10, most}}, 69},
+  };
+  for (const refusal_case& each : cases) {
+    entry run;
+    run.answer(each.before);
+    run.screen.answer(each.refused);
+    run.ask();
+    const std::string label = "answer " + std::string(each.refused);
+    ASSERT_TRUE(run.waits_at(each.answer_column)) << label;
+    EXPECT_EQ(run.screen.beeps(), 1) << label;
+    for (const placed_text& message : each.message) {
+      EXPECT_EQ(
+          run.screen.text_at(message.row, message.column, static_cast<int>(message.text.size())),
+          message.text)
+          << label;
+    }
+    EXPECT_EQ(run.screen.text_at(12, each.answer_column, 80 - each.answer_column),
+              std::string(78 - each.answer_column + 1, ' ') + frame_char)
+        << label;
+  }
+}
+
+TEST(FirstForm, AnAcceptedAnswerTakesItsMessageAway) {
+  struct mended {
+    std::vector<std::string_view> answers;
+    int message_row;
+  };
+  for (const mended& each : {
+           mended{{"A", "4", "2", "1", "1", "300", "", ""}, 18},
+           mended{{"A", "1", "-1", "0", "1", "300", "", ""}, 14},
+           mended{{"A", "1", "1", "0", "1", "300", "", ""}, 23},
+           mended{{"A", "1", "1", "1", "", "300", "", ""}, 14},
+           mended{{"A", "1", "1", "1", "300", "-5", "5", ""}, 15},
+           // Enter after a refused number of periods, too.
+           mended{{"A", "1", "1", "1", "300", "", "53", ""}, 14},
+       }) {
+    entry run;
+    run.answer(each.answers);
+    run.ask();
+    ASSERT_FALSE(run.waiting);
+    EXPECT_EQ(run.screen.beeps(), 1);
+    for (int row : {12, 14, 15, 18, 23}) {
+      EXPECT_EQ(run.screen.text_at(row, 3, 76), std::string(76, ' '))
+          << "row " << row << " after refusing at row " << each.message_row;
+    }
+  }
+}
+
+TEST(FirstForm, EmptyAnswersTakeTheDefaults) {
+  entry married_at_single;
+  married_at_single.answer({"", "3", "", "2", "1500", "", ""});
+  married_at_single.ask();
+  ASSERT_FALSE(married_at_single.waiting);
+  EXPECT_EQ(married_at_single.values.source_name, "");
+  EXPECT_EQ(married_at_single.screen.text_at(2, 25, 54), std::string(54, ' '));
+  EXPECT_EQ(married_at_single.values.rate_set, 1);
+  EXPECT_EQ(married_at_single.values.exemptions, 2.0f);
+  EXPECT_EQ(married_at_single.values.extra_tax, 0.0f);
+  EXPECT_EQ(married_at_single.values.period_count, 26.0f);
+  EXPECT_EQ(married_at_single.field(marital_field), "Mar/Single");
+
+  entry married;
+  married.answer({"", "2", "", "1", "300", "", ""});
+  married.ask();
+  EXPECT_EQ(married.values.rate_set, 2);
+  EXPECT_EQ(married.values.exemptions, 2.0f);
+}
+
+TEST(FirstForm, PanelPicturesFollowTheSizeOfTheValues) {
+  struct shown {
+    std::vector<std::string_view> answers;
+    answer_field field;
+    std::string_view text;
+  };
+  const shown cases[] = {
+      {{"A", "1", "1", "1", "50", "5", ""}, total_pay_field, "50.00     "},
+      {{"A", "1", "1", "1", "999.99", "", ""}, total_pay_field, "999.99    "},
+      {{"A", "1", "1", "1", "1500", "", ""}, total_pay_field, "1,500.00  "},
+      {{"A", "1", "1", "1", "12000", "", ""}, total_pay_field, " 12,000.00"},
+      // The extra as typed takes the picture of the pay.
+      {{"A", "1", "1", "1", "50", "5", ""}, extra_field, " 5.00     "},
+      {{"A", "1", "1", "1", "12000", "5", ""}, extra_field, "      5.00"},
+      {{"A", "1", "12", "1", "300", "", ""}, exemptions_field, "12 "},
+      {{"A", "1", "150", "1", "300", "", ""}, exemptions_field, "150"},
+      {{"A", "1", "2.5", "1", "300", "", ""}, exemptions_field, "3  "},
+      {{"A", "1", "1", "5", "3000", "", ""}, period_count_field, " 4"},
+      {{"A", "1", "1", "5", "3000", "", "4"}, period_count_field, "4 "},
+      {{"A", "1", "1", "1", "300", "", "6"}, period_count_field, "6 "},
+      {{"A", "1", "1", "1", "300", "", "19"}, period_count_field, "19"},
+      {{"A", "1", "1", "7", "30000", ""}, period_count_field, "1 "},
+      {{"A", "1", "1", "8", "80", ""}, pay_period_field, "Other/Misc  "},
+  };
+  for (const shown& each : cases) {
+    entry run;
+    run.answer(each.answers);
+    run.ask();
+    ASSERT_FALSE(run.waiting) << each.text;
+    EXPECT_EQ(run.field(each.field), each.text);
+  }
+}
+
+TEST(FirstForm, AnnualAndDailyPayAreForOnePeriodWithoutAsking) {
+  for (std::string_view period : {"7", "8"}) {
+    entry run;
+    run.answer({"A", "1", "1", period, "30000", ""});
+    run.ask();
+    ASSERT_FALSE(run.waiting) << "no question on the number of periods";
+    EXPECT_EQ(run.values.period_count, 1.0f);
+  }
+}
+
+TEST(FirstForm, HelpShowsOnItsRowsAndTheQuestionIsAskedAgain) {
+  struct helped {
+    std::vector<std::string_view> before;
+    int first_row;
+    std::string_view first_line;
+    int pause_row;
+    int answer_column;
+  };
+  const helped cases[] = {
+      {first(0), 14, "You may enter the name of the employer you are fine-tuning the payroll", 18,
+       30},
+      {first(1), 17, "The single rates are higher than the married rates.  You may use either", 23,
+       61},
+      {first(2), 14, "You may enter almost any number of exemptions into this program or on a", 19,
+       71},
+      {first(4), 14, "Enter the amount of pay before any deductions.  Withholding taxes are cal-",
+       17, 63},
+      {first(5), 14, "If you need more tax withheld than you can easily determine by changing", 20,
+       69},
+      {first(6), 14, "This program will compute the amount of Federal tax to withhold for a pay",
+       20, 69},
+  };
+  for (const helped& each : cases) {
+    entry shown;
+    shown.answer(each.before);
+    shown.screen.answer("?");
+    shown.ask();
+    ASSERT_TRUE(shown.waiting);
+    EXPECT_EQ(shown.screen.text_at(each.first_row, 4, static_cast<int>(each.first_line.size())),
+              each.first_line);
+    EXPECT_EQ(shown.screen.text_at(each.pause_row, 53, 23), continue_prompt) << each.first_line;
+    EXPECT_EQ(shown.screen.shown().cursor_row(), each.pause_row);
+    EXPECT_EQ(shown.screen.shown().cursor_column(), 76);
+
+    entry asked_again;
+    asked_again.answer(each.before);
+    asked_again.answer({"?", ""});
+    asked_again.ask();
+    EXPECT_TRUE(asked_again.waits_at(each.answer_column)) << each.first_line;
+    for (int row = each.first_row; row <= each.pause_row; ++row) {
+      EXPECT_EQ(asked_again.screen.text_at(row, 4, 75), std::string(75, ' '))
+          << each.first_line << " row " << row;
+    }
+    EXPECT_TRUE(testing::frame_is_complete(asked_again.screen.shown()));
+  }
+}
+
+// The first form of the source questions, then `same` in the same-as-last form.
+entry estimated_again(const std::vector<std::string_view>& same,
+                      const std::vector<std::string_view>& source = weekly_300) {
+  entry run;
+  run.answer(source);
+  run.answer(same);
+  run.ask(1);
+  return run;
+}
+
+TEST(SameAsLast, EnterKeepsEveryAnswer) {
+  entry run = estimated_again({"", "", "", "", "", "", ""});
+  ASSERT_FALSE(run.waiting);
+  EXPECT_FALSE(run.values.new_source);
+  EXPECT_TRUE(run.values.same_period);
+  EXPECT_EQ(run.values.exemptions, 1.0f);
+  EXPECT_EQ(run.values.total_pay, 300.0f);
+  EXPECT_EQ(run.values.period_count, 52.0f);
+  EXPECT_EQ(run.screen.text_at(12, 3, 76), std::string(76, ' '));
+}
+
+TEST(SameAsLast, AsksEachQuestionAtItsPlace) {
+  struct asked {
+    std::vector<std::string_view> before;
+    int column;
+    std::string_view prompt;
+    int answer_column;
+  };
+  const asked questions[] = {
+      {{}, 27, "Same Income Source? <Yes>:", 54},
+      {{""}, 15, "Same Marital Status as the last Computation? <Yes>:", 67},
+      {{"", ""}, 13, "Same number of Exemptions as the last Estimate? <Yes>:", 68},
+      {{"", "", ""}, 16, "Same Payroll Period as the last Estimate? <Yes>:", 65},
+      {{"", "", "", ""}, 19, "Same Total Pay as the last Estimate? <Yes>:", 63},
+      {{"", "", "", "", ""},
+       5,
+       "Same amount of additional Tax Withheld as the last Estimate? <Yes>:",
+       73},
+      {{"", "", "", "", "", ""}, 13, "Same number of pay periods as the last estimate? <Yes>:", 69},
+      // Any answer but a yes answer asks the question in its first form.
+      {{"", "no"}, 10, "Enter your Marital Status from the following list: ", 61},
+      {{"", "", "x"}, 5, "Enter the number of exemptions used for Withholding Purposes <1>:", 71},
+      {{"", "", "", "N"}, 10, "Enter the Payroll Period from the following list: ", 60},
+      {{"", "", "", "", "n"}, 18, "Enter your total pay for the Payroll Period:", 63},
+      {{"", "", "", "", "", "NO"},
+       8,
+       "Enter the amount of additional tax you wish to withhold <0>:",
+       69},
+      {{"", "", "", "", "", "", "No"},
+       10,
+       "Enter the number of pay periods this estimate is for <52>:",
+       69},
+      {{"", "", "", "N", "4", "", ""},
+       10,
+       "Enter the number of pay periods this estimate is for <12>:",
+       69},
+  };
+  for (const asked& each : questions) {
+    entry run = estimated_again(each.before);
+    EXPECT_TRUE(run.waits_at(each.answer_column)) << each.prompt;
+    EXPECT_EQ(run.screen.text_at(12, each.column, static_cast<int>(each.prompt.size())),
+              each.prompt);
+  }
+}
+
+TEST(SameAsLast, HelpShowsOnItsRows) {
+  struct helped {
+    std::vector<std::string_view> before;
+    std::string_view first_line;
+    int pause_row;
+  };
+  const helped cases[] = {
+      {{}, "If you wish to change a few of the withholding options for the same source", 19},
+      {{""}, "If you wish to use the same marital status this time around that you used", 17},
+      {{"", ""}, "Press enter to use the same number of exemptions that you last used.  If", 18},
+      {{"", "", ""},
+       "Press enter to use the same payroll period for this estimate that you used",
+       17},
+      {{"", "", "", ""},
+       "Enter No if you wish to enter a different amount of pay than you last",
+       17},
+      {{"", "", "", "", ""},
+       "Press enter if you do not wish to change the amount of extra tax to have",
+       16},
+      {{"", "", "", "", "", ""},
+       "Press enter to use the same number of pay periods for this estimate that",
+       17},
+  };
+  for (const helped& each : cases) {
+    std::vector<std::string_view> answers = each.before;
+    answers.push_back("?");
+    entry run = estimated_again(answers);
+    ASSERT_TRUE(run.waiting);
+    EXPECT_EQ(run.screen.text_at(14, 4, static_cast<int>(each.first_line.size())), each.first_line);
+    EXPECT_EQ(run.screen.text_at(each.pause_row, 53, 23), continue_prompt) << each.first_line;
+    EXPECT_EQ(run.screen.shown().cursor_row(), each.pause_row);
+  }
+}
+
+TEST(SameAsLast, ANewSourceBlanksThePanelAndAsksEveryQuestionAnew) {
+  entry run;
+  run.answer(weekly_300);
+  run.answer({"N"});
+  // The goal and the accumulated amount stand on the panel as a run shows them.
+  show_panel_amount(run.screen, 8, 2000);
+  run.screen.show_at(8, 74, " 100%");
+  show_panel_amount(run.screen, 9, 1888.59f);
+  run.screen.show_at(9, 74, "  94%");
+  for (int row = 4; row <= 7; ++row) show_panel_amount(run.screen, row, 36.32f);
+  run.screen.show_at(7, 74, "  94%");
+  run.ask(1);
+  ASSERT_TRUE(run.waits_at(30)) << "the source name is asked first";
+  EXPECT_TRUE(run.values.new_source);
+  EXPECT_EQ(run.screen.text_at(2, 25, 54), std::string(54, ' '));
+  for (int row = 4; row <= 9; ++row) {
+    EXPECT_EQ(run.screen.text_at(row, 25, 15), std::string(15, ' ')) << "row " << row;
+  }
+  for (int row = 4; row <= 7; ++row) {
+    EXPECT_EQ(run.screen.text_at(row, 62, 17), std::string(17, ' ')) << "row " << row;
+  }
+  EXPECT_EQ(run.screen.text_at(8, 63, 16), "  2,000.00  100%");
+  EXPECT_EQ(run.screen.text_at(9, 63, 16), "  1,888.59   94%");
+  EXPECT_TRUE(testing::frame_is_complete(run.screen.shown()));
+
+  entry whole = estimated_again({"N", "BOLT WORKS", "2", "", "2", "1500", "", "10"});
+  ASSERT_FALSE(whole.waiting) << "every question came in its first form";
+  EXPECT_EQ(whole.values.source_name, "BOLT WORKS");
+  EXPECT_EQ(whole.values.rate_set, 2);
+  EXPECT_EQ(whole.values.exemptions, 2.0f);
+  EXPECT_EQ(whole.values.pay_period, 2);
+  EXPECT_EQ(whole.values.max_periods, 26.0f);
+  EXPECT_EQ(whole.values.period_count, 10.0f);
+  EXPECT_FALSE(whole.values.same_period);
+}
+
+TEST(SameAsLast, AKeptAnnualPeriodStaysAtOnePeriodWithoutAsking) {
+  entry run = estimated_again({"", "", "", "", "", ""}, {"A", "1", "1", "7", "30000", ""});
+  ASSERT_FALSE(run.waiting);
+  EXPECT_TRUE(run.values.same_period);
+  EXPECT_EQ(run.values.period_count, 1.0f);
+  EXPECT_EQ(run.field(period_count_field), "1 ");
+
+  entry changed = estimated_again({"", "", "", "N", "7", "", ""});
+  ASSERT_FALSE(changed.waiting) << "a new annual period asks no number of periods";
+  EXPECT_EQ(changed.values.period_count, 1.0f);
+  EXPECT_EQ(changed.field(pay_period_field), "Annually    ");
+  EXPECT_EQ(changed.field(period_count_field), "1 ");
+}
+
+TEST(SameAsLast, ANewValueIsShownWithoutTheRestOfTheOldOne) {
+  entry run = estimated_again({"", "N", "1", "N", "12", "", "N", "300", "", ""},
+                              {"A", "3", "150", "1", "12000", "", ""});
+  ASSERT_FALSE(run.waiting);
+  EXPECT_EQ(run.field(marital_field), "Single    ");
+  EXPECT_EQ(run.field(exemptions_field), "12 ");
+  EXPECT_EQ(run.field(total_pay_field), "300.00    ");
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,35 @@
+#include "withholding_menu.h"
+
+#include "layout.h"
+#include "menu.h"
+
+namespace morvane {
+
+namespace {
+
+const menu_form withholding_menu_form{
+    .shows_suite_title = true,
+    .prompt_row = 19,
+    .lowest = 1,
+    .lowest_allowed = true,
+    .refusal = {21, 20, "Please enter the number of your choice!"},
+    .help = {.lines = {"Enter a number from the menu shown above.  You may either load the on-line",
+                       "user's guide, or compute income tax for 1987, or compute changes to your",
+                       "payroll withholdings, or end"},
+             .first_row = 21},
+    .prompt_clear_column = 20,
+    .clearing = {{12, 18, 61, true},
+                 {14, 20, 59, true},
+                 {15, 20, 59, true},
+                 {16, 20, 59, true},
+                 {17, 20, 59, true},
+                 {21, 20, 59, true}},
+};
+
+}  // namespace
+
+amount withholding_menu(console& screen) {
+  return selection_menu(screen, withholding_menu_form);
+}
+
+}  // namespace morvane

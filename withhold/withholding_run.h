@@ -1,0 +1,13 @@
+// One stay in the estimator, from its title line until the user declines to estimate other
+// wages: the source questions, the computation, the goal, and the printed estimate on request.
+#pragma once
+
+#include "console.h"
+#include "files.h"
+#include "withholding_values.h"
+
+namespace morvane {
+
+void withholding_run(console& screen, files& disk, withholding_values& values);
+
+}  // namespace morvane

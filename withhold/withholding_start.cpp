@@ -1,0 +1,64 @@
+#include "withholding_start.h"
+
+#include "goal_questions.h"
+#include "layout.h"
+#include "program.h"
+#include "question.h"
+#include "withholding_menu.h"
+#include "withholding_run.h"
+#include "withholding_tables.h"
+#include "withholding_trap.h"
+#include "withholding_values.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr int goal_file_number = 1;
+
+}  // namespace
+
+amount starting_goal(console& screen, files& disk) {
+  amount goal = 0;
+  const step_outcome opened = trapped_step(screen, goal_file_trap, [&] {
+    disk.open_file(goal_file_name, file_mode::input, goal_file_number);
+  });
+  if (opened == step_outcome::resumed) return missing_goal_dialog(screen);
+  const step_outcome read =
+      trapped_step(screen, goal_file_trap, [&] { disk.read_values(goal_file_number, {&goal}); });
+  trapped_step(screen, withholding_trap, [&] { disk.close_file(goal_file_number); });
+  if (read == step_outcome::resumed) return missing_goal_dialog(screen);
+  return goal;
+}
+
+amount missing_goal_dialog(console& screen) {
+  screen.show_at(12, 4,
+                 "The estimate of income tax needed for 1987 is missing.  Would you like to");
+  std::string answer = question_step(screen, goal_wanted_question);
+  while (!is_yes_answer(answer) && !is_no_answer(answer)) {
+    show_help_paragraph(screen, yes_or_no_reminder);
+    answer = question_step(screen, goal_wanted_question);
+  }
+  clear_to_frame(screen, 12, 4);
+  clear_to_frame(screen, 13, 4);
+  if (is_no_answer(answer)) return 0;
+  return static_cast<amount>(answer_value(question_step(screen, goal_amount_question)));
+}
+
+void run_withholding_estimator(console& screen, files& disk) {
+  withholding_values values;
+  values.goal_tax = starting_goal(screen, disk);
+  load_withholding_tables(values.tables);
+  withholding_run(screen, disk, values);
+  for (;;) {
+    const amount choice = withholding_menu(screen);
+    if (choice == 1) run_program(screen, disk, "MVGUIDE");
+    if (choice == 2) run_program(screen, disk, "MVINCOME");
+    // 4, or a fraction that is none of the entries, ends the program.
+    if (choice != 3) break;
+    withholding_run(screen, disk, values);
+  }
+  screen.clear_screen();
+}
+
+}  // namespace morvane

@@ -1,0 +1,35 @@
+#include "withholding_trap.h"
+
+#include "errors.h"
+
+namespace morvane {
+
+namespace {
+
+// Without the dots of the other programs' prompt.
+constexpr std::string_view corrected_prompt = "Press enter when corrected";
+
+constexpr trap_case write_protected{error_code::permission_denied,
+                                    "The diskette is write protected!         "};
+constexpr trap_case drive_not_ready{error_code::disk_not_ready,
+                                    "Disk drive is not ready - is the door closed?"};
+constexpr trap_case printer_off_line{error_code::device_timeout,
+                                     "Is the printer off-line?                 "};
+constexpr trap_case printer_out_of_paper{error_code::out_of_paper,
+                                         "Is the printer out of paper?             "};
+
+}  // namespace
+
+const error_trap withholding_trap{
+    {write_protected, drive_not_ready, printer_off_line, printer_out_of_paper}, corrected_prompt};
+
+const error_trap goal_file_trap{{{error_code::file_not_found, "", trap_response::resume},
+                                 {error_code::type_mismatch, "", trap_response::resume},
+                                 {error_code::input_past_end, "", trap_response::resume},
+                                 write_protected,
+                                 drive_not_ready,
+                                 printer_off_line,
+                                 printer_out_of_paper},
+                                corrected_prompt};
+
+}  // namespace morvane

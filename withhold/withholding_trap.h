@@ -1,0 +1,14 @@
+// The withholding estimator's error trap: disk and printer failures are reported at row 11 and
+// the failed step is tried again once the user has mended the cause.
+#pragma once
+
+#include "trap.h"
+
+namespace morvane {
+
+extern const error_trap withholding_trap;
+// The same trap at the goal file's read, where a missing or unreadable file is not a failure:
+// the program asks for a goal instead.
+extern const error_trap goal_file_trap;
+
+}  // namespace morvane
