@@ -1,0 +1,80 @@
+#include "adjustment_questions.h"
+
+namespace morvane {
+
+const std::array<adjustment_question, 3> adjustment_questions{{
+    {{.prompt = "Enter the estimated amount of your Keogh contribution <0>:",
+      .prompt_column = 10,
+      .answer_column = 69,
+      .default_answer = "0",
+      .clear_column = 10,
+      .help = {14,
+               21,
+               pause_place::alone_on_last_row,
+               {"(1040 line 27)  Self-employed persons may establish a retirement plan and",
+                "contribute the lesser of $30,000 or 15% of their earnings, besides any",
+                "IRA.  The amount you may deduct depends on the kind of plan and on your",
+                "earnings from self-employment.  This program accepts your entry and",
+                "does not check the 15% or the $30,000 limit, so enter no more than the",
+                "amount you may deduct."}}},
+     &adjustment_values::keogh},
+    {{.prompt = "Enter the estimated amount of the savings penalty <0>:",
+      .prompt_column = 12,
+      .answer_column = 67,
+      .default_answer = "0",
+      .clear_column = 10,
+      .help = {14,
+               16,
+               pause_place::last_text_row,
+               {"(1040 line 28)  If you withdraw money from a time savings account before",
+                "it matures you may have to pay an early withdrawal penalty.  You report",
+                "the interest, and you may deduct the penalty."}}},
+     &adjustment_values::savings_penalty},
+    {{.prompt = "Enter the estimated amount of alimony paid <0>:",
+      .prompt_column = 16,
+      .answer_column = 64,
+      .default_answer = "0",
+      .clear_column = 10,
+      .help = {14,
+               16,
+               pause_place::last_text_row,
+               {"(1040 line 29)  Alimony or separate maintenance continues to be deductible",
+                "in 1987, but child support is not.  Your divorce papers tell you which",
+                "amount is alimony."}}},
+     &adjustment_values::alimony_paid},
+}};
+
+const question_entry ira_gate{
+    .prompt = "Do you plan to make IRA contributions? <Yes>:",
+    .prompt_column = 18,
+    .answer_column = 64,
+    .default_answer = "Y",
+    .clear_column = 10,
+    .help = {14,
+             19,
+             pause_place::last_text_row,
+             {"For 1987 and future years the IRA deduction is being phased out for anyone",
+              "covered by a pension plan at work.  The full deduction is allowed below",
+              "an income of $25000 ($40000 for a joint return).  A reduced deduction",
+              "is allowed up to an income of $35000 ($50000 for a joint return), and",
+              "above that there is none.  The program works out your maximum",
+              "deduction from your answers."}},
+};
+
+const question_entry separate_iras_question{
+    .prompt = "Will you and your spouse have separate IRA's? <Yes>: ",
+    .prompt_column = 13,
+    .answer_column = 66,
+    .default_answer = "Y",
+    .clear_column = 10,
+};
+
+const question_entry spousal_ira_question{
+    .prompt = "Will you make an IRA payment for a `nonworking' spouse? <Yes>: ",
+    .prompt_column = 8,
+    .answer_column = 71,
+    .default_answer = "Y",
+    .clear_column = 8,
+};
+
+}  // namespace morvane

@@ -1,0 +1,29 @@
+// The questions of the adjustments section: three adjustments, the IRA gate, the married
+// couples' IRA questions and the planned contribution.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "estimate_values.h"
+#include "question_entry.h"
+
+namespace morvane {
+
+struct adjustment_question {
+  question_entry asked;
+  amount adjustment_values::*item;
+};
+
+extern const std::array<adjustment_question, 3> adjustment_questions;
+extern const question_entry ira_gate;
+// Asked on a joint return; the answer follows the prompt directly and "?" has no help.
+extern const question_entry separate_iras_question;
+extern const question_entry spousal_ira_question;
+
+inline constexpr std::string_view planned_ira_prompt =
+    "Enter the total IRA contributions you plan to make for 1987 <0>:";
+inline constexpr std::string_view planned_ira_note =
+    "Note the maximum deductible IRA contribution above, on the right.";
+
+}  // namespace morvane

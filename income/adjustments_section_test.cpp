@@ -1,0 +1,188 @@
+#include "adjustments_section.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "income_test_support.h"
+#include "layout.h"
+
+namespace morvane {
+namespace {
+
+using testing::panel_amount;
+using testing::section_run;
+
+section_run household(float status, float covered, float total_income) {
+  section_run run;
+  run.estimate.filing.filing_status = status;
+  run.estimate.filing.pension_covered = covered;
+  run.estimate.income.total_income = total_income;
+  return run;
+}
+
+// Banner and the three adjustments answered with nothing.
+void answer_adjustments(section_run& run, const std::vector<std::string_view>& after) {
+  run.answers({"", "", "", ""});
+  for (std::string_view line : after) run.screen.answer(line);
+  run.run(ask_adjustments_section);
+}
+
+TEST(AdjustmentsSection, IraMaximumFollowsStatusCoverageIncomeAndIras) {
+  struct row {
+    float status;
+    float covered;
+    float income;
+    std::vector<std::string_view> couple;  // separate IRAs, then spousal IRA
+    float maximum;
+  };
+  const row table[] = {
+      {1, 1, 25000.50f, {}, 2000},     {1, 1, 25500, {}, 1900},
+      {1, 1, 34999, {}, 100},          {1, 1, 35000, {}, 100},
+      {1, 1, 35000.01f, {}, 0},        {1, 0, 60000, {}, 2000},
+      {4, 1, 30000, {}, 1100},         {5, 0, 90000, {}, 2000},
+      {2, 0, 90000, {""}, 4000},       {2, 0, 90000, {"n", "n"}, 2000},
+      {2, 0, 90000, {"n", ""}, 2250},  {2, 1, 45500, {"Y"}, 1800},
+      {2, 1, 45500, {"no", "x"}, 900}, {2, 1, 45500, {"x", "yes"}, 1013},
+      {2, 1, 45000, {""}, 2200},       {2, 1, 45000, {"N", "N"}, 1100},
+      {2, 1, 45000, {"N", ""}, 1238},  {2, 1, 39000, {""}, 4000},
+      {2, 1, 39000, {"n", "n"}, 2000}, {2, 1, 39000, {"n", "y"}, 2250},
+  };
+  for (const row& each : table) {
+    section_run run = household(each.status, each.covered, each.income);
+    std::vector<std::string_view> answers{""};
+    answers.insert(answers.end(), each.couple.begin(), each.couple.end());
+    answers.push_back("0");
+    answers.push_back("");
+    answer_adjustments(run, answers);
+    const std::string name = std::to_string(each.status) + " covered " +
+                             std::to_string(each.covered) + " at " + std::to_string(each.income);
+    ASSERT_FALSE(run.waiting) << name;
+    EXPECT_EQ(run.estimate.adjustments.ira_maximum, each.maximum) << name;
+    EXPECT_EQ(run.screen.text_at(7, 67, 10), format_picture("  #,###.##", {each.maximum})) << name;
+  }
+}
+
+TEST(AdjustmentsSection, IraIncomeIsTakenAfterTheOtherAdjustments) {
+  section_run run = household(1, 1, 26000);
+  run.answers({"", "500", "300", "200", "", "0", ""});
+  run.run(ask_adjustments_section);
+  ASSERT_FALSE(run.waiting);
+  EXPECT_EQ(run.estimate.adjustments.ira_income, 25000);
+  EXPECT_EQ(run.estimate.adjustments.ira_maximum, 2000);
+  EXPECT_EQ(run.estimate.adjustments.adjustments_total, 1000);
+  EXPECT_EQ(run.screen.text_at(3, 32, 10), panel_amount(1000));
+}
+
+TEST(AdjustmentsSection, CouplesQuestionsTakeTheirAnswersAfterThePrompt) {
+  section_run run = household(2, 0, 50000);
+  answer_adjustments(run, {"", "n"});
+  ASSERT_TRUE(run.waiting);
+  EXPECT_EQ(run.screen.text_at(12, 8, 63),
+            "Will you make an IRA payment for a \x60nonworking' spouse? <Yes>: ");
+  EXPECT_EQ(run.cursor_column(), 71);
+  EXPECT_EQ(run.estimate.adjustments.separate_iras_answer, "n");
+}
+
+TEST(AdjustmentsSection, PlannedContributionAboveTheMaximumIsCut) {
+  section_run over = household(1, 0, 30000);
+  answer_adjustments(over, {"", "2500"});
+  ASSERT_TRUE(over.waiting);
+  EXPECT_EQ(over.estimate.adjustments.ira_deduction, 2000);
+  EXPECT_EQ(over.screen.beeps(), 1);
+  EXPECT_EQ(over.screen.text_at(15, 12, 60),
+            "Your MAXIMUM deductible contribution will be $2000 for 1987.");
+  EXPECT_EQ(over.screen.text_at(14, 10, 65),
+            "Note the maximum deductible IRA contribution above, on the right.");
+  EXPECT_EQ(over.screen.text_at(12, 5, 64),
+            "Enter the total IRA contributions you plan to make for 1987 <0>:");
+  EXPECT_EQ(over.screen.text_at(16, 29, 23), continue_prompt);
+
+  section_run within = household(1, 0, 30000);
+  answer_adjustments(within, {"", "1500", ""});
+  ASSERT_FALSE(within.waiting);
+  EXPECT_EQ(within.estimate.adjustments.ira_deduction, 1500);
+  EXPECT_EQ(within.screen.beeps(), 0);
+  EXPECT_EQ(within.estimate.adjustments.adjusted_gross_income, 28500);
+  for (int row : {12, 14, 15, 16}) {
+    EXPECT_EQ(within.screen.text_at(row, 5, 74), std::string(74, ' ')) << "row " << row;
+    EXPECT_EQ(within.screen.text_at(row, 79, 1), frame_char) << "row " << row;
+  }
+}
+
+TEST(AdjustmentsSection, IraGateAnsweredNoSkipsTheIraQuestions) {
+  section_run no = household(2, 1, 30000);
+  answer_adjustments(no, {"n", ""});
+  ASSERT_FALSE(no.waiting);
+  EXPECT_EQ(no.estimate.adjustments.ira_deduction, 0);
+  EXPECT_EQ(no.estimate.adjustments.ira_maximum, 0);
+  EXPECT_EQ(no.estimate.adjustments.adjusted_gross_income, 30000);
+
+  section_run unrecognised = household(1, 0, 30000);
+  answer_adjustments(unrecognised, {"maybe"});
+  ASSERT_TRUE(unrecognised.waiting);
+  EXPECT_EQ(unrecognised.cursor_column(), 70) << "the planned contribution is asked";
+}
+
+TEST(AdjustmentsSection, LimitsArePercentagesOfAPositiveAdjustedGrossIncome) {
+  section_run run = household(1, 0, 40000);
+  answer_adjustments(run, {"n", ""});
+  const adjustment_values& adjustments = run.estimate.adjustments;
+  EXPECT_EQ(adjustments.limit_2_percent, 800);
+  EXPECT_EQ(adjustments.limit_7_5_percent, 3000);
+  EXPECT_EQ(adjustments.limit_10_percent, 4000);
+  EXPECT_EQ(run.screen.text_at(3, 67, 10), panel_amount(800));
+  EXPECT_EQ(run.screen.text_at(4, 67, 10), panel_amount(3000));
+  EXPECT_EQ(run.screen.text_at(5, 67, 10), panel_amount(4000));
+  EXPECT_EQ(run.screen.text_at(2, 43, 2), "<-");
+  EXPECT_EQ(run.screen.text_at(3, 43, 2), "<-");
+
+  section_run loss = household(1, 0, -500);
+  answer_adjustments(loss, {"n", ""});
+  EXPECT_EQ(loss.estimate.adjustments.limit_2_percent, 0);
+  EXPECT_EQ(loss.estimate.adjustments.limit_7_5_percent, 0);
+  EXPECT_EQ(loss.estimate.adjustments.limit_10_percent, 0);
+  EXPECT_EQ(loss.screen.text_at(4, 32, 10), panel_amount(-500));
+}
+
+TEST(AdjustmentsSection, TaxableSocialSecurityReplacesTheHalfCounted) {
+  struct row {
+    float status;
+    float other_income;
+    float benefits;
+    float taxable;
+  };
+  const row table[] = {
+      {1, 20000, 10000, 0},   {1, 24000, 10000, 2000}, {1, 40000, 10000, 5000},
+      {4, 4000, 10000, 4500}, {4, 20000, 10000, 5000}, {2, 30000, 10000, 1500},
+      {3, 10000, 10000, 0},
+  };
+  for (const row& each : table) {
+    section_run run = household(each.status, 0, each.other_income + each.benefits * 0.5f);
+    run.estimate.income.social_security_benefits = each.benefits;
+    answer_adjustments(run, {"n", "", ""});
+    const std::string name = std::to_string(each.status) + " " + std::to_string(each.other_income);
+    ASSERT_FALSE(run.waiting) << name;
+    EXPECT_EQ(run.estimate.adjustments.taxable_social_security, each.taxable) << name;
+    EXPECT_EQ(run.estimate.income.total_income, each.other_income + each.taxable) << name;
+    EXPECT_EQ(run.estimate.adjustments.adjusted_gross_income, each.other_income + each.taxable);
+    EXPECT_EQ(run.screen.text_at(2, 32, 10), panel_amount(each.other_income + each.taxable));
+    EXPECT_EQ(run.estimate.adjustments.limit_2_percent, (each.other_income + each.taxable) * 0.02f);
+  }
+}
+
+TEST(AdjustmentsSection, TaxableSocialSecurityIsShownBeforeTheAdjustment) {
+  section_run run = household(1, 0, 29000);
+  run.estimate.income.social_security_benefits = 10000;
+  answer_adjustments(run, {"n", ""});
+  ASSERT_TRUE(run.waiting);
+  EXPECT_EQ(run.screen.text_at(12, 10, 53),
+            "Your Taxable portion of Social Security is   2,000.00");
+  EXPECT_EQ(run.screen.text_at(13, 10, 65),
+            "Adjusting Total Income subject to Tax.    Press enter to continue");
+  EXPECT_EQ(run.screen.text_at(4, 32, 10), panel_amount(29000)) << "not yet adjusted";
+}
+
+}  // namespace
+}  // namespace morvane

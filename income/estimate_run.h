@@ -1,0 +1,13 @@
+// One estimate: from the title line and the zeroing of every value, through the sections of
+// questions, to the end of the run.
+#pragma once
+
+#include "console.h"
+#include "estimate_values.h"
+#include "files.h"
+
+namespace morvane {
+
+void estimate_run(console& screen, files& disk, income_program_values& values);
+
+}  // namespace morvane

@@ -1,0 +1,182 @@
+#include "filing_questions.h"
+
+namespace morvane {
+
+const question_entry filing_status_question{
+    .prompt = "Enter the filing status you will use on your 1987 return:",
+    .prompt_column = 10,
+    .answer_column = 68,
+    .clear_column = 10,
+    .help = {20,
+             23,
+             pause_place::last_text_row,
+             {"(1040 line 1-5) If married you should file jointly to obtain the greatest",
+              "benefit.  A qualifying widow(er) may claim the deceased spouse in the",
+              "year of death, and may use the joint rates for the next two years if",
+              "not remarried and keeping dependent children."}},
+};
+
+const std::array<std::string_view, 5> filing_status_list{
+    "1. Single status.",
+    "2. Married filing a joint status.",
+    "3. Head of household status.",
+    "4. Married filing separate returns.",
+    "5. Qualifying Widow(er).",
+};
+
+namespace {
+
+constexpr std::string_view age_prompt = "Will you be 65 or older by the end of 1987? <No>: ";
+constexpr std::string_view blind_prompt =
+    "Will you qualify as legally blind for income tax purposes? <No>: ";
+
+}  // namespace
+
+const std::array<allowance_question, 4> joint_allowance_questions{{
+    {{.prompt = age_prompt,
+      .prompt_column = 15,
+      .answer_column = 65,
+      .default_answer = "N",
+      .clear_column = 10,
+      .help = {14,
+               16,
+               pause_place::last_text_row,
+               {"(1040 line 6a - col 2)  In 1987 the standard deduction is increased if you",
+                "will be 65 or older by the end of the year.  If you itemize your",
+                "deductions, being 65 brings no added benefit."}}},
+     yes_rule::spelled_yes,
+     &filing_values::special_allowance_1},
+    {{.prompt = "Will your spouse be 65 or older by the end of 1987? <No>: ",
+      .prompt_column = 11,
+      .answer_column = 69,
+      .default_answer = "N",
+      .clear_column = 10,
+      .help = {14,
+               16,
+               pause_place::last_text_row,
+               {"(1040 line 6b - col 2)  In 1987 the standard deduction is increased if you",
+                "file jointly and your spouse will be 65 or older by the end of the year.",
+                "Itemizing brings no added benefit for age."}}},
+     yes_rule::spelled_yes,
+     &filing_values::special_allowance_2},
+    {{.prompt = blind_prompt,
+      .prompt_column = 6,
+      .answer_column = 71,
+      .default_answer = "N",
+      .clear_column = 6,
+      .help = {14,
+               16,
+               pause_place::last_text_row,
+               {"(1040 line 6a - col 3)  In 1987 the standard deduction is increased if you",
+                "are legally blind: with glasses or lenses your vision is less than 20/200,",
+                "or your field of vision is 20 degrees or less."}}},
+     yes_rule::spelled_yes,
+     &filing_values::special_allowance_3},
+    {{.prompt = "Will your Spouse qualify as legally blind? <No>: ",
+      .prompt_column = 16,
+      .answer_column = 65,
+      .default_answer = "N",
+      .clear_column = 16,
+      .help = {14,
+               16,
+               pause_place::last_text_row,
+               {"(1040 line 6b - col 3)  In 1987 the standard deduction is increased if you",
+                "file jointly and your spouse is legally blind (corrected vision less than",
+                "20/200, or field of vision 20 degrees or less)."}}},
+     yes_rule::spelled_yes,
+     &filing_values::special_allowance_4},
+}};
+
+const std::array<allowance_question, 2> other_allowance_questions{{
+    {{.prompt = age_prompt,
+      .prompt_column = 15,
+      .answer_column = 65,
+      .default_answer = "N",
+      .clear_column = 10,
+      .help = {14,
+               16,
+               pause_place::alone_on_last_row,
+               {"(1040 line 6a - col 2)  In 1987 the standard deduction is increased if you",
+                "will be 65 or older by the end of 1987; itemizing brings no added benefit."}}},
+     yes_rule::not_spelled_no,
+     &filing_values::special_allowance_1},
+    {{.prompt = blind_prompt,
+      .prompt_column = 6,
+      .answer_column = 71,
+      .default_answer = "N",
+      .clear_column = 6,
+      .help = {14,
+               16,
+               pause_place::last_text_row,
+               {"(1040 line 6a - col 3)  In 1987 the standard deduction is increased if you",
+                "are legally blind: with glasses or lenses your vision is less than 20/200,",
+                "or your field of vision is less than 20 degrees."}}},
+     yes_rule::spelled_yes,
+     &filing_values::special_allowance_2},
+}};
+
+namespace {
+
+constexpr std::string_view dependents_prompt =
+    "Including yourself, how many dependents will you claim on your return: ";
+
+}  // namespace
+
+const question_entry joint_dependents_question{
+    .prompt = dependents_prompt,
+    .prompt_column = 4,
+    .answer_column = 75,
+    .clear_column = 4,
+    .help = {14,
+             15,
+             pause_place::after_text,
+             {"(1040 lines 6a - col 1, 6b - col 1, 6c, 6d, and 6e)  You will be allowed",
+              "a $1900 deduction for each exemption claimed. "}},
+};
+
+const question_entry other_dependents_question{
+    .prompt = dependents_prompt,
+    .prompt_column = 4,
+    .answer_column = 75,
+    .clear_column = 4,
+    .help = {14,
+             15,
+             pause_place::after_text,
+             {"(1040 lines 6a - col 1, 6c, 6d and 6e)  You will be allowed a $1900",
+              "deduction for each exemption you claim. "}},
+};
+
+const std::array<std::string_view, 3> dependents_warning{
+    "If you cannot claim yourself for tax purposes this program will not provide",
+    "a good estimate.  You should enter at least 1 for yourself and add 1 more",
+    "for each other dependent you can claim on your return.",
+};
+
+const question_entry couple_pension_question{
+    .prompt = "Are you or your spouse covered by a company pension plan? <No>: ",
+    .prompt_column = 8,
+    .answer_column = 72,
+    .default_answer = "N",
+    .clear_column = 7,
+    .help = {14,
+             16,
+             pause_place::last_text_row,
+             {"Your IRA deduction may be limited if you are covered by a company plan,",
+              "even when you are married filing separately, if your spouse is covered",
+              "by a plan where he or she works."}},
+};
+
+const question_entry pension_question{
+    .prompt = "Are you covered by a company pension plan? <No>: ",
+    .prompt_column = 15,
+    .answer_column = 64,
+    .default_answer = "N",
+    .clear_column = 7,
+    .help = {14,
+             15,
+             pause_place::last_text_row,
+             {"Your IRA deduction may be limited if you are covered by a company",
+              "pension plan where you work."}},
+};
+
+}  // namespace morvane

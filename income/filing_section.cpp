@@ -1,0 +1,167 @@
+#include "filing_section.h"
+
+#include <string>
+
+#include "filing_questions.h"
+#include "layout.h"
+#include "number.h"
+#include "summary_panel.h"
+
+namespace morvane {
+
+namespace {
+
+constexpr amount exemption_amount = 1900;
+
+bool is_joint(const filing_values& filing) {
+  return filing.filing_status == 2;
+}
+
+amount ask_filing_status(console& screen) {
+  question asked = build_question(filing_status_question);
+  asked.list.assign(filing_status_list.begin(), filing_status_list.end());
+  asked.check = answer_check{1, 5, true, true, {{20, 10, std::string(filing_status_refusal)}}};
+  // The status lines are blanked by their own lengths, the rest of the list area in full.
+  asked.clear_after = {{14, 10, 17}, {15, 10, 33}, {16, 10, 28},
+                       {17, 10, 69}, {18, 10, 69}, {20, 10, 69}};
+  return amount_answer(question_step(screen, asked));
+}
+
+bool counts_as_yes(yes_rule rule, const std::string& answer) {
+  return rule == yes_rule::spelled_yes ? is_yes_answer(answer) : !is_no_answer(answer);
+}
+
+void ask_allowances(console& screen, filing_values& filing) {
+  if (is_joint(filing)) {
+    for (const allowance_question& each : joint_allowance_questions) {
+      if (counts_as_yes(each.counts_as_yes, ask(screen, each.asked))) filing.*each.allowance = 600;
+    }
+    return;
+  }
+  const bool married_rate = filing.filing_status == 5 || filing.filing_status == 4;
+  const amount allowance = married_rate ? 600.0f : 750.0f;
+  for (const allowance_question& each : other_allowance_questions) {
+    if (counts_as_yes(each.counts_as_yes, ask(screen, each.asked))) {
+      filing.*each.allowance = allowance;
+    }
+  }
+}
+
+void clear_warning_rows(console& screen) {
+  for (int row = 14; row <= 17; ++row) clear_span(screen, {row, help_column, 75, row == 17});
+}
+
+// A count of 0 or less is met with a warning whose pause may itself take the count.
+amount ask_dependents(console& screen, const filing_values& filing) {
+  const question_entry& entry =
+      is_joint(filing) ? joint_dependents_question : other_dependents_question;
+  const question asked = build_question(entry);
+  screen.show_at(question_row, asked.prompt_column, asked.prompt);
+  for (;;) {
+    screen.move_cursor(question_row, asked.answer_column);
+    std::string answer = screen.read_line();
+    if (answer == "?") {
+      show_help_paragraph(screen, asked.help);
+      clear_to_frame(screen, question_row, asked.answer_column);
+      continue;
+    }
+    if (answer_value(answer) <= 0) {
+      for (std::size_t line = 0; line < dependents_warning.size(); ++line) {
+        screen.show_at(14 + static_cast<int>(line), help_column, dependents_warning[line]);
+      }
+      screen.beep();
+      screen.show_at(17, 27, continue_prompt);
+      answer = screen.read_line();
+      if (answer_value(answer) <= 0) {
+        clear_warning_rows(screen);
+        clear_to_frame(screen, question_row, asked.answer_column);
+        continue;
+      }
+    }
+    clear_to_frame(screen, question_row, asked.clear_column);
+    clear_warning_rows(screen);
+    return amount_answer(answer);
+  }
+}
+
+// The status word, and the column where the exemptions text follows it.
+struct status_text {
+  std::string_view word;
+  int exemptions_column;
+};
+
+status_text status_text_of(amount filing_status) {
+  if (filing_status == 1) return {"Single", 56};
+  if (filing_status == 2) return {"Married", 57};
+  if (filing_status == 3) return {"Head Household", 64};
+  if (filing_status == 4) return {"Separate", 58};
+  if (filing_status == 5) return {"Widow(er)", 59};
+  return {"", 59};
+}
+
+void draw_filing_panel(console& screen, const filing_values& filing) {
+  clear_span(screen, {6, 10, 60});
+  draw_summary_panel(screen);
+  screen.show_at(panel_row::pension_plan, panel_text_column,
+                 filing.pension_covered == 1 ? "Company Pension Plan" : "No Company Pension Plan");
+  const status_text status = status_text_of(filing.filing_status);
+  screen.show_at(panel_row::filing_status, panel_text_column, status.word);
+  screen.show_at(
+      panel_row::filing_status, status.exemptions_column,
+      "," + number_text(filing.dependents) + (filing.dependents == 1 ? "exemption" : "exemptions"));
+  show_panel_criterion(screen, panel_row::each_exemption, exemption_amount);
+}
+
+void work_out_standard_deduction(filing_values& filing) {
+  const amount status = filing.filing_status;
+  if (status == 2 || status == 5) {
+    filing.standard_base = 3760;
+  } else if (status == 4) {
+    filing.standard_base = 1880;
+  } else {
+    filing.standard_base = 2540;
+  }
+  filing.special_allowance_total = filing.special_allowance_1 + filing.special_allowance_2 +
+                                   filing.special_allowance_3 + filing.special_allowance_4;
+  const amount total = filing.special_allowance_total;
+  if (total <= 0) {
+    filing.standard_extra = 0;
+  } else if (status == 5 || status == 2) {
+    filing.standard_base = 5600;
+    if (total == 1200) filing.standard_extra = 600;
+    if (total == 1800) filing.standard_extra = 1200;
+    if (total == 2400) filing.standard_extra = 1800;
+  } else if (status == 1) {
+    filing.standard_base = 3750;
+    if (total == 1500) filing.standard_extra = 750;
+  } else if (status == 3) {
+    filing.standard_base = 5150;
+    if (total == 1500) filing.standard_extra = 750;
+  } else {
+    filing.standard_base = 3100;
+    if (total == 1200) filing.standard_extra = 600;
+  }
+  filing.standard_deduction = filing.standard_base + filing.standard_extra;
+}
+
+}  // namespace
+
+void ask_filing_section(console& screen, estimate_values& estimate) {
+  filing_values& filing = estimate.filing;
+  screen.show_at(6, 17, "First to gather some basic filing information.");
+  filing.filing_status = ask_filing_status(screen);
+  ask_allowances(screen, filing);
+  filing.dependents = ask_dependents(screen, filing);
+  const bool couple = filing.filing_status == 4 || filing.filing_status == 2;
+  const std::string pension_answer =
+      ask(screen, couple ? couple_pension_question : pension_question);
+  filing.pension_covered = is_yes_answer(pension_answer) ? 1.0f : 0.0f;
+  draw_filing_panel(screen, filing);
+
+  work_out_standard_deduction(filing);
+  show_panel_amount(screen, panel_row::standard_deduction, filing.standard_deduction);
+  filing.exemptions_total = filing.dependents * exemption_amount;
+  show_panel_amount(screen, panel_row::exemptions, filing.exemptions_total);
+}
+
+}  // namespace morvane

@@ -1,0 +1,12 @@
+// The first section of an estimate: filing status, age and blindness, dependents and the pension
+// plan; then the summary panel, the standard deduction and the exemptions.
+#pragma once
+
+#include "console.h"
+#include "estimate_values.h"
+
+namespace morvane {
+
+void ask_filing_section(console& screen, estimate_values& estimate);
+
+}  // namespace morvane

@@ -1,0 +1,51 @@
+#include "income_program.h"
+
+#include "estimate_run.h"
+#include "goal_file.h"
+#include "layout.h"
+#include "menu.h"
+#include "program.h"
+
+namespace morvane {
+
+namespace {
+
+menu_form income_menu_form() {
+  menu_form form;
+  form.shows_suite_title = true;
+  form.prompt_row = 19;
+  // Any choice above 0 up to 4 is taken; fractions start a new estimate.
+  form.lowest = 0;
+  form.lowest_allowed = false;
+  form.refusal = {21, 20, "Please enter a number from the menu!"};
+  form.prompt_clear_column = 20;
+  form.clearing = {{12, 18, 61}, {14, 20, 59}, {15, 20, 59},
+                   {16, 20, 59}, {17, 20, 59}, {21, 20, 59}};
+  return form;
+}
+
+void hand_over_to(console& screen, files& disk, const std::string& program) {
+  screen.show_at(question_row, 30, "Loading next program");
+  run_program(screen, disk, program);
+}
+
+}  // namespace
+
+void run_income(console& screen, files& disk) {
+  // The program that started this one left its hand-over message there.
+  clear_span(screen, {question_row, 10, 69});
+  income_program_values values;
+  estimate_run(screen, disk, values);
+  const menu_form form = income_menu_form();
+  for (;;) {
+    const amount choice = selection_menu(screen, form);
+    write_goal_file(screen, disk, values.estimate.goal_tax);
+    if (choice == 1) hand_over_to(screen, disk, "MVGUIDE");
+    if (choice == 3) hand_over_to(screen, disk, "MVWITHLD");
+    if (choice == 4) break;
+    estimate_run(screen, disk, values);
+  }
+  screen.clear_screen();
+}
+
+}  // namespace morvane

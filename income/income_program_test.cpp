@@ -1,0 +1,250 @@
+#include "income_program.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "adjustments_section.h"
+#include "errors.h"
+#include "files.h"
+#include "filing_section.h"
+#include "frame.h"
+#include "income_section.h"
+#include "income_test_support.h"
+#include "itemized_section.h"
+#include "layout.h"
+#include "memory_console.h"
+#include "screen_fixture.h"
+#include "tax_section.h"
+
+namespace morvane {
+namespace {
+
+// A single filer with one exemption, wages only, no IRA and no itemizing: the tax of a taxable
+// income of 30000 - 2540 - 1900 = 25560.
+std::vector<std::string_view> simple_estimate(std::string_view wages = "30000") {
+  return {"1", "",    "", "1", "",       // filing
+          "",  wages, "", "",  "",  "",  // income, gate declined
+          "",  "",    "", "",  "n", "",  // adjustments, IRA gate declined, pause
+          "",  "n"};                     // itemized gate declined
+}
+
+struct program_run {
+  testing::scratch_directory folder;
+  files disk{folder.path()};
+  memory_console screen;
+  std::optional<std::string> handed_to;
+  bool waiting = false;
+  bool ended = false;
+
+  void answers(const std::vector<std::string_view>& lines) {
+    for (std::string_view line : lines) screen.answer(line);
+  }
+
+  void run() {
+    try {
+      run_income(screen, disk);
+      ended = true;
+    } catch (const memory_console::handed_over& hand_over) {
+      handed_to = hand_over.program;
+    } catch (const memory_console::out_of_keys&) {
+      waiting = true;
+    }
+  }
+
+  std::string goal_file() const { return folder.read("mvest.tax"); }
+};
+
+TEST(IncomeProgram, StartsStraightIntoAnEstimate) {
+  program_run run;
+  run.screen.show_at(12, 30, "Loading next program");
+  run.run();
+  ASSERT_TRUE(run.waiting);
+  const memory_console& screen = run.screen;
+  EXPECT_EQ(screen.text_at(12, 68, 11), std::string(11, ' '));
+  EXPECT_EQ(screen.text_at(12, 10, 57),
+            "Enter the filing status you will use on your 1987 return:");
+  EXPECT_EQ(screen.text_at(14, 10, 17), "1. Single status.");
+  EXPECT_EQ(screen.text_at(18, 10, 24), "5. Qualifying Widow(er).");
+  EXPECT_EQ(screen.text_at(6, 17, 46), "First to gather some basic filing information.");
+  EXPECT_EQ(screen.text_at(25, 1, 79),
+            std::string(26, ' ') + "1987 INCOME TAX FORECASTER" + std::string(27, ' '));
+  EXPECT_EQ(screen.shown().cursor_row(), 12);
+  EXPECT_EQ(screen.shown().cursor_column(), 68);
+}
+
+TEST(IncomeProgram, PanelAfterTheTaxShowsEveryTotalAndMarker) {
+  testing::section_run run;
+  run.answers(simple_estimate());
+  run.run([](console& screen, estimate_values& estimate) {
+    ask_filing_section(screen, estimate);
+    ask_income_section(screen, estimate);
+    ask_adjustments_section(screen, estimate);
+    ask_itemized_section(screen, estimate);
+    compute_tax_section(screen, estimate);
+  });
+  ASSERT_FALSE(run.waiting);
+  const std::vector<std::string> panel{
+      "  Total Income             :  30,000.00 <-       1987 Estimate Criteria     ",
+      "  Less Adjustments         :       0.00 <-      2.0% Limit    :     600.00  ",
+      "  Adjusted Gross Income    :  30,000.00         7.5% Limit    :   2,250.00  ",
+      "  less Itemized Deductions :       0.00 <-     10.0% Limit    :   3,000.00  ",
+      "    or Standard Deduction  :   2,540.00 <*     Each Exemption :   1,900.00  ",
+      "  less     Exemptions      :   1,900.00        IRA Maximum    :             ",
+      "  Taxable Income           :  25,560.00        No Company Pension Plan      ",
+      "  Estimate of Tax Needed   :   4,900.80 <=     Single, 1 exemption          ",
+  };
+  for (int row = 2; row <= 9; ++row) {
+    EXPECT_EQ(run.screen.text_at(row, 3, 76), panel[static_cast<std::size_t>(row - 2)])
+        << "row " << row;
+  }
+  for (int row = 11; row <= 23; ++row) {
+    EXPECT_EQ(run.screen.text_at(row, 3, 76), std::string(76, ' ')) << "row " << row;
+  }
+}
+
+TEST(IncomeProgram, EstimateEndsWithThePanelRemovedAndTheMenu) {
+  program_run run;
+  run.answers(simple_estimate());
+  run.run();
+  ASSERT_TRUE(run.waiting);
+  const memory_console& screen = run.screen;
+  for (int row = 2; row <= 9; ++row) {
+    EXPECT_EQ(screen.text_at(row, 3, 76), std::string(76, ' ')) << "row " << row;
+  }
+  EXPECT_EQ(screen.text_at(12, 18, 50), "         Estimator Selection Menu                 ");
+  EXPECT_EQ(screen.text_at(17, 20, 30), "4.  End Tax Estimator Program.");
+  EXPECT_EQ(screen.text_at(19, 27, 38), "Enter Selection Number:               ");
+  EXPECT_EQ(screen.text_at(25, 1, 79), std::string(37, ' ') + "MORVANE" + std::string(35, ' '));
+  EXPECT_EQ(screen.shown().cursor_row(), 19);
+  EXPECT_EQ(screen.shown().cursor_column(), 51);
+}
+
+TEST(IncomeProgram, MenuRefusesChoicesOutsideAboveZeroToFour) {
+  program_run run;
+  run.answers(simple_estimate());
+  run.answers({"0", "5", "-1", "abc", "", "4.01"});
+  run.run();
+  ASSERT_TRUE(run.waiting);
+  EXPECT_EQ(run.screen.beeps(), 6);
+  EXPECT_EQ(run.screen.text_at(21, 20, 36), "Please enter a number from the menu!");
+  EXPECT_EQ(run.screen.text_at(19, 51, 28), std::string(28, ' '));
+}
+
+TEST(IncomeProgram, EveryAcceptedChoiceWritesTheGoalFileFirst) {
+  struct row {
+    const char* choice;
+    std::optional<std::string> program;
+  };
+  for (const row& each : {row{"1", "MVGUIDE"}, row{"3", "MVWITHLD"}, row{"4", std::nullopt},
+                          row{"4.0", std::nullopt}}) {
+    program_run run;
+    run.answers(simple_estimate());
+    run.answers({each.choice});
+    run.run();
+    EXPECT_EQ(run.handed_to, each.program) << each.choice;
+    EXPECT_EQ(run.goal_file(), "4900.8\r\n") << each.choice;
+    if (each.program) {
+      EXPECT_EQ(run.screen.text_at(12, 30, 20), "Loading next program");
+      for (int row : {14, 15, 16, 17, 19, 21}) {
+        EXPECT_EQ(run.screen.text_at(row, 20, 59), std::string(59, ' ')) << "row " << row;
+      }
+    } else {
+      EXPECT_TRUE(run.ended) << each.choice;
+      EXPECT_EQ(run.screen.shown(), screen()) << each.choice;
+    }
+  }
+}
+
+TEST(IncomeProgram, ANewEstimateStartsFromNothing) {
+  program_run run;
+  run.answers(simple_estimate("30000"));
+  run.answers({"2.5"});
+  run.answers(simple_estimate("10000"));
+  run.answers({"4"});
+  run.run();
+  ASSERT_TRUE(run.ended);
+  // 10000 - 2540 - 1900 = 5560, taxed (5560 - 1800) x .15 + 198.
+  EXPECT_EQ(run.goal_file(), "762\r\n");
+}
+
+TEST(IncomeProgram, SecondEstimateShowsItsTitleAgain) {
+  program_run run;
+  run.answers(simple_estimate());
+  run.answers({"2"});
+  run.run();
+  ASSERT_TRUE(run.waiting);
+  EXPECT_EQ(run.goal_file(), "4900.8\r\n");
+  EXPECT_EQ(run.screen.text_at(25, 27, 26), "1987 INCOME TAX FORECASTER");
+  EXPECT_EQ(run.screen.text_at(12, 10, 57),
+            "Enter the filing status you will use on your 1987 return:");
+  for (int row : {14, 15, 16, 17}) {
+    EXPECT_NE(run.screen.text_at(row, 10, 5), std::string(5, ' ')) << "the status list";
+  }
+}
+
+TEST(IncomeProgram, WriteProtectedDiskIsReportedAndTheGoalFileRetried) {
+  program_run run;
+  int failures = 1;
+  run.disk.set_fault_seam([&failures](const file_step& step) {
+    if (step.what == file_step::kind::open && failures > 0) {
+      --failures;
+      return error_code::permission_denied;
+    }
+    return 0;
+  });
+  run.answers(simple_estimate());
+  run.answers({"1"});
+  run.run();
+  ASSERT_TRUE(run.waiting);
+  EXPECT_EQ(run.screen.text_at(11, 5, 71),
+            "The diskette is write protected!         Press enter when corrected... ");
+  EXPECT_EQ(run.screen.shown().cursor_column(), 76);
+
+  program_run retried;
+  failures = 1;
+  retried.disk.set_fault_seam([&failures](const file_step& step) {
+    if (step.what == file_step::kind::write && failures > 0) {
+      --failures;
+      return error_code::disk_not_ready;
+    }
+    return 0;
+  });
+  retried.answers(simple_estimate());
+  retried.answers({"3", ""});
+  retried.run();
+  EXPECT_EQ(retried.handed_to, "MVWITHLD");
+  EXPECT_EQ(retried.goal_file(), "4900.8\r\n");
+  EXPECT_EQ(retried.screen.text_at(11, 5, 74), std::string(74, ' '));
+  EXPECT_EQ(retried.screen.text_at(11, 79, 1), frame_char);
+}
+
+TEST(IncomeProgram, UnlistedDiskFailureEndsWithTheStandardReport) {
+  program_run run;
+  run.disk.set_fault_seam([](const file_step& step) {
+    return step.what == file_step::kind::open ? error_code::disk_full : 0;
+  });
+  run.answers(simple_estimate());
+  run.answers({"4"});
+  EXPECT_THROW(run.run(), fatal_error);
+}
+
+TEST(IncomeProgram, FrameStaysWholeAfterAnswersThatRunOverIt) {
+  program_run run;
+  draw_frame(run.screen);
+  const std::string over = std::string(30, ' ') + "typed over the frame";
+  const std::string status = "1" + over;
+  const std::string dependents = "1" + over;
+  const std::string wages = "30000" + over;
+  run.answers({status, "", "", dependents, "", over, wages, "", "", "", "", over, "", "", "", "n",
+               over, over, "n"});
+  run.run();
+  ASSERT_TRUE(run.waiting) << "at the menu";
+  EXPECT_EQ(run.screen.text_at(12, 18, 50), "         Estimator Selection Menu                 ");
+  EXPECT_TRUE(testing::frame_is_complete(run.screen.shown()));
+}
+
+}  // namespace
+}  // namespace morvane

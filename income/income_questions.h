@@ -1,0 +1,25 @@
+// The income questions, in the order of the form's lines: four common items, the gate, and the
+// twelve more specialised items the gate lets through.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "estimate_values.h"
+#include "question_entry.h"
+
+namespace morvane {
+
+struct income_question {
+  question_entry asked;
+  amount income_items::*item;
+};
+
+extern const std::array<income_question, 4> common_income_questions;
+extern const question_entry other_income_gate;
+extern const std::array<income_question, 12> other_income_questions;
+
+// Shown from row 14 when a net capital loss is limited; the pause stands alone on row 21.
+extern const std::array<std::string_view, 6> capital_loss_note;
+
+}  // namespace morvane

@@ -1,0 +1,11 @@
+// The second section of an estimate: the income items, with the running total income.
+#pragma once
+
+#include "console.h"
+#include "estimate_values.h"
+
+namespace morvane {
+
+void ask_income_section(console& screen, estimate_values& estimate);
+
+}  // namespace morvane

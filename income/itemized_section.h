@@ -1,0 +1,12 @@
+// The fourth section of an estimate: the itemized deductions with their limits, shown in a table
+// of expense, reduction and allowable amount, and the choice of the larger deduction.
+#pragma once
+
+#include "console.h"
+#include "estimate_values.h"
+
+namespace morvane {
+
+void ask_itemized_section(console& screen, estimate_values& estimate);
+
+}  // namespace morvane

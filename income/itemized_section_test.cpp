@@ -1,0 +1,202 @@
+#include "itemized_section.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "income_test_support.h"
+#include "layout.h"
+
+namespace morvane {
+namespace {
+
+using testing::panel_amount;
+using testing::section_run;
+
+section_run with_income(float adjusted_gross_income, float standard_deduction = 2540) {
+  section_run run;
+  adjustment_values& limits = run.estimate.adjustments;
+  limits.adjusted_gross_income = adjusted_gross_income;
+  limits.limit_2_percent = adjusted_gross_income * 0.02f;
+  limits.limit_7_5_percent = adjusted_gross_income * 0.075f;
+  limits.limit_10_percent = adjusted_gross_income * 0.1f;
+  run.estimate.filing.standard_deduction = standard_deduction;
+  return run;
+}
+
+// The banner, the gate, then the answers to the itemized questions in order.
+void answer_itemized(section_run& run, const std::vector<std::string_view>& answers) {
+  run.answers({"", ""});
+  for (std::string_view line : answers) run.screen.answer(line);
+  run.run(ask_itemized_section);
+}
+
+// Answers for all eleven questions with the given ones at their places (1-based).
+std::vector<std::string_view> eleven(std::initializer_list<std::pair<int, std::string_view>> set) {
+  std::vector<std::string_view> answers(11, "");
+  for (const auto& [number, answer] : set) answers[static_cast<std::size_t>(number - 1)] = answer;
+  return answers;
+}
+
+std::string table_row(std::string_view category, float expense, float reduction, float allowed) {
+  return format_picture("    \\               \\   ###,###.##    ###,###.##    ###,###.##",
+                        {std::string(category), expense, reduction, allowed});
+}
+
+TEST(ItemizedSection, MedicalExpensesCountAboveSevenAndAHalfPercent) {
+  struct row {
+    const char* medical;
+    float allowed;
+  };
+  for (const row& each : {row{"2000", 0}, row{"3500", 500}, row{"3000", 0}}) {
+    section_run run = with_income(40000);
+    answer_itemized(run, eleven({{1, each.medical}}));
+    ASSERT_TRUE(run.waiting) << "at the closing pause";
+    EXPECT_EQ(run.estimate.itemized.medical_allowed, each.allowed) << each.medical;
+    EXPECT_EQ(run.screen.text_at(16, 7, 62),
+              table_row("Medical", run.estimate.itemized.medical_expenses, 3000, each.allowed));
+  }
+}
+
+TEST(ItemizedSection, TwoPercentFloorIsTakenOnceInEitherOrder) {
+  struct row {
+    const char* employee;
+    const char* misc;
+    float after_employee;
+    float allowed;
+  };
+  const row table[] = {
+      {"500", "500", 0, 200},
+      {"1000", "300", 200, 500},
+      {"300", "400", 0, 0},
+      {"800", "100", 0, 100},
+  };
+  for (const row& each : table) {
+    section_run run = with_income(40000);
+    answer_itemized(run, {"", "", "", "", "", "", "", each.employee});
+    ASSERT_TRUE(run.waiting);
+    EXPECT_EQ(run.estimate.itemized.itemized_total, each.after_employee) << each.employee;
+
+    section_run whole = with_income(40000);
+    answer_itemized(whole, eleven({{8, each.employee}, {9, each.misc}}));
+    const itemized_values& items = whole.estimate.itemized;
+    EXPECT_EQ(items.misc_allowed, each.allowed) << each.employee << " and " << each.misc;
+    EXPECT_EQ(items.itemized_total, each.allowed) << each.employee << " and " << each.misc;
+    EXPECT_EQ(whole.screen.text_at(20, 7, 62),
+              table_row("Miscellaneous", items.misc_combined, 800, each.allowed));
+  }
+}
+
+TEST(ItemizedSection, OnlySixtyFivePercentOfOtherInterestCounts) {
+  section_run run = with_income(40000);
+  answer_itemized(run, eleven({{5, "5000"}, {6, "1000"}}));
+  EXPECT_EQ(run.screen.text_at(18, 7, 62), table_row("Interest", 6000, 350, 5650));
+  EXPECT_EQ(run.estimate.itemized.itemized_total, 5650);
+  EXPECT_EQ(run.estimate.itemized.itemized_expense_total, 6000);
+}
+
+TEST(ItemizedSection, TaxesContributionsAndMovingCountInFull) {
+  section_run run = with_income(40000);
+  answer_itemized(run, eleven({{2, "1200"}, {3, "800"}, {4, "50"}, {7, "300"}, {11, "700"}}));
+  EXPECT_EQ(run.screen.text_at(17, 7, 62), table_row("Taxes", 2050, 0, 2050));
+  EXPECT_EQ(run.screen.text_at(19, 7, 62), table_row("Contributions", 300, 0, 300));
+  EXPECT_EQ(run.screen.text_at(22, 7, 62), table_row("Moving Expense", 700, 0, 700));
+  EXPECT_EQ(run.screen.text_at(23, 7, 62),
+            format_picture("    \\               \\   ###,###.##                  ###,###.##",
+                           {std::string("  Totals"), 3050.0f, 3050.0f}));
+}
+
+TEST(ItemizedSection, CasualtyLossesAreReducedPerEventAndByTenPercent) {
+  struct row {
+    const char* losses;
+    std::vector<std::string_view> count;
+    float reduced_by;
+    float allowed;
+  };
+  const row table[] = {
+      {"5000", {"2"}, 3200, 1800},
+      {"5000", {""}, 3100, 1900},
+      {"3000", {"1"}, 3100, 0},
+      {"0", {}, 3100, 0},
+  };
+  for (const row& each : table) {
+    std::vector<std::string_view> answers = eleven({{10, each.losses}});
+    answers.insert(answers.begin() + 10, each.count.begin(), each.count.end());
+    section_run run = with_income(30000);
+    answer_itemized(run, answers);
+    ASSERT_TRUE(run.waiting) << each.losses;
+    const itemized_values& items = run.estimate.itemized;
+    EXPECT_EQ(items.casualty_allowed, each.allowed) << each.losses;
+    EXPECT_EQ(run.screen.text_at(21, 7, 62),
+              table_row("Casualty Loss", items.casualty_losses, each.reduced_by, each.allowed))
+        << each.losses;
+    EXPECT_EQ(run.screen.text_at(12, 29, 23), continue_prompt) << "no question was left over";
+  }
+}
+
+TEST(ItemizedSection, CasualtyCountQuestionFollowsALoss) {
+  section_run run = with_income(30000);
+  answer_itemized(run, {"", "", "", "", "", "", "", "", "", "5000"});
+  ASSERT_TRUE(run.waiting);
+  EXPECT_EQ(run.screen.text_at(12, 16, 49), "Enter the number of separate Casualty losses <1>:");
+  EXPECT_EQ(run.cursor_column(), 66);
+}
+
+TEST(ItemizedSection, HelpOverTheTableIsFollowedByTheTableAgain) {
+  section_run run = with_income(40000);
+  answer_itemized(run, {"3500", "100", "", "200", "", "1000", "50", "?", ""});
+  ASSERT_TRUE(run.waiting);
+  const memory_console& screen = run.screen;
+  EXPECT_EQ(screen.text_at(15, 7, 62),
+            "   Itemized Category       Expense    Reduced By     Allowable");
+  EXPECT_EQ(screen.text_at(16, 7, 62), table_row("Medical", 3500, 3000, 500));
+  EXPECT_EQ(screen.text_at(17, 7, 62), table_row("Taxes", 300, 0, 300));
+  EXPECT_EQ(screen.text_at(18, 7, 62), table_row("Interest", 1000, 350, 650));
+  EXPECT_EQ(screen.text_at(19, 7, 62), table_row("Contributions", 50, 0, 50));
+  EXPECT_EQ(screen.text_at(14, 4, 75), std::string(75, ' '));
+  EXPECT_EQ(screen.text_at(19, 79, 1), frame_char);
+  EXPECT_EQ(screen.text_at(12, 8, 59),
+            "Enter the total of Employee Business Expenses for 1987 <0>:");
+  EXPECT_EQ(screen.text_at(12, 68, 11), std::string(11, ' '));
+  EXPECT_EQ(run.cursor_column(), 68);
+}
+
+TEST(ItemizedSection, EndClearsTheTableAndChoosesTheLargerDeduction) {
+  section_run run = with_income(40000, 2540);
+  std::vector<std::string_view> answers = eleven({{2, "3000"}});
+  answers.push_back("");
+  answer_itemized(run, answers);
+  ASSERT_FALSE(run.waiting);
+  for (int row = 15; row <= 23; ++row) {
+    EXPECT_EQ(run.screen.text_at(row, 7, 72), std::string(72, ' ')) << "row " << row;
+  }
+  EXPECT_EQ(run.screen.text_at(12, 25, 54), std::string(54, ' '));
+  EXPECT_EQ(run.estimate.itemized.deduction_used, 3000);
+  EXPECT_EQ(run.screen.text_at(5, 32, 10), panel_amount(3000));
+  EXPECT_EQ(run.screen.text_at(5, 43, 2), "<*");
+  EXPECT_EQ(run.screen.text_at(6, 43, 2), "<-");
+}
+
+TEST(ItemizedSection, StandardDeductionIsUsedUnlessItemizingIsLarger) {
+  section_run equal = with_income(40000, 3000);
+  std::vector<std::string_view> answers = eleven({{2, "3000"}});
+  answers.push_back("");
+  answer_itemized(equal, answers);
+  EXPECT_EQ(equal.estimate.itemized.deduction_used, 3000);
+  EXPECT_EQ(equal.screen.text_at(5, 43, 2), "<-");
+  EXPECT_EQ(equal.screen.text_at(6, 43, 2), "<*");
+
+  section_run declined = with_income(40000, 3760);
+  declined.answers({"", "no"});
+  declined.run(ask_itemized_section);
+  ASSERT_FALSE(declined.waiting);
+  EXPECT_EQ(declined.estimate.itemized.deduction_used, 3760);
+  EXPECT_EQ(declined.screen.text_at(5, 32, 10), panel_amount(0));
+  EXPECT_EQ(declined.screen.text_at(5, 43, 2), "<-");
+  EXPECT_EQ(declined.screen.text_at(6, 43, 2), "<*");
+  EXPECT_EQ(declined.screen.text_at(15, 7, 62), std::string(62, ' ')) << "no table";
+}
+
+}  // namespace
+}  // namespace morvane

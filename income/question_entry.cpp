@@ -1,0 +1,31 @@
+#include "question_entry.h"
+
+#include "layout.h"
+
+namespace morvane {
+
+question build_question(const question_entry& entry) {
+  question asked;
+  asked.row = question_row;
+  asked.prompt_column = entry.prompt_column;
+  asked.prompt = std::string(entry.prompt);
+  asked.answer_column = entry.answer_column;
+  asked.default_answer = std::string(entry.default_answer);
+  asked.help.lines.assign(entry.help.lines.begin(), entry.help.lines.end());
+  asked.help.first_row = entry.help.first_row;
+  if (entry.help.pause == pause_place::alone_on_last_row)
+    asked.help.pause_row = entry.help.last_row;
+  asked.help.pause_after_text = entry.help.pause == pause_place::after_text;
+  asked.clear_column = entry.clear_column;
+  return asked;
+}
+
+std::string ask(console& screen, const question_entry& entry) {
+  return question_step(screen, build_question(entry));
+}
+
+amount amount_answer(std::string_view answer) {
+  return static_cast<amount>(answer_value(answer));
+}
+
+}  // namespace morvane
