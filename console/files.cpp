@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "errors.h"
+#include "names.h"
 #include "number.h"
 
 namespace morvane {
@@ -87,41 +88,14 @@ std::string number_subject(int number) {
   return "#" + std::to_string(number);
 }
 
-char lower(char letter) {
-  return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
-}
-
-bool same_letters(std::string_view one, std::string_view other) {
-  return one.size() == other.size() &&
-         std::equal(one.begin(), one.end(), other.begin(),
-                    [](char a, char b) { return lower(a) == lower(b); });
-}
-
 bool is_printer_name(std::string_view name) {
-  return same_letters(name, printer_name);
+  return same_name(name, printer_name);
 }
 
 // A name that stays inside the directory.
 bool is_plain_name(std::string_view name) {
   return !name.empty() && name != "." && name != ".." &&
          name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
-}
-
-// The entry of `directory` that `name` stands for: the exact name if it exists, otherwise the
-// first entry whose name differs from it only in case.
-std::optional<std::string> matching_entry(const fs::path& directory, std::string_view name) {
-  std::error_code failure;
-  const std::string exact(name);
-  if (fs::exists(fs::symlink_status(directory / exact, failure))) return exact;
-  std::optional<std::string> found;
-  for (fs::directory_iterator entry(directory, failure), end; !failure && entry != end;
-       entry.increment(failure)) {
-    std::string entry_name = entry->path().filename().string();
-    if (same_letters(entry_name, name) && (!found || entry_name < *found)) {
-      found = std::move(entry_name);
-    }
-  }
-  return found;
 }
 
 mode_t new_file_mode() {

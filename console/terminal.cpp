@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "errors.h"
+#include "names.h"
 
 namespace morvane {
 
@@ -126,24 +127,10 @@ bool large_enough(terminal_size size) {
   return size.rows >= screen_rows && size.columns >= screen_columns;
 }
 
-std::string lower_case(std::string_view text) {
-  std::string lowered(text);
-  for (char& character : lowered) {
-    if (character >= 'A' && character <= 'Z') character = static_cast<char>(character - 'A' + 'a');
-  }
-  return lowered;
-}
-
 // The program of that name beside the running one, its name matched without regard to case.
 std::filesystem::path find_program(const std::filesystem::path& folder, std::string_view name) {
-  std::error_code failure;
-  std::filesystem::path found;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, failure)) {
-    const std::string file_name = entry.path().filename().string();
-    if (lower_case(file_name) != lower_case(name)) continue;
-    if (file_name == name || found.empty()) found = entry.path();
-  }
-  return found;
+  const std::optional<std::string> entry = matching_entry(folder, name);
+  return entry ? folder / *entry : std::filesystem::path();
 }
 
 }  // namespace
@@ -326,7 +313,7 @@ void terminal_console::hand_over(const std::string& program) {
   setenv(alternate_variable, alternate_screen_ ? "1" : "0", 1);
   if (key_wait_fd_ >= 0) setenv(unannounced_variable, std::to_string(bytes_since_wait_).c_str(), 1);
   tcsetattr(STDIN_FILENO, TCSANOW, &found_modes);
-  const std::string name = lower_case(program);
+  const std::string name = path.filename().string();
   char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
   ::execv(path.c_str(), arguments);
   const termios raw = raw_modes(found_modes);
