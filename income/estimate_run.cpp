@@ -3,11 +3,14 @@
 #include <string>
 
 #include "adjustments_section.h"
+#include "credits_section.h"
 #include "filing_section.h"
 #include "income_section.h"
 #include "itemized_section.h"
 #include "layout.h"
-#include "summary_panel.h"
+#include "other_taxes_section.h"
+#include "payments_section.h"
+#include "saving_section.h"
 #include "tax_section.h"
 
 namespace morvane {
@@ -21,13 +24,6 @@ void start_estimate_run(console& screen, income_program_values& values) {
   values.estimate = estimate_values{};
 }
 
-// What follows the tax, up to the end of the run. The credits, the other taxes, the payments and
-// the print question come here, in that order; when no printed summary is asked for, the run
-// ends by removing the panel and the selection menu follows.
-void finish_estimate_run(console& screen, files& /*disk*/, income_program_values& /*values*/) {
-  clear_summary_panel(screen);
-}
-
 }  // namespace
 
 void estimate_run(console& screen, files& disk, income_program_values& values) {
@@ -38,7 +34,10 @@ void estimate_run(console& screen, files& disk, income_program_values& values) {
   ask_adjustments_section(screen, estimate);
   ask_itemized_section(screen, estimate);
   compute_tax_section(screen, estimate);
-  finish_estimate_run(screen, disk, values);
+  ask_credits_section(screen, estimate, values.care_credit_rate);
+  ask_other_taxes_section(screen, estimate);
+  ask_payments_section(screen, estimate);
+  save_estimate(screen, disk, values);
 }
 
 }  // namespace morvane

@@ -1,5 +1,5 @@
 // One estimate: from the title line and the zeroing of every value, through the sections of
-// questions, to the end of the run.
+// questions, to the print question: the run comes back only when no printed summary is asked for.
 #pragma once
 
 #include "console.h"

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "adjustment_questions.h"
+#include "credit_questions.h"
 #include "filing_questions.h"
 #include "income_questions.h"
 #include "itemized_questions.h"
+#include "other_tax_questions.h"
+#include "payment_questions.h"
 
 namespace morvane {
 namespace {
@@ -29,6 +32,25 @@ std::vector<const question_entry*> every_question() {
   for (const auto& each : other_income_questions) all.push_back(&each.asked);
   for (const auto& each : adjustment_questions) all.push_back(&each.asked);
   for (const auto& each : itemized_questions) all.push_back(&each.asked);
+  all.insert(all.end(),
+             {&care_question, &care_dependents_question, &care_expenses_question, &elderly_question,
+              &elderly_amount_question, &other_credits_question, &other_credits_amount_question});
+  all.insert(all.end(), {&self_employment_question, &recapture_question, &recapture_amount_question,
+                         &ira_penalty_question, &ira_penalty_amount_question, &added_taxes_question,
+                         &added_taxes_amount_question});
+  for (const auto* each :
+       {&taxpayer_self_employment_questions, &spouse_self_employment_questions}) {
+    all.insert(all.end(), {&each->earnings, &each->wages});
+  }
+  for (const auto* each : {&taxpayer_tips_questions, &spouse_tips_questions}) {
+    all.insert(all.end(), {&each->gate, &each->tips, &each->other_income});
+  }
+  all.insert(all.end(),
+             {&withholding_question, &withholding_amount_question, &estimated_payments_question,
+              &estimated_payments_amount_question, &dependent_child_question});
+  for (const auto* each : {&taxpayer_excess_ss_questions, &spouse_excess_ss_questions}) {
+    all.insert(all.end(), {&each->gate, &each->earnings});
+  }
   return all;
 }
 
@@ -61,6 +83,16 @@ TEST(HelpParagraphs, FitTheirRowsAndLeaveRoomForThePause) {
         EXPECT_LE(4 + last.size() + prompt_length, 78u) << last;
         break;
     }
+  }
+}
+
+// These paragraphs end with the pause at column 52, right after their last line.
+TEST(HelpParagraphs, PauseAtColumn52FollowsTheLastLine) {
+  for (const question_entry* asked :
+       {&taxpayer_self_employment_questions.earnings, &spouse_self_employment_questions.earnings,
+        &ira_penalty_question}) {
+    EXPECT_EQ(asked->help.pause, pause_place::after_text) << asked->prompt;
+    EXPECT_EQ(4 + asked->help.lines.back().size(), 52u) << asked->prompt;
   }
 }
 

@@ -17,6 +17,7 @@
 #include "layout.h"
 #include "memory_console.h"
 #include "screen_fixture.h"
+#include "summary_record.h"
 #include "tax_section.h"
 
 namespace morvane {
@@ -24,11 +25,29 @@ namespace {
 
 // A single filer with one exemption, wages only, no IRA and no itemizing: the tax of a taxable
 // income of 30000 - 2540 - 1900 = 25560.
-std::vector<std::string_view> simple_estimate(std::string_view wages = "30000") {
+std::vector<std::string_view> up_to_the_tax(std::string_view wages = "30000") {
   return {"1", "",    "", "1", "",       // filing
           "",  wages, "", "",  "",  "",  // income, gate declined
           "",  "",    "", "",  "n", "",  // adjustments, IRA gate declined, pause
           "",  "n"};                     // itemized gate declined
+}
+
+const std::vector<std::string_view> no_credits{"", "", "", ""};
+const std::vector<std::string_view> no_other_taxes{"", "", "", "", ""};
+// A single filer gets no earned income credit.
+const std::vector<std::string_view> no_payments{"n", ""};
+const std::vector<std::string_view> no_printed_summary{""};
+
+std::vector<std::string_view> joined(const std::vector<std::vector<std::string_view>>& parts) {
+  std::vector<std::string_view> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// The same estimate declining everything after the tax, and no printed summary.
+std::vector<std::string_view> simple_estimate(std::string_view wages = "30000") {
+  return joined(
+      {up_to_the_tax(wages), no_credits, no_other_taxes, no_payments, no_printed_summary});
 }
 
 struct program_run {
@@ -240,10 +259,78 @@ TEST(IncomeProgram, FrameStaysWholeAfterAnswersThatRunOverIt) {
   const std::string wages = "30000" + over;
   run.answers({status, "", "", dependents, "", over, wages, "", "", "", "", over, "", "", "", "n",
                over, over, "n"});
+  // Past the tax: the pauses typed over, every question declined.
+  run.answers({over, "", "", "", over, "", "", "", ""});
+  run.answers({"n", over, ""});
   run.run();
   ASSERT_TRUE(run.waiting) << "at the menu";
   EXPECT_EQ(run.screen.text_at(12, 18, 50), "         Estimator Selection Menu                 ");
   EXPECT_TRUE(testing::frame_is_complete(run.screen.shown()));
+}
+
+TEST(IncomeProgram, PrintedEstimateLeavesBothFilesAndHandsOverToThePrinting) {
+  program_run run;
+  // A care credit in the first run, none in the second.
+  const std::vector<std::string_view> care_credit{"", "y", "1", "1000", "", "", ""};
+  run.answers(
+      joined({up_to_the_tax(), care_credit, no_other_taxes, no_payments, no_printed_summary}));
+  run.answers({"2"});
+  const std::vector<std::string_view> other_credits{"", "", "", "y", "100", ""};
+  // Recapture 50, tips 1000 with no other income, an IRA penalty on 5000, other taxes 25.
+  const std::vector<std::string_view> other_taxes =
+      joined({{""}, {"y", "50", ""}, {"y", "1000", "0", ""}, {"y", "5000", ""}, {"y", "25", ""}});
+  // Withholding 3000, estimated payments 1000, excess social security on 50000.
+  const std::vector<std::string_view> payments =
+      joined({{"y", ""}, {"y", "3000", ""}, {"y", "1000", ""}, {"y", "50000", ""}, {""}});
+  run.answers(joined({up_to_the_tax(), other_credits, other_taxes, payments, {"y", ""}}));
+  run.run();
+  ASSERT_EQ(run.handed_to, "mvprint");
+
+  amount goal = 4900.8f;
+  for (const amount added : {-100.0f, 50.0f, 71.5f, 500.0f, 25.0f, -3000.0f, -1000.0f, -443.3f}) {
+    goal = goal + added;
+  }
+  files reader(run.folder.path());
+  amount goal_read = 0;
+  reader.open_file("mvest.tax", file_mode::input, 1);
+  reader.read_values(1, {&goal_read});
+  reader.close_file(1);
+  EXPECT_FLOAT_EQ(goal_read, goal);
+
+  summary_record summary;
+  reader.open_file(summary_file_name, file_mode::input, 1);
+  reader.read_values(1, summary_targets(summary, 1, 53));
+  reader.read_values(1, summary_targets(summary, 54, 6));
+  reader.close_file(1);
+  EXPECT_EQ(summary.filing_status, 1);
+  EXPECT_EQ(summary.wages, 30000);
+  EXPECT_EQ(summary.standard_deduction, 2540);
+  EXPECT_EQ(summary.taxable_income, 25560);
+  EXPECT_FLOAT_EQ(summary.tax, 4900.8f);
+  EXPECT_FLOAT_EQ(summary.care_credit_rate, 0.20f) << "the rate of the first run's care credit";
+  EXPECT_EQ(summary.care_credit, 0);
+  EXPECT_EQ(summary.other_credits, 100);
+  EXPECT_EQ(summary.credit_recapture, 50);
+  EXPECT_FLOAT_EQ(summary.tips_ss_tax, 71.5f);
+  EXPECT_EQ(summary.ira_additional_tax, 500);
+  EXPECT_EQ(summary.added_other_taxes, 25);
+  EXPECT_EQ(summary.tax_withheld, 3000);
+  EXPECT_EQ(summary.estimated_payments, 1000);
+  EXPECT_FLOAT_EQ(summary.excess_ss, 443.3f);
+  EXPECT_EQ(summary.earned_income_credit, 0);
+  EXPECT_EQ(summary.exemptions_total, 1900);
+  EXPECT_FLOAT_EQ(summary.goal_tax, goal);
+  EXPECT_EQ(summary.goal_tax, goal_read);
+}
+
+TEST(IncomeProgram, CareCreditRateIsZeroUntilACareCreditIsWorkedOut) {
+  program_run run;
+  run.answers(joined({up_to_the_tax(), no_credits, no_other_taxes, no_payments, {"y", ""}}));
+  run.run();
+  ASSERT_EQ(run.handed_to, "mvprint");
+  const std::string summary = run.folder.read("mvest.tmp");
+  // Field 42 is the second of line 5, after the taxable income and the tax.
+  EXPECT_NE(summary.find("\r\n25560,4900.8,0,0,"), std::string::npos) << summary;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "amount.h"
 #include "console.h"
+#include "layout.h"
 #include "question.h"
 
 namespace morvane {
@@ -33,9 +34,15 @@ struct question_entry {
   // After the answer, row 12 is cleared from here through column 78.
   int clear_column = 1;
   help_text help = {};
+  // The row of the prompt's last line and of the answer. A question asked below row 12 clears
+  // row 12 with its own row, from the same column.
+  int row = question_row;
+  // The first line of a prompt of two lines, on the row above, from the prompt's column.
+  std::string_view first_line = {};
+  bool prompt_again_after_help = false;
 };
 
-// The question as MVINCOME asks it: on row 12, its help from column 4 of its help rows.
+// The question as MVINCOME asks it: on its row, its help from column 4 of its help rows.
 question build_question(const question_entry& entry);
 
 // Asks the question and returns the answer, the default standing for an empty one.

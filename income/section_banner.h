@@ -12,6 +12,7 @@ struct banner {
   int column;
   int row_12_cleared_from;  // after the pause, through column 78
   int row_13_cleared_from;  // after the pause, through column 78, then the frame's side
+  int row_12_cleared_to = 78;
 };
 
 void section_banner(console& screen, const banner& section);

@@ -1,0 +1,111 @@
+#include "credit_questions.h"
+
+namespace morvane {
+
+const question_entry care_question{
+    .prompt = "Do you pay for child or dependent care while you work? <No>:",
+    .prompt_column = 10,
+    .answer_column = 71,
+    .default_answer = "N",
+    .clear_column = 10,
+    .help = {14,
+             19,
+             pause_place::last_text_row,
+             {"(Form 2441 line 2)  If you pay for the care of your children under age 15,",
+              "or for the care of a disabled dependent or a disabled spouse so that you",
+              "can work, you may claim a credit against your tax.  The credit depends on",
+              "the expenses you pay and on the number of qualifying dependents.  You",
+              "must be working or actively seeking work to claim it.",
+              "Answer Yes to work out the credit."}},
+};
+
+const question_entry care_dependents_question{
+    .prompt = "Enter the number of dependents the credit is based on <1>:",
+    .prompt_column = 10,
+    .answer_column = 69,
+    .default_answer = "1",
+    .clear_column = 10,
+    .help = {14,
+             17,
+             pause_place::last_text_row,
+             {"(Form 2441 line 1)  The credit is based on enpenses up to $2400 for one  ",
+              "qualifying dependent, and up to $4800 for two or more.  The credit rate",
+              "is reduced for incomes over $10,000, but the credit is never less than",
+              "20% of the expenses."}},
+};
+
+const question_entry care_expenses_question{
+    .prompt = "Enter the amount of employment related expenses <0>:",
+    .prompt_column = 14,
+    .answer_column = 67,
+    .default_answer = "0",
+    .clear_column = 10,
+    .help = {14,
+             17,
+             pause_place::last_text_row,
+             {"Allowable expenses include amounts for housekeepers, maids, and cooks",
+              "working for the care of the qualifying person.  Amounts paid for food,",
+              "clothing, education or entertainment, and for gardeners or chauffeurs,",
+              "do not qualify."}},
+};
+
+const question_entry elderly_question{
+    .prompt = "Do you qualify for the Elderly & Disabled tax credit? <No>:",
+    .prompt_column = 10,
+    .answer_column = 70,
+    .default_answer = "N",
+    .clear_column = 10,
+    .help = {14,
+             17,
+             pause_place::last_text_row,
+             {"If you are not gainfully employed and over age 65 or permanently disabled",
+              "you may qualify for the credit for the elderly and the disabled.  Get",
+              "IRS Schedule R to work the credit out, and enter it at", "the next question."}},
+};
+
+const question_entry elderly_amount_question{
+    .prompt = "Enter the amount of the Elderly and Disabled tax credit <0>:",
+    .prompt_column = 10,
+    .answer_column = 71,
+    .clear_column = 10,
+    .help = {14,
+             17,
+             pause_place::last_text_row,
+             {"The credit is available if you are not gainfully employed and are over   ",
+              "age 65 or permanently disabled.  The credit is 15% of your qualifying",
+              "taxable disability income.  Request Schedule R from the IRS to work",
+              "out the amount of the credit."}},
+    .prompt_again_after_help = true,
+};
+
+const question_entry other_credits_question{
+    .prompt = "Do you qualify for other income tax credits? <No>:",
+    .prompt_column = 14,
+    .answer_column = 65,
+    .default_answer = "N",
+    .clear_column = 10,
+    .help = {14,
+             21,
+             pause_place::last_text_row,
+             {"Other credits are available which may reduce your taxes if you qualify for",
+              "them.  The mortgage interest credit is for holders of a mortgage credit",
+              "certificate from a state or local government: it is not more than 20% of",
+              "the mortgage interest paid, it is limited to $2000, and it may not be",
+              "more than the tax you owe after your other credits.",
+              "The foreign tax credit is for income taxes paid to a foreign country on",
+              "income that is also taxed here.", "Answer Yes to enter your credits."}},
+};
+
+const question_entry other_credits_amount_question{
+    .prompt = "Enter the amount of all other credits for which you qualify? <0>:",
+    .prompt_column = 4,
+    .answer_column = 70,
+    .clear_column = 4,
+    .help = {14,
+             16,
+             pause_place::last_text_row,
+             {"You must compute the other credits for this estimate.  Contact the IRS  ",
+              "for the forms you need; IRS publication 514 explains the foreign tax", "credit."}},
+};
+
+}  // namespace morvane

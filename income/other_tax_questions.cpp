@@ -1,0 +1,233 @@
+#include "other_tax_questions.h"
+
+namespace morvane {
+
+const question_entry self_employment_question{
+    .prompt = "it calculated and added to your other income taxes? <Yes>:",
+    .prompt_column = 5,
+    .answer_column = 69,
+    .default_answer = "Y",
+    .clear_column = 5,
+    .help = {14,
+             18,
+             pause_place::last_text_row,
+             {"If you have earnings from your own business, or from a partnership, or   ",
+              "from a farm, you owe self-employment tax on them when they are more",
+              "than $400.  The maximum earnings subject to the tax in 1987 are $43,800,",
+              "reduced by any earnings on which you paid social security tax.",
+              "Answer Yes to have the tax worked out."}},
+    .row = 13,
+    .first_line = "It appears that you will owe self-employment tax, do you wish",
+};
+
+namespace {
+
+constexpr std::string_view wages_help_rest[]{
+    "before the self-employment tax is computed.  The program subtracts them,",
+    "computes the tax and adds it to the total tax needed in 1987.",
+    "Enter the earnings from which social security tax was withheld.",
+};
+
+}  // namespace
+
+const self_employment_questions taxpayer_self_employment_questions{
+    {.prompt = "Enter the total earnings subject to self-employment tax? <0>:",
+     .prompt_column = 7,
+     .answer_column = 69,
+     .clear_column = 7,
+     .help = {14,
+              15,
+              pause_place::after_text,
+              {"Enter the total earnings from your own business, earnings from       ",
+               "farming, and your share of partnerships.        "}}},
+    {.prompt = "Enter the total of your social security earnings? <0>:",
+     .prompt_column = 12,
+     .answer_column = 67,
+     .clear_column = 10,
+     .help = {14,
+              18,
+              pause_place::last_text_row,
+              {"Your self-employment earnings are reduced by social security earnings    ",
+               wages_help_rest[0], wages_help_rest[1], wages_help_rest[2],
+               "Press Enter if there are none."}}},
+};
+
+const self_employment_questions spouse_self_employment_questions{
+    {.prompt = "Enter your spouses earnings subject to self-employment tax? <0>:",
+     .prompt_column = 5,
+     .answer_column = 70,
+     .clear_column = 4,
+     .help = {14,
+              15,
+              pause_place::after_text,
+              {"Enter the total earnings from your spouses business, earnings from   ",
+               "farming, and your spouses partnerships.         "}}},
+    {.prompt = "Enter the total of your spouses social security earnings? <0>:",
+     .prompt_column = 7,
+     .answer_column = 70,
+     .clear_column = 7,
+     .help = {14,
+              18,
+              pause_place::last_text_row,
+              {"Your self-employment earnings are reduced by social security earnings",
+               wages_help_rest[0], wages_help_rest[1], wages_help_rest[2],
+               "Press Enter if there are none."}}},
+};
+
+const question_entry recapture_question{
+    .prompt = "Do you have investment credits to recapture? <No>:",
+    .prompt_column = 15,
+    .answer_column = 66,
+    .default_answer = "N",
+    .clear_column = 15,
+    .help = {14,
+             17,
+             pause_place::last_text_row,
+             {"If you had your own business prior to 1986 and purchased equipment or   ",
+              "other assets, you may have received an investment credit for them.  If",
+              "you disposed of the assets before the credit was earned, the credit is",
+              "subject to recapture."}},
+};
+
+const question_entry recapture_amount_question{
+    .prompt = "Enter the amount of investment credit to recapture? <0>:",
+    .prompt_column = 11,
+    .answer_column = 70,
+    .clear_column = 7,
+    .help = {14,
+             18,
+             pause_place::last_text_row,
+             {"Investment credit is based both on an assets type (either new or used)  ",
+              "and on its useful life.  If you kept an asset more than three years you",
+              "may need no recapture at all, or recapture only part of the credit.",
+              "IRS publication 572 explains how to work out the recapture.",
+              "Enter the credit to recapture."}},
+};
+
+namespace {
+
+const help_text tips_gate_help{
+    14,
+    17,
+    pause_place::last_text_row,
+    {"If you had tip earnings that were not reported to your employer you must,",
+     "report them on your return and pay social security tax on them.  The",
+     "program works out that tax for you.  If there are no unreported tips,", "just press Enter."}};
+
+const help_text tips_help{
+    14,
+    17,
+    pause_place::last_text_row,
+    {"Enter only the amount of tips which you did not report to your employer.",
+     "The other earnings subject to social security are asked next, so that",
+     "social security is computed on no more than the 1987", "maximum of $43,800."}};
+
+const help_text tips_other_income_help{
+    14,
+    17,
+    pause_place::last_text_row,
+    {"Enter the amount of all other income that was subject to social security.",
+     "This includes wages and self-employment earnings.  The social security",
+     "tax on the tips will not exceed the 1987 maximum.", "Press Enter if there is none."}};
+
+}  // namespace
+
+const tips_questions taxpayer_tips_questions{
+    {.prompt = "Do you have tip income not reported to your employer? <No>:",
+     .prompt_column = 8,
+     .answer_column = 68,
+     .default_answer = "N",
+     .clear_column = 8,
+     .help = tips_gate_help},
+    {.prompt = "Enter the amount of tips not reported to your employer <0>:",
+     .prompt_column = 9,
+     .answer_column = 69,
+     .clear_column = 7,
+     .help = tips_help},
+    {.prompt = "Enter the total other income subject to social security <0>:",
+     .prompt_column = 8,
+     .answer_column = 69,
+     .clear_column = 8,
+     .help = tips_other_income_help},
+};
+
+const tips_questions spouse_tips_questions{
+    {.prompt = "Does your spouse have tip income not reported to an employer? <No>:",
+     .prompt_column = 4,
+     .answer_column = 72,
+     .default_answer = "N",
+     .clear_column = 4,
+     .help = tips_gate_help},
+    {.prompt = "Enter the amount of tips not reported to your employer <0>:",
+     .prompt_column = 8,
+     .answer_column = 68,
+     .clear_column = 8,
+     .help = tips_help},
+    {.prompt = "Enter the total other income subject to social security <0>:",
+     .prompt_column = 7,
+     .answer_column = 68,
+     .clear_column = 7,
+     .help = tips_other_income_help},
+};
+
+const question_entry ira_penalty_question{
+    .prompt = "Do you owe any penalty taxes on your IRA's? <No>:",
+    .prompt_column = 16,
+    .answer_column = 66,
+    .default_answer = "N",
+    .clear_column = 16,
+    .help = {14,
+             19,
+             pause_place::after_text,
+             {"You may owe a penalty on your IRA if you contributed excess amounts which",
+              "you did not withdraw by the due date of your return, if you withdrew",
+              "amounts before age 59 1/2, or if you used your IRA in a prohibited",
+              "transaction such as borrowing from it.  IRS publication 590 explains",
+              "these penalties.", "Answer Yes to add the penalty tax.              "}},
+};
+
+const question_entry ira_penalty_amount_question{
+    .prompt = "Enter the amount of the IRA subject to tax <0>:",
+    .prompt_column = 16,
+    .answer_column = 64,
+    .default_answer = "0",
+    .clear_column = 16,
+    .help = {14,
+             17,
+             pause_place::last_text_row,
+             {"The additional tax, or penalty, is based on the amount of the IRA that",
+              "was distributed before age 59 1/2, on the excess contribution, or on the",
+              "amount used for prohibited transactions.  The program adds 10% of the",
+              "amount you enter to your tax."}},
+};
+
+const question_entry added_taxes_question{
+    .prompt = "Do you wish to include other taxes in this estimate? <No>:",
+    .prompt_column = 10,
+    .answer_column = 69,
+    .default_answer = "N",
+    .clear_column = 8,
+    .help = {14,
+             17,
+             pause_place::last_text_row,
+             {"Other taxes may apply in special situations.  Alternative minimum tax is",
+              "one of them: it may apply when you have large deductions, or income that",
+              "is otherwise not taxed.  IRS publication 909 explains the minimum tax.",
+              "Answer Yes to add other taxes."}},
+};
+
+const question_entry added_taxes_amount_question{
+    .prompt = "Enter the amount of other taxes to add to this estimate <0>:",
+    .prompt_column = 7,
+    .answer_column = 68,
+    .clear_column = 7,
+    .help = {14,
+             17,
+             pause_place::last_text_row,
+             {"If you withdraw your contributions before age 59 1/2, or if you put too ",
+              "much into your IRA, the amount withdrawn early or put in above the limit",
+              "is taxed a penalty, and so are prohibited transactions.  Enter the",
+              "amount of the IRA on which the tax is based."}},
+};
+
+}  // namespace morvane

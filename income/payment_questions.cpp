@@ -1,0 +1,148 @@
+#include "payment_questions.h"
+
+namespace morvane {
+
+const std::array<std::string_view, 5> payments_list{
+    "Payroll withholdings",
+    "Estimated Tax payments",
+    "Excess social security taxes (May apply to persons with more than one",
+    "    paycheck where their earnings are subject to social security taxes.)",
+    "Earned income credit (It is automatically computed - no selection needed)",
+};
+
+const question_entry withholding_question{
+    .prompt = "Do you wish to include amounts withheld from your pay? <No>:",
+    .prompt_column = 10,
+    .answer_column = 71,
+    .default_answer = "N",
+    .clear_column = 10,
+    .help = {14,
+             18,
+             pause_place::last_text_row,
+             {"This option allows you to reduce the amount of tax calculated above by any",
+              "amounts already withheld from your pay this year.  The amount carried",
+              "over to the withholding program is then the tax you still need to set",
+              "aside from now to the end of the year.", "Answer Yes to enter the amount."}},
+};
+
+const question_entry withholding_amount_question{
+    .prompt = "been withheld from your check for 1987 taxes <0>:",
+    .prompt_column = 16,
+    .answer_column = 66,
+    .clear_column = 16,
+    .help = {15,
+             19,
+             pause_place::last_text_row,
+             {"You may enter the amount of tax already withheld from your paycheck here",
+              "so that you need not enter the payroll amounts twice in the withholding",
+              "program.  The amount reduces the tax shown above, and what is left is",
+              "carried forward to the withholding program.", "Enter the total withheld so far."}},
+    .row = 13,
+    .first_line = "Enter the amount of income tax that has already",
+};
+
+const question_entry estimated_payments_question{
+    .prompt = "Have you made any estimated tax payments? <No>:",
+    .prompt_column = 15,
+    .answer_column = 63,
+    .default_answer = "N",
+    .clear_column = 15,
+    .help = {14,
+             17,
+             pause_place::last_text_row,
+             {"Some people make estimated tax payments throughout the year on their in-",
+              "come that has no tax withheld, such as business or investment income.",
+              "If you made no estimated payments, answer No or just press Enter.",
+              "Answer Yes to enter the payments."}},
+};
+
+const question_entry estimated_payments_amount_question{
+    .prompt = "Enter the amount of estimated tax payments <0>:",
+    .prompt_column = 17,
+    .answer_column = 65,
+    .default_answer = "0",
+    .clear_column = 17,
+    .help = {14,
+             15,
+             pause_place::last_text_row,
+             {"Add up the total amount that you have paid in estimated tax payments for",
+              "1987 and enter the total."}},
+};
+
+namespace {
+
+constexpr std::string_view excess_gate_rest[]{
+    "the tax you need.  Answer Yes to continue, or just press Enter to skip",
+    "this question.",
+};
+
+}  // namespace
+
+const excess_ss_questions taxpayer_excess_ss_questions{
+    {.prompt = "Do you have excess social security withholdings? <No>:",
+     .prompt_column = 13,
+     .answer_column = 68,
+     .default_answer = "N",
+     .clear_column = 13,
+     .help = {14,
+              17,
+              pause_place::last_text_row,
+              {"If you have more than one job that were subject to social security you  ",
+               "may have had too much social security tax withheld.  The excess lowers",
+               excess_gate_rest[0], excess_gate_rest[1]}}},
+    {.prompt = "Enter the total earnings subject to social security <0>:",
+     .prompt_column = 11,
+     .answer_column = 68,
+     .clear_column = 11,
+     .help = {14,
+              18,
+              pause_place::last_text_row,
+              {"Add up your estimated earnings that will be subject to social security",
+               "from all your jobs and other sources.  Only the tax on earnings above",
+               "the 1987 maximum of $43,800 is an excess; below the maximum there is no",
+               "excess to offset your other taxes.", "Enter the total of the earnings."}}},
+};
+
+const excess_ss_questions spouse_excess_ss_questions{
+    {.prompt = "Does your spouse have excess social security withholdings? <No>:",
+     .prompt_column = 8,
+     .answer_column = 73,
+     .default_answer = "N",
+     .clear_column = 8,
+     .help = {14,
+              17,
+              pause_place::last_text_row,
+              {"If your spouse has more than one job that is subject to social security",
+               "too much social security tax may have been withheld.  The excess lowers",
+               excess_gate_rest[0], excess_gate_rest[1]}}},
+    {.prompt = "Enter spouses total earnings subject to social security <0>:",
+     .prompt_column = 8,
+     .answer_column = 69,
+     .clear_column = 8,
+     .help = {14,
+              18,
+              pause_place::last_text_row,
+              {"Add up your estimated earnings that will be subject to social security",
+               "for your spouse, from all jobs and other sources.  Only the tax on",
+               "earnings above the 1987 maximum of $43,800 is an excess; below the",
+               "maximum there is no excess to offset your other taxes.",
+               "Enter the total of the earnings."}}},
+};
+
+const question_entry dependent_child_question{
+    .prompt = "Do you have a dependent child living at your home? <No>:",
+    .prompt_column = 10,
+    .answer_column = 67,
+    .default_answer = "N",
+    .clear_column = 10,
+    .help = {15,
+             18,
+             pause_place::last_text_row,
+             {"If married you and your spouse must be entitled to claim an exemption for",
+              "the child living at home.  For head of household status the child must",
+              "live with you, but need not be your dependent.",
+              "Answer Yes if such a child lives with you."}},
+    .row = 13,
+};
+
+}  // namespace morvane

@@ -1,0 +1,30 @@
+#include "saving_section.h"
+
+#include <string>
+
+#include "goal_file.h"
+#include "layout.h"
+#include "program.h"
+#include "question.h"
+#include "summary_file.h"
+#include "summary_panel.h"
+
+namespace morvane {
+
+void save_estimate(console& screen, files& disk, const income_program_values& values) {
+  screen.move_cursor(question_row, 11);
+  std::string answer = screen.read_line(print_question_prompt);
+  if (answer.empty()) answer = "N";
+  clear_to_frame(screen, question_row, 10);
+  if (is_no_answer(answer)) {
+    clear_summary_panel(screen);
+    return;
+  }
+  write_goal_file(screen, disk, values.estimate.goal_tax);
+  write_summary_file(screen, disk, summary_of(values));
+  standalone_pause(screen, 14, 29);
+  for (int row = 2; row <= 9; ++row) clear_span(screen, {row, 3, 76, true});
+  run_program(screen, disk, "mvprint");
+}
+
+}  // namespace morvane

@@ -1,0 +1,217 @@
+#include "saving_section.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "errors.h"
+#include "files.h"
+#include "frame.h"
+#include "layout.h"
+#include "memory_console.h"
+#include "number.h"
+#include "screen_fixture.h"
+#include "summary_file.h"
+
+namespace morvane {
+namespace {
+
+// An estimate of a couple with cents, a loss and an overpayment among its values.
+income_program_values overpaid_estimate() {
+  income_program_values values;
+  estimate_values& estimate = values.estimate;
+  estimate.filing.filing_status = 2;
+  estimate.filing.dependents = 3;
+  estimate.filing.special_allowance_1 = 600;
+  estimate.filing.special_allowance_total = 600;
+  estimate.filing.standard_deduction = 5600;
+  estimate.filing.exemptions_total = 5700;
+  estimate.income.wages = 41234.56f;
+  estimate.income.business_income = -1500.5f;
+  estimate.income.total_income = 39734.06f;
+  estimate.adjustments.ira_deduction = 2000;
+  estimate.adjustments.adjustments_total = 2000;
+  estimate.adjustments.adjusted_gross_income = 37734.06f;
+  estimate.tax.taxable_income = 26434.06f;
+  estimate.tax.tax = 3645.1f;
+  estimate.credits.care_credit = 480;
+  estimate.other_taxes.tips_ss_tax = 57.2f;
+  estimate.payments.tax_withheld = 4000;
+  estimate.payments.excess_ss = 443.3f;
+  estimate.goal_tax = -1221.0f;
+  values.care_credit_rate = 0.2f;
+  return values;
+}
+
+struct saving_run {
+  testing::scratch_directory folder;
+  files disk{folder.path()};
+  memory_console screen;
+  std::optional<std::string> handed_to;
+  bool waiting = false;
+  bool returned = false;
+
+  saving_run() {
+    draw_frame(screen);
+    for (int row = 2; row <= 9; ++row) screen.show_at(row, 5, "panel line");
+  }
+
+  void go(const income_program_values& values, const std::vector<std::string_view>& lines) {
+    for (std::string_view line : lines) screen.answer(line);
+    try {
+      save_estimate(screen, disk, values);
+      returned = true;
+    } catch (const memory_console::handed_over& hand_over) {
+      handed_to = hand_over.program;
+    } catch (const memory_console::out_of_keys&) {
+      waiting = true;
+    }
+  }
+
+  bool exists(const char* name) const { return std::filesystem::exists(folder.path() / name); }
+};
+
+TEST(SavingSection, DecliningThePrintEndsTheRunWithoutFiles) {
+  for (std::string_view answer : {"", "n", "NO"}) {
+    saving_run run;
+    run.go(overpaid_estimate(), {answer});
+    EXPECT_TRUE(run.returned) << answer;
+    EXPECT_FALSE(run.exists("mvest.tax")) << answer;
+    EXPECT_FALSE(run.exists("mvest.tmp")) << answer;
+    for (int row = 2; row <= 9; ++row) {
+      EXPECT_EQ(run.screen.text_at(row, 3, 76), std::string(76, ' ')) << "row " << row;
+    }
+    EXPECT_EQ(run.screen.text_at(12, 10, 69), std::string(69, ' '));
+    EXPECT_EQ(run.screen.text_at(12, 79, 1), frame_char);
+  }
+}
+
+TEST(SavingSection, PrintQuestionIsReadWithItsPrompt) {
+  saving_run run;
+  run.go(overpaid_estimate(), {});
+  ASSERT_TRUE(run.waiting);
+  EXPECT_EQ(run.screen.text_at(12, 11, 58),
+            "Would you like to print a summary of this estimate? <No>: ");
+  EXPECT_EQ(run.screen.shown().cursor_column(), 69);
+}
+
+TEST(SavingSection, AnyOtherAnswerSavesAndHandsOverToThePrinting) {
+  for (std::string_view answer : {"?", "x", "Y"}) {
+    saving_run run;
+    run.go(overpaid_estimate(), {answer});
+    ASSERT_TRUE(run.waiting) << answer;
+    EXPECT_EQ(run.screen.text_at(14, 29, 23), continue_prompt);
+    EXPECT_TRUE(run.exists("mvest.tax")) << "written before the pause";
+    EXPECT_TRUE(run.exists("mvest.tmp"));
+    EXPECT_EQ(run.screen.text_at(2, 5, 10), "panel line") << "the panel stays for the pause";
+
+    saving_run handed;
+    handed.go(overpaid_estimate(), {answer, ""});
+    EXPECT_EQ(handed.handed_to, "mvprint") << answer;
+    EXPECT_EQ(handed.folder.read("mvest.tax"), "-1221\r\n") << "an overpayment keeps its sign";
+    for (int row = 2; row <= 9; ++row) {
+      EXPECT_EQ(handed.screen.text_at(row, 3, 76), std::string(76, ' ')) << "row " << row;
+    }
+    EXPECT_TRUE(testing::frame_is_complete(handed.screen.shown()));
+  }
+}
+
+TEST(SavingSection, SummaryFileIsReadBackFieldForField) {
+  saving_run run;
+  const income_program_values values = overpaid_estimate();
+  run.go(values, {"y", ""});
+  ASSERT_EQ(run.handed_to, "mvprint");
+
+  std::istringstream file(run.folder.read("mvest.tmp"));
+  std::vector<int> values_per_line;
+  std::string line;
+  while (std::getline(file, line)) {
+    ASSERT_TRUE(line.ends_with('\r')) << line;
+    values_per_line.push_back(static_cast<int>(std::count(line.begin(), line.end(), ',')) + 1);
+  }
+  EXPECT_EQ(values_per_line, (std::vector<int>{9, 10, 10, 10, 10, 10}));
+  EXPECT_TRUE(run.folder.read("mvest.tmp").starts_with("2,3,600,600,0,0,0,0,5600\r\n41234.56,"));
+
+  // Read as the printing program reads it: 53 values, then 6.
+  files reader(run.folder.path());
+  summary_record read;
+  reader.open_file(summary_file_name, file_mode::input, 1);
+  reader.read_values(1, summary_targets(read, 1, 53));
+  reader.read_values(1, summary_targets(read, 54, 6));
+  reader.close_file(1);
+  const summary_record written = summary_of(values);
+  for (int number = 1; number <= summary_field_count; ++number) {
+    const amount value = written.*summary_fields[number - 1];
+    EXPECT_EQ(read.*summary_fields[number - 1], value) << "field " << number;
+    EXPECT_EQ(value_text(read.*summary_fields[number - 1]), value_text(value))
+        << "field " << number;
+  }
+  EXPECT_EQ(read.goal_tax, -1221);
+  EXPECT_EQ(read.business_income, -1500.5f);
+  EXPECT_EQ(read.care_credit_rate, 0.2f);
+}
+
+TEST(SavingSection, EstimateValuesGoToTheirFields) {
+  const summary_record summary = summary_of(overpaid_estimate());
+  EXPECT_EQ(summary.filing_status, 2);
+  EXPECT_EQ(summary.dependents, 3);
+  EXPECT_EQ(summary.special_allowance_1, 600);
+  EXPECT_EQ(summary.wages, 41234.56f);
+  EXPECT_EQ(summary.business_income, -1500.5f);
+  EXPECT_EQ(summary.ira_deduction, 2000);
+  EXPECT_EQ(summary.adjusted_gross_income, 37734.06f);
+  EXPECT_EQ(summary.taxable_income, 26434.06f);
+  EXPECT_EQ(summary.tax, 3645.1f);
+  EXPECT_EQ(summary.care_credit_rate, 0.2f);
+  EXPECT_EQ(summary.care_credit, 480);
+  EXPECT_EQ(summary.tips_ss_tax, 57.2f);
+  EXPECT_EQ(summary.tax_withheld, 4000);
+  EXPECT_EQ(summary.excess_ss, 443.3f);
+  EXPECT_EQ(summary.exemptions_total, 5700);
+  EXPECT_EQ(summary.goal_tax, -1221);
+}
+
+TEST(SavingSection, FailedLineIsRetriedAloneAfterTheTrap) {
+  saving_run run;
+  int writes = 0;
+  run.disk.set_fault_seam([&writes](const file_step& step) {
+    if (step.what != file_step::kind::write || step.name != "mvest.tmp") return 0;
+    return ++writes == 3 ? error_code::permission_denied : 0;
+  });
+  run.go(overpaid_estimate(), {"y"});
+  ASSERT_TRUE(run.waiting);
+  EXPECT_EQ(run.screen.text_at(11, 5, 71),
+            "The diskette is write protected!         Press enter when corrected... ");
+  EXPECT_EQ(run.screen.beeps(), 1);
+
+  saving_run retried;
+  writes = 0;
+  retried.disk.set_fault_seam([&writes](const file_step& step) {
+    if (step.what != file_step::kind::write || step.name != "mvest.tmp") return 0;
+    return ++writes == 3 ? error_code::disk_not_ready : 0;
+  });
+  retried.go(overpaid_estimate(), {"y", "", ""});
+  EXPECT_EQ(retried.handed_to, "mvprint");
+  EXPECT_EQ(writes, 7) << "six lines and the one retried";
+  const std::string summary = retried.folder.read("mvest.tmp");
+  EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 6);
+  EXPECT_EQ(retried.screen.text_at(11, 5, 74), std::string(74, ' '));
+  EXPECT_EQ(retried.screen.text_at(11, 79, 1), frame_char);
+}
+
+TEST(SavingSection, UnlistedFailureEndsWithTheStandardReport) {
+  saving_run run;
+  run.disk.set_fault_seam([](const file_step& step) {
+    return step.what == file_step::kind::close && step.name == "mvest.tmp" ? error_code::disk_full
+                                                                           : 0;
+  });
+  EXPECT_THROW(run.go(overpaid_estimate(), {"y", ""}), fatal_error);
+}
+
+}  // namespace
+}  // namespace morvane
