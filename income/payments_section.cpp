@@ -5,6 +5,7 @@
 #include "goal_adjustment.h"
 #include "layout.h"
 #include "payment_questions.h"
+#include "question.h"
 #include "section_banner.h"
 #include "social_security.h"
 
@@ -32,20 +33,22 @@ void subtract_payment(console& screen, estimate_values& estimate, amount payment
 
 // Whether the payments are asked about at all; nothing but a yes or a no is taken.
 bool ask_payments_selection(console& screen) {
-  screen.show_at(question_row, 4, payments_selection_prompt);
-  for (std::size_t line = 0; line < payments_list.size(); ++line) {
-    screen.show_at(15 + static_cast<int>(line), 4, payments_list[line]);
-  }
-  std::string answer;
-  for (;;) {
-    screen.move_cursor(question_row, selection_answer_column);
-    answer = screen.read_line();
-    if (is_yes_answer(answer) || is_no_answer(answer)) break;
-    clear_to_frame(screen, question_row, selection_answer_column);
-    screen.show_at(13, 21, payments_selection_refusal);
-  }
-  for (int row = question_row; row <= 19; ++row) clear_to_frame(screen, row, 4);
-  return is_yes_answer(answer);
+  question selection;
+  selection.prompt_column = 4;
+  selection.prompt = std::string(payments_selection_prompt);
+  selection.answer_column = selection_answer_column;
+  selection.list.assign(payments_list.begin(), payments_list.end());
+  selection.list_row = 15;
+  selection.list_column = 4;
+  answer_check yes_or_no;
+  yes_or_no.yes_or_no_only = true;
+  yes_or_no.refusal_beeps = false;
+  yes_or_no.refusal = {{13, 21, std::string(payments_selection_refusal)}};
+  selection.check = yes_or_no;
+  selection.clear_column = 4;
+  for (int row = question_row + 1; row <= 19; ++row)
+    selection.clear_after.push_back({row, 4, 75, true});
+  return is_yes_answer(question_step(screen, selection));
 }
 
 void excess_social_security(console& screen, estimate_values& estimate,

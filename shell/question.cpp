@@ -22,6 +22,11 @@ bool answer_check::accepts(double value) const {
   return above_lowest && below_highest && whole;
 }
 
+bool answer_check::accepts_answer(std::string_view answer) const {
+  if (yes_or_no_only) return is_yes_answer(answer) || is_no_answer(answer);
+  return accepts(text_to_number(answer));
+}
+
 double answer_value(std::string_view answer) {
   return text_to_number(answer);
 }
@@ -63,11 +68,11 @@ std::string question_step(console& screen, const question& asked) {
     }
     const bool unchecked = answer.empty() && asked.check && asked.check->empty_answer_passes;
     if (answer.empty() && !unchecked) answer = asked.default_answer;
-    if (asked.check && !unchecked && !asked.check->accepts(text_to_number(answer))) {
+    if (asked.check && !unchecked && !asked.check->accepts_answer(answer)) {
       for (const placed_text& message : asked.check->refusal) {
         screen.show_at(message.row, message.column, message.text);
       }
-      screen.beep();
+      if (asked.check->refusal_beeps) screen.beep();
       clear_to_frame(screen, asked.row, asked.answer_column);
       if (asked.show_prompt_again_after_refusal) {
         screen.show_at(asked.row, asked.prompt_column, asked.prompt);

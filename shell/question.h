@@ -40,7 +40,11 @@ struct answer_check {
   bool whole_numbers_only = false;
   // An empty answer is taken as it is, without the check and without the default.
   bool empty_answer_passes = false;
+  // Only the yes and no spellings are taken; the range does not apply.
+  bool yes_or_no_only = false;
+  bool refusal_beeps = true;
   bool accepts(double value) const;
+  bool accepts_answer(std::string_view answer) const;
 };
 
 struct question {

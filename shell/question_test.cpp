@@ -162,5 +162,43 @@ TEST(QuestionStep, PauseOnItsOwnRowAndPromptShownAgain) {
   EXPECT_EQ(refusing.beeps(), 1);
 }
 
+TEST(AnswerCheck, RangeWholeNumbersAndYesOrNo) {
+  answer_check menu{0, 4, false, true, {}};
+  answer_check whole{1, 3, true, true, {}};
+  whole.whole_numbers_only = true;
+  answer_check yes_or_no;
+  yes_or_no.yes_or_no_only = true;
+  struct row {
+    const answer_check& check;
+    const char* answer;
+    bool accepted;
+  };
+  for (const row& each :
+       {row{menu, "0", false}, row{menu, "0.5", true}, row{menu, "4", true},
+        row{menu, "4.01", false}, row{whole, "2", true}, row{whole, "2.5", false},
+        row{whole, "3", true}, row{yes_or_no, "y", true}, row{yes_or_no, "NO", true},
+        row{yes_or_no, "", false}, row{yes_or_no, "?", false}, row{yes_or_no, "1", false}}) {
+    EXPECT_EQ(each.check.accepts_answer(each.answer), each.accepted) << each.answer;
+  }
+}
+
+TEST(QuestionStep, EmptyAnswerCanPassUnchecked) {
+  question periods;
+  periods.prompt_column = 10;
+  periods.prompt = "Enter the number of pay periods this estimate is for <52>:";
+  periods.answer_column = 69;
+  periods.default_answer = "52";
+  periods.check = answer_check{1, 52, true, true, {{14, 10, "refused"}}};
+  periods.check->empty_answer_passes = true;
+  periods.clear_column = 10;
+  memory_console screen;
+  screen.answer("");
+  screen.answer("53");
+  screen.answer("7");
+  EXPECT_EQ(question_step(screen, periods), "");
+  EXPECT_EQ(question_step(screen, periods), "7");
+  EXPECT_EQ(screen.beeps(), 1);
+}
+
 }  // namespace
 }  // namespace morvane
