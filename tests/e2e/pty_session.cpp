@@ -90,6 +90,7 @@ std::vector<std::string> program_environment(const session_options& options) {
   for (const char* kept : {"HOME", "PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
     if (const char* value = std::getenv(kept)) variables.push_back(std::string(kept) + "=" + value);
   }
+  variables.insert(variables.end(), options.environment.begin(), options.environment.end());
   return variables;
 }
 
@@ -184,7 +185,36 @@ pty_session::~pty_session() {
 }
 
 void pty_session::feed(std::string_view bytes) {
-  vterm_input_write(terminal_, bytes.data(), bytes.size());
+  if (watched_.empty()) {
+    vterm_input_write(terminal_, bytes.data(), bytes.size());
+    return;
+  }
+  for (const char& byte : bytes) {
+    vterm_input_write(terminal_, &byte, 1);
+    look_for_watched_texts();
+  }
+}
+
+void pty_session::look_for_watched_texts() {
+  for (watched_text& watched : watched_) {
+    if (watched.seen) continue;
+    std::string shown;
+    int column = watched.column;
+    while (shown.size() < watched.text.size()) shown += cell(watched.row, column++);
+    watched.seen = shown == watched.text;
+  }
+}
+
+void pty_session::watch_for(int row, int column, std::string_view text) {
+  watched_.push_back({row, column, std::string(text)});
+  look_for_watched_texts();
+}
+
+bool pty_session::was_seen(std::string_view text) const {
+  for (const watched_text& watched : watched_) {
+    if (watched.text == text && watched.seen) return true;
+  }
+  return false;
 }
 
 void pty_session::damage_screen(std::string_view bytes) {

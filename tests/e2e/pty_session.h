@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct VTerm;
 struct VTermScreen;
@@ -30,7 +31,8 @@ struct session_options {
   int columns = 80;
   std::string locale = "C.UTF-8";  // LC_ALL
   std::string terminal_type = "xterm-256color";
-  bool keyboard_detached = false;  // standard input from /dev/null instead of the terminal
+  bool keyboard_detached = false;        // standard input from /dev/null instead of the terminal
+  std::vector<std::string> environment;  // more variables for the program, each "NAME=value"
 };
 
 // How the program ended.
@@ -76,6 +78,12 @@ class pty_session {
   // Bytes straight into the screen, as if something had damaged it behind the program's back.
   void damage_screen(std::string_view bytes);
 
+  // From now on the screen is looked at after every byte read for `text` at the row and column:
+  // a message that stands only between two key waits, as one shown just before a hand-over, is
+  // seen even though the next program writes over it before it waits.
+  void watch_for(int row, int column, std::string_view text);
+  bool was_seen(std::string_view text) const;
+
   // The character shown at a cell (1-based) as UTF-8; a blank for an empty cell.
   std::string cell(int row, int column) const;
   // The whole row, one character per column.
@@ -92,7 +100,15 @@ class pty_session {
   long unannounced_bytes() const { return unannounced_bytes_; }
 
  private:
+  struct watched_text {
+    int row;
+    int column;
+    std::string text;
+    bool seen = false;
+  };
+
   void feed(std::string_view bytes);
+  void look_for_watched_texts();
   std::string read_announcement();
   void read_terminal_exactly(long count);
   long drain_terminal();
@@ -106,6 +122,7 @@ class pty_session {
   VTermScreen* screen_ = nullptr;
   std::string pending_announcements_;
   long unannounced_bytes_ = 0;
+  std::vector<watched_text> watched_;
 };
 
 // True when two sets of terminal modes agree in every flag, control character and speed.

@@ -2,10 +2,13 @@
 
 #include <stdlib.h>
 
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 #include <utility>
+
+#include "clock.h"
 
 namespace morvane::e2e {
 
@@ -14,6 +17,23 @@ namespace fs = std::filesystem;
 std::string file_contents(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> printed_lines(const std::string& page) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = page.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(page.substr(start, end - start));
+  }
+  lines.push_back(page.substr(start));
+  return lines;
+}
+
+std::string date_today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm today{};
+  ::gmtime_r(&now, &today);
+  return date_text(today);
 }
 
 void suite_in_terminal::SetUp() {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "pty_session.h"
 
@@ -15,6 +16,11 @@ namespace morvane::e2e {
 inline const std::filesystem::path built_programs{MORVANE_PROGRAM_FOLDER};
 
 std::string file_contents(const std::filesystem::path& path);
+// The lines of a printed page without their line ends; what follows the last line end (the
+// form feed) is the last line.
+std::vector<std::string> printed_lines(const std::string& page);
+// Today's date as the programs show and print it: they run in UTC.
+std::string date_today();
 
 class suite_in_terminal : public testing::Test {
  protected:
