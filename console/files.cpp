@@ -639,12 +639,14 @@ void files::print_items(int number, const std::vector<item>& items, bool stay) {
   const bool on_printer = file == nullptr || file->what == open_file_state::use::device;
   std::string& kept = on_printer ? printer_device_->line : file->line;
   std::string line = line_with(kept, items);
-  if (stay) {
+  // A form feed finishes the page: it goes out at once, even with the position staying.
+  const bool page_finished = on_printer && line.find(form_feed) != std::string::npos;
+  if (stay && !page_finished) {
     kept = std::move(line);
     return;
   }
   check_fault(file_step::kind::print, on_printer ? printer_name : file->name, number);
-  line += line_end;
+  if (!stay) line += line_end;
   if (on_printer) {
     printer_device_->send(line);
   } else {

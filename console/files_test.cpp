@@ -347,19 +347,24 @@ TEST_F(files_test, a_printer_path_is_written_line_by_line) {
   EXPECT_EQ(contents("printed.txt"), "one\r\ntwo\r\n3\r\n");
 }
 
-TEST_F(files_test, a_command_printer_receives_the_whole_report_at_close) {
+TEST_F(files_test, a_command_printer_receives_each_report_whole) {
   const fs::path received = directory / "received.txt";
   files disk(directory, printer_setting::parse("|tee " + received.string()));
   disk.print_items(printer, {"MORVANE"}, false);
-  disk.print_items(printer, {"\f"}, true);
   EXPECT_FALSE(fs::exists(received));
-  disk.close_all();
+  // The form feed finishes the report, the print position staying after it.
+  disk.print_items(printer, {"\f"}, true);
   EXPECT_EQ(contents("received.txt"), "MORVANE\r\n\f");
   // Nothing printed since: the command is not run again (tee would empty the file).
   disk.close_all();
   disk.open_file("lpt1:", file_mode::output, 1);
   disk.close_file(1);
   EXPECT_EQ(contents("received.txt"), "MORVANE\r\n\f");
+  // A report left unfinished goes to the command when the program ends or hands over.
+  disk.print_items(printer, {"abandoned"}, false);
+  EXPECT_EQ(contents("received.txt"), "MORVANE\r\n\f");
+  disk.close_all();
+  EXPECT_EQ(contents("received.txt"), "abandoned\r\n");
 }
 
 TEST_F(files_test, a_command_printer_gets_each_report_as_one_job) {
@@ -374,9 +379,10 @@ TEST_F(files_test, a_command_printer_gets_each_report_as_one_job) {
   disk.print_items(1, {"heading"}, false);
   disk.close_file(1);
   disk.print_items(printer, {"body"}, false);
-  disk.print_items(printer, {"\f"}, true);
-  EXPECT_EQ(failure_code([&] { disk.close_all(); }), error_code::device_timeout);
+  EXPECT_EQ(failure_code([&] { disk.print_items(printer, {"\f"}, true); }),
+            error_code::device_timeout);
   fs::remove(directory / "jammed");
+  disk.print_items(printer, {"\f"}, true);
   disk.close_all();
   // A second report ends at its form feed, before the program ends.
   disk.print_items(printer, {"second\f"}, false);

@@ -131,6 +131,17 @@ void prepare(testing::print_run& run, const fault_case& each, bool replying) {
   if (reading_the_summary) run.screen.answer("");
 }
 
+// The printed step that sends the form feed: the one after every line of the report.
+int form_feed_print() {
+  const std::string report = whole_report();
+  int lines = 0;
+  for (std::size_t at = report.find("\r\n"); at != std::string::npos;
+       at = report.find("\r\n", at + 2)) {
+    ++lines;
+  }
+  return lines + 1;
+}
+
 // The first `count` lines of `report`, line ends included.
 std::string first_lines(const std::string& report, int count) {
   std::size_t end = 0;
@@ -196,9 +207,9 @@ TEST(PrintProgram, PrinterAndDiskFaultsGoThroughTheTrap) {
        no_printer,
        0},
       {"off line at the form feed, retried",
-       kind::close,
+       kind::print,
        "lpt1:",
-       2,
+       form_feed_print(),
        error_code::device_timeout,
        1,
        {""},
@@ -264,11 +275,17 @@ TEST(PrintProgram, PrinterAndDiskFaultsGoThroughTheTrap) {
 }
 
 TEST(PrintProgram, NoPrinterAfterTheFirstLineEndsWithTheStandardReport) {
-  for (const file_step::kind step : {file_step::kind::print, file_step::kind::open}) {
+  struct later_step {
+    file_step::kind what;
+    int occurrence;
+  };
+  for (const later_step step :
+       {later_step{file_step::kind::print, 2}, later_step{file_step::kind::close, 1},
+        later_step{file_step::kind::print, form_feed_print()}}) {
     testing::print_run run;
     run.write_summary(small_estimate());
     run.disk.set_fault_seam(
-        testing::failing_step(step, "lpt1:", 2, error_code::device_unavailable));
+        testing::failing_step(step.what, "lpt1:", step.occurrence, error_code::device_unavailable));
     run.screen.answer("");
     run.run();
     EXPECT_EQ(run.stopped_code, error_code::device_unavailable);
@@ -280,10 +297,11 @@ TEST(PrintProgram, PrinterCommandGetsTheFinishedReportAsOneJobUnderTheTrap) {
   testing::print_run run(testing::printer_kind::spooler);
   run.write_summary(small_estimate());
   run.write_file("jammed", "");
-  int closes = 0;
+  int prints = 0;
   run.disk.set_fault_seam([&](const file_step& step) {
-    // The user clears the jam while the trap waits; the retry sends the job again.
-    if (step.what == file_step::kind::close && step.name == "lpt1:" && ++closes == 3) {
+    // The user clears the jam while the trap waits; the retried form feed sends the job again.
+    if (step.what == file_step::kind::print && step.name == "lpt1:" &&
+        ++prints == form_feed_print() + 1) {
       std::filesystem::remove(run.folder.path() / "jammed");
     }
     return 0;

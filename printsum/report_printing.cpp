@@ -123,16 +123,9 @@ bool print_body(console& screen, files& disk, const print_values& values) {
   return true;
 }
 
-// The form feed goes out through the printer opened as a file, the print position staying after
-// it: closing the file sends the page, so a printer that fails to take the finished report is
-// met by the trap rather than by the hand-over.
 bool print_form_feed(console& screen, files& disk) {
-  const int number = printer_file_number;
   return printed(screen, print_trap,
-                 [&] { disk.open_file(printer_name, file_mode::output, number); }) &&
-         printed(screen, print_trap,
-                 [&] { disk.print_items(number, {std::string(form_feed)}, true); }) &&
-         printed(screen, print_trap, [&] { disk.close_file(number); });
+                 [&] { disk.print_items(printer, {std::string(form_feed)}, true); });
 }
 
 }  // namespace

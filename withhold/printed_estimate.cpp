@@ -37,11 +37,9 @@ class report_printer {
   void empty_lines(int count) {
     for (int printed = 0; printed < count; ++printed) line(std::vector<item>{});
   }
-  // The form feed has no line end, so it would wait on the printer's line until the program
-  // ends: closing sends it and ends the page now. No other file is open while printing.
   void end_page() {
-    disk_.print_items(printer, {std::string("\f")}, true);
-    trapped_step(screen_, withholding_trap, [&] { disk_.close_all(); });
+    trapped_step(screen_, withholding_trap,
+                 [&] { disk_.print_items(printer, {std::string("\f")}, true); });
   }
 
  private:

@@ -224,11 +224,21 @@ TEST(PrintedEstimate, PrinterFailuresAreRetriedLineByLine) {
 }
 
 TEST(PrintedEstimate, TheFormFeedIsSentWithTheTrapToo) {
+  int page_steps = 0;
+  {
+    printing counted(source_values(1, 1, 1, 300, 0, 52));
+    counted.disk.set_fault_seam([&](const file_step& step) {
+      if (step.what == file_step::kind::print) ++page_steps;
+      return 0;
+    });
+    counted.screen.answer("");
+    counted.print();
+  }
+  // The page's last printed step is its form feed.
   printing run(source_values(1, 1, 1, 300, 0, 52));
-  bool failed = false;
+  int step_number = 0;
   run.disk.set_fault_seam([&](const file_step& step) {
-    if (step.what != file_step::kind::close || failed) return 0;
-    failed = true;
+    if (step.what != file_step::kind::print || ++step_number != page_steps) return 0;
     return error_code::device_timeout;
   });
   run.screen.answer("");
