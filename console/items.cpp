@@ -17,6 +17,12 @@ struct item_characters {
 
 }  // namespace
 
+tab_to centred_on_printed_line(std::string_view text) {
+  constexpr int printed_line_width = 80;
+  const double free_half = (printed_line_width - static_cast<int>(text.size())) * 0.5;
+  return {static_cast<int>(round_to_integer(free_half))};
+}
+
 std::string item_text(const item& shown) {
   return std::visit(item_characters{}, shown);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace morvane {
 struct tab_to {
   int column;
 };
+
+// The tab that centres `text` (or a picture of that width) on an 80-column printed line; an
+// exact half goes to the right.
+tab_to centred_on_printed_line(std::string_view text);
 
 struct picture {
   std::string form;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "clock.h"
-#include "number.h"
 #include "print_traps.h"
 #include "report_table.h"
 
@@ -15,17 +14,9 @@ namespace morvane {
 namespace {
 
 constexpr int printer_file_number = 1;
-constexpr int printed_line_width = 80;
 constexpr std::string_view report_title = "MORVANE ESTIMATE SUMMARY";
 constexpr std::string_view dated_title = "1987 TAX YEAR FORECAST - as of \\        \\";
 constexpr std::string_view form_feed = "\f";
-
-// The column at which `heading_text` starts to stand centred on a printed line.
-int centring_column(std::string_view heading_text) {
-  const amount centre_column =
-      static_cast<amount>(printed_line_width - static_cast<int>(heading_text.size())) * 0.5f;
-  return static_cast<int>(round_to_integer(centre_column));
-}
 
 // Runs one printer or disk step under `trap`; false once the user has abandoned the report.
 bool printed(console& screen, const error_trap& trap, const std::function<void()>& step) {
@@ -40,13 +31,13 @@ bool print_heading(console& screen, files& disk) {
          printed(screen, first_printed_line_trap,
                  [&] {
                    disk.print_items(
-                       number, {tab_to{centring_column(report_title)}, std::string(report_title)},
+                       number, {centred_on_printed_line(report_title), std::string(report_title)},
                        false);
                  }) &&
          printed(screen, print_trap,
                  [&] {
                    disk.print_items(number,
-                                    {tab_to{centring_column(dated_title)},
+                                    {centred_on_printed_line(dated_title),
                                      picture{std::string(dated_title), {date_text()}}},
                                     false);
                  }) &&
@@ -107,7 +98,7 @@ std::vector<picture_value> picture_values(const report_line& line, const print_v
 
 std::vector<item> line_items(const report_line& line, const print_values& values) {
   std::vector<item> items;
-  if (line.centred) items.emplace_back(tab_to{centring_column(line.picture)});
+  if (line.centred) items.emplace_back(centred_on_printed_line(line.picture));
   items.emplace_back(picture{std::string(line.picture), picture_values(line, values)});
   return items;
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "layout.h"
-#include "number.h"
 #include "source_choices.h"
 #include "withholding_trap.h"
 
@@ -25,14 +24,12 @@ class report_printer {
     line(std::vector<item>{picture{std::move(form), std::move(values)}});
   }
   void centred(std::string text) {
-    const int length = static_cast<int>(text.size());
-    const int column = static_cast<int>(round_to_integer((80 - length) * 0.5));
-    line(std::vector<item>{tab_to{column}, std::move(text)});
+    const tab_to centring = centred_on_printed_line(text);
+    line(std::vector<item>{centring, std::move(text)});
   }
   void centred_picture(std::string form, std::vector<picture_value> values) {
-    const int length = static_cast<int>(form.size());
-    const int column = static_cast<int>(round_to_integer((80 - length) * 0.5));
-    line(std::vector<item>{tab_to{column}, picture{std::move(form), std::move(values)}});
+    const tab_to centring = centred_on_printed_line(form);
+    line(std::vector<item>{centring, picture{std::move(form), std::move(values)}});
   }
   void empty_lines(int count) {
     for (int printed = 0; printed < count; ++printed) line(std::vector<item>{});
