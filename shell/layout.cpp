@@ -10,7 +10,9 @@ constexpr int frame_side_column = 79;
 }  // namespace
 
 void clear_span(console& screen, const span& cleared) {
-  const int count = std::clamp(cleared.count, 0, last_blank_column - cleared.column + 1);
+  // A span that starts past column 78 has no room left: nothing is blanked.
+  const int room = std::max(0, last_blank_column - cleared.column + 1);
+  const int count = std::clamp(cleared.count, 0, room);
   screen.show_at(cleared.row, cleared.column, std::string(static_cast<std::size_t>(count), ' '));
   if (cleared.redraw_frame) screen.show_at(cleared.row, frame_side_column, frame_char);
 }

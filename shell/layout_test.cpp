@@ -17,6 +17,17 @@ TEST(Clearing, NeverPastColumn78AndRedrawsTheFrameWhenAsked) {
   EXPECT_EQ(screen.text_at(12, 79, 1), frame_char);
 }
 
+TEST(Clearing, ASpanStartingPastColumn78BlanksNothing) {
+  for (const int column : {79, 80}) {
+    memory_console screen;
+    screen.show_at(12, 70, std::string(10, 'x'));
+    clear_span(screen, {12, column, 5});
+    EXPECT_EQ(screen.text_at(12, 70, 10), std::string(10, 'x')) << "column " << column;
+    clear_span(screen, {12, column, 5, true});
+    EXPECT_EQ(screen.text_at(12, 70, 10), std::string(9, 'x') + frame_char) << "column " << column;
+  }
+}
+
 TEST(TitleLine, SuiteTitleStandsAtColumn38OnRow25) {
   memory_console screen;
   screen.show_at(25, 1, std::string(79, 'x'));
