@@ -27,6 +27,7 @@ constexpr std::array meanings{
     meaning{error_code::device_unavailable, "device unavailable: no printer is attached"},
     meaning{error_code::permission_denied, "permission denied: the disk is write-protected"},
     meaning{error_code::disk_not_ready, "disk not ready"},
+    meaning{error_code::not_a_file, "path/file access error: not a plain file"},
     meaning{error_code::end_of_keyboard, "the keyboard was closed (end of input)"},
     meaning{error_code::program_not_started, "the program cannot be found or started"},
 };

@@ -22,6 +22,7 @@ inline constexpr int too_many_files = 67;
 inline constexpr int device_unavailable = 68;
 inline constexpr int permission_denied = 70;
 inline constexpr int disk_not_ready = 71;
+inline constexpr int not_a_file = 75;  // a folder, device or FIFO stands where a file belongs
 inline constexpr int device_io_error = 57;
 inline constexpr int end_of_keyboard = 80;  // the terminal was closed
 inline constexpr int program_not_started = 81;

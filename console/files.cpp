@@ -5,11 +5,9 @@
 #include "files.h"
 
 #include <fcntl.h>
-#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +24,8 @@
 #include "errors.h"
 #include "names.h"
 #include "number.h"
+#include "posix_io.h"
+#include "printer_device.h"
 
 namespace morvane {
 
@@ -43,13 +43,15 @@ struct os_error_meaning {
 };
 
 // Disk steps: opening, creating, writing and replacing files in the directory.
+// A full disk is "too many files", the condition of the period nearest to it, so that the user
+// can make room and try again.
 constexpr os_error_meaning disk_errors[] = {
     {ENOENT, error_code::file_not_found},    {EMFILE, error_code::too_many_files},
-    {ENFILE, error_code::too_many_files},    {ENOSPC, error_code::disk_full},
-    {EDQUOT, error_code::disk_full},         {EACCES, error_code::permission_denied},
-    {EPERM, error_code::permission_denied},  {EROFS, error_code::permission_denied},
-    {EIO, error_code::disk_not_ready},       {ENXIO, error_code::disk_not_ready},
-    {ENODEV, error_code::disk_not_ready},
+    {ENFILE, error_code::too_many_files},    {ENOSPC, error_code::too_many_files},
+    {EDQUOT, error_code::too_many_files},    {EISDIR, error_code::not_a_file},
+    {EACCES, error_code::permission_denied}, {EPERM, error_code::permission_denied},
+    {EROFS, error_code::permission_denied},  {EIO, error_code::disk_not_ready},
+    {ENXIO, error_code::disk_not_ready},     {ENODEV, error_code::disk_not_ready},
 #ifdef ENOMEDIUM
     {ENOMEDIUM, error_code::disk_not_ready},
 #endif
@@ -63,7 +65,8 @@ constexpr os_error_meaning disk_errors[] = {
 // - not on line: switched off, off line or in error (EIO), busy or not answering in time
 //   (EAGAIN, EBUSY, ETIMEDOUT), or a reader that went away (EPIPE) -> 24;
 // - anything else -> 57.
-// A printer command that cannot be started gives 68; one that fails or stops reading gives 24.
+// A printer command that cannot be started gives 68; one that fails, stops reading or does not
+// finish in time gives 24.
 constexpr os_error_meaning printer_errors[] = {
     {ENOENT, error_code::device_unavailable}, {ENODEV, error_code::device_unavailable},
     {ENXIO, error_code::device_unavailable},  {EACCES, error_code::device_unavailable},
@@ -98,123 +101,11 @@ bool is_plain_name(std::string_view name) {
          name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
-mode_t new_file_mode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-// Writes all of `text` from `sent` on, advancing `sent`; returns 0 or the system's error.
-int write_all(int descriptor, std::string_view text, std::size_t& sent) {
-  while (sent < text.size()) {
-    const ssize_t written = ::write(descriptor, text.data() + sent, text.size() - sent);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    sent += static_cast<std::size_t>(written);
-  }
-  return 0;
-}
-
-int write_all_at(int descriptor, std::string_view text, off_t offset) {
-  std::size_t sent = 0;
-  while (sent < text.size()) {
-    const ssize_t written = ::pwrite(descriptor, text.data() + sent, text.size() - sent,
-                                     offset + static_cast<off_t>(sent));
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    sent += static_cast<std::size_t>(written);
-  }
-  return 0;
-}
-
-// Appends `text` whole or not at all: a regular file is cut back to its old end on failure.
-int append_whole(int descriptor, std::string_view text) {
-  struct stat before {};
-  if (::fstat(descriptor, &before) != 0) return errno;
-  std::size_t sent = 0;
-  const int failure = write_all(descriptor, text, sent);
-  if (failure != 0 && sent > 0 && S_ISREG(before.st_mode)) {
-    while (::ftruncate(descriptor, before.st_size) != 0 && errno == EINTR) {
-    }
-  }
-  return failure;
-}
-
-void set_close_on_exec(int descriptor) {
-  ::fcntl(descriptor, F_SETFD, ::fcntl(descriptor, F_GETFD) | FD_CLOEXEC);
-}
-
 void sync_directory(const fs::path& directory) {
   const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return;
   ::fsync(descriptor);
   ::close(descriptor);
-}
-
-// Runs the printer command with `report` on its standard input; returns 0 or an error code.
-int run_printer_command(const std::vector<std::string>& command, std::string_view report) {
-  if (command.empty()) return error_code::device_unavailable;
-  std::vector<char*> arguments;
-  for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
-  arguments.push_back(nullptr);
-
-  const int discard = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (discard < 0) return printer_error_code(errno);
-  int report_pipe[2];
-  if (::pipe(report_pipe) != 0) {
-    const int failure = errno;
-    ::close(discard);
-    return printer_error_code(failure);
-  }
-  set_close_on_exec(report_pipe[0]);
-  set_close_on_exec(report_pipe[1]);
-
-  // A command that stops reading must not end the program: SIGPIPE is held back while the
-  // report is written, and the write reports EPIPE instead.
-  sigset_t pipe_signal;
-  sigset_t previous_signals;
-  sigemptyset(&pipe_signal);
-  sigaddset(&pipe_signal, SIGPIPE);
-  pthread_sigmask(SIG_BLOCK, &pipe_signal, &previous_signals);
-
-  const pid_t child = ::fork();
-  if (child == 0) {
-    pthread_sigmask(SIG_SETMASK, &previous_signals, nullptr);
-    ::dup2(report_pipe[0], STDIN_FILENO);
-    ::dup2(discard, STDOUT_FILENO);
-    ::dup2(discard, STDERR_FILENO);
-    ::execvp(arguments[0], arguments.data());
-    ::_exit(127);
-  }
-  const int fork_failure = child < 0 ? errno : 0;
-  ::close(report_pipe[0]);
-  ::close(discard);
-  bool broken = false;
-  if (fork_failure == 0) {
-    std::size_t sent = 0;
-    broken = write_all(report_pipe[1], report, sent) != 0;
-  }
-  ::close(report_pipe[1]);
-  if (broken) {
-    const timespec no_wait{};
-    sigtimedwait(&pipe_signal, nullptr, &no_wait);
-  }
-  pthread_sigmask(SIG_SETMASK, &previous_signals, nullptr);
-  if (fork_failure != 0) return printer_error_code(fork_failure);
-
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return error_code::device_io_error;
-  }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return error_code::device_unavailable;
-  if (broken || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    return error_code::device_timeout;
-  }
-  return 0;
 }
 
 // Where the values of an input file stand between reads.
@@ -349,11 +240,24 @@ int printer_error_code(int os_error) {
 
 printer_setting printer_setting::from_environment() {
   const char* setting = std::getenv("MORVANE_PRINTER");
-  return parse(setting == nullptr ? "" : setting);
+  printer_setting parsed = parse(setting == nullptr ? "" : setting);
+  // Whole seconds from 1 to an hour; anything else keeps the standard patience.
+  if (const char* wait = std::getenv("MORVANE_PRINTER_WAIT")) {
+    const std::string_view seconds(wait);
+    int value = 0;
+    const auto [stop, failure] =
+        std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
+    if (failure == std::errc{} && stop == seconds.data() + seconds.size() && value >= 1 &&
+        value <= 3600) {
+      parsed.patience = std::chrono::seconds(value);
+    }
+  }
+  return parsed;
 }
 
 printer_setting printer_setting::parse(std::string_view setting) {
   printer_setting parsed;
+  parsed.configured = setting.empty() ? "lpt1.prn" : setting;
   if (setting.empty()) {
     parsed.path = "lpt1.prn";
   } else if (setting.front() == '|') {
@@ -396,101 +300,43 @@ struct files::open_file_state {
   std::string line;  // what print_items has put on the current line, not yet sent
 };
 
-// The printer: a path written line by line, or a command that gets the whole report at close.
-struct files::printer_device {
-  printer_device(const printer_setting& setting, const fs::path& directory) : how(setting) {
-    if (how.how == printer_setting::kind::path && fs::path(how.path).is_relative()) {
-      how.path = (directory / how.path).string();
-    }
-  }
-  ~printer_device() {
-    if (descriptor >= 0) ::close(descriptor);
-  }
-  printer_device(const printer_device&) = delete;
-  printer_device& operator=(const printer_device&) = delete;
+namespace {
 
-  bool is_command() const { return how.how == printer_setting::kind::command; }
-  bool under_dev() const { return how.path.starts_with("/dev/"); }
-  bool has_work() const { return descriptor >= 0 || !line.empty() || !report.empty(); }
+// A stored file is a plain file: a FIFO, a device or a folder in its place is refused.
+void refuse_unless_plain_file(int descriptor, std::string_view name) {
+  struct stat found {};
+  if (::fstat(descriptor, &found) != 0) fail(disk_error_code(errno), name);
+  if (!S_ISREG(found.st_mode)) fail(error_code::not_a_file, name);
+}
 
-  int open_failure_code(int os_error) const {
-    struct stat found {};
-    const bool device =
-        under_dev() || (::stat(how.path.c_str(), &found) == 0 && !S_ISREG(found.st_mode));
-    return device ? printer_error_code(os_error) : disk_error_code(os_error);
+// Removes the unfinished copies of a file that a program killed while writing it left behind:
+// those of a process that is gone, or of this one (its earlier program, before a hand-over)
+// that no open file of its own holds.
+void remove_stale_partials(
+    const fs::path& directory, std::string_view prefix,
+    const std::map<int, std::unique_ptr<files::open_file_state>>& open_files) {
+  std::error_code failure;
+  for (const fs::directory_entry& entry : fs::directory_iterator(directory, failure)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::string_view rest = std::string_view(name).substr(prefix.size());
+    int owner = 0;
+    const auto [stop, bad] = std::from_chars(rest.data(), rest.data() + rest.size(), owner);
+    if (bad != std::errc{} || stop == rest.data() + rest.size() || *stop != '-' || owner <= 0) {
+      continue;
+    }
+    bool stale = false;
+    if (owner == ::getpid()) {
+      stale = std::none_of(open_files.begin(), open_files.end(),
+                           [&](const auto& open) { return open.second->partial == entry.path(); });
+    } else {
+      stale = ::kill(owner, 0) != 0 && errno == ESRCH;
+    }
+    if (stale) ::unlink(entry.path().c_str());
   }
+}
 
-  // Sends `text` whole, or fails leaving no part of it sent twice by a retry.
-  void send(const std::string& text) {
-    if (is_command()) {
-      const std::size_t before = report.size();
-      report += text;
-      // A report ends at its form feed and goes to the command as one job.
-      if (text.find(form_feed) != std::string::npos) {
-        if (const int failure = run_printer_command(how.command, report)) {
-          report.resize(before);
-          fail(failure, printer_name);
-        }
-        report.clear();
-      }
-      return;
-    }
-    if (descriptor < 0) {
-      const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | (under_dev() ? 0 : O_CREAT);
-      const int opened = ::open(how.path.c_str(), flags, 0666);
-      if (opened < 0) fail(open_failure_code(errno), printer_name);
-      struct stat found {};
-      ::fstat(opened, &found);
-      descriptor = opened;
-      regular = S_ISREG(found.st_mode);
-    }
-    if (regular) {
-      if (const int failure = append_whole(descriptor, text)) {
-        fail(disk_error_code(failure), printer_name);
-      }
-      return;
-    }
-    // A device cannot take back what it has printed: a retry of the same line goes on from
-    // where the failed attempt stopped.
-    std::size_t sent = unfinished == text ? unfinished_sent : 0;
-    const int failure = write_all(descriptor, text, sent);
-    if (failure != 0) {
-      unfinished = text;
-      unfinished_sent = sent;
-      fail(printer_error_code(failure), printer_name);
-    }
-    unfinished.clear();
-    unfinished_sent = 0;
-  }
-
-  // Sends what is left on the current line. A command gets what remains of an unfinished report
-  // only when the program ends or hands over, so that a report printed in parts stays one job.
-  void close(bool program_ends) {
-    if (!line.empty()) {
-      send(line);
-      line.clear();
-    }
-    if (is_command()) {
-      if (program_ends && !report.empty()) {
-        if (const int failure = run_printer_command(how.command, report)) {
-          fail(failure, printer_name);
-        }
-        report.clear();
-      }
-      return;
-    }
-    if (descriptor >= 0) ::close(descriptor);
-    descriptor = -1;
-  }
-
-  printer_setting how;
-  std::string line;    // what print_items has put on the current line, not yet sent
-  std::string report;  // a command's lines, kept until close
-  int descriptor = -1;
-  bool regular = false;
-  std::string unfinished;  // a line the device took only part of
-  std::size_t unfinished_sent = 0;
-};
+}  // namespace
 
 files::files(fs::path directory, printer_setting printer_to)
     : directory_(std::move(directory)),
@@ -508,7 +354,9 @@ files::~files() {
 
 void files::check_fault(file_step::kind what, std::string_view name, int number) const {
   if (!fault_) return;
-  if (const int code = fault_(file_step{what, name, number})) fail(code, name);
+  if (const int code = fault_(file_step{what, name, number})) {
+    fail(code, is_printer_name(name) ? std::string_view(printer_device_->subject()) : name);
+  }
 }
 
 files::open_file_state& files::opened(int number) {
@@ -542,8 +390,10 @@ void files::open_file(std::string_view name, file_mode mode, int number) {
 
   if (how == use::input) {
     if (!entry) fail(error_code::file_not_found, name);
-    file->descriptor = ::open(file->target.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking, so that a FIFO in the file's place is refused, not waited on.
+    file->descriptor = ::open(file->target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file->descriptor < 0) fail(disk_error_code(errno), name);
+    refuse_unless_plain_file(file->descriptor, name);
     char block[4096];
     for (;;) {
       const ssize_t got = ::read(file->descriptor, block, sizeof block);
@@ -555,19 +405,32 @@ void files::open_file(std::string_view name, file_mode mode, int number) {
     ::close(file->descriptor);
     file->descriptor = -1;
   } else if (how == use::output) {
-    // A file that may not be written is not replaced behind its owner's back.
-    if (entry && ::access(file->target.c_str(), W_OK) != 0) fail(disk_error_code(errno), name);
+    if (entry) {
+      struct stat found {};
+      if (::stat(file->target.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
+        fail(error_code::not_a_file, name);
+      }
+      // A file that may not be written is not replaced behind its owner's back.
+      if (::access(file->target.c_str(), W_OK) != 0) fail(disk_error_code(errno), name);
+    }
+    const std::string partial_prefix = "." + file->target.filename().string() + ".partial-";
+    remove_stale_partials(directory_, partial_prefix, open_);
     std::string partial =
-        (directory_ / ("." + file->target.filename().string() + ".partial-XXXXXX")).string();
+        (directory_ / (partial_prefix + std::to_string(::getpid()) + "-XXXXXX")).string();
     file->descriptor = ::mkstemp(partial.data());
     if (file->descriptor < 0) fail(disk_error_code(errno), name);
     file->partial = partial;
     set_close_on_exec(file->descriptor);
     if (::fchmod(file->descriptor, new_file_mode()) != 0) fail(disk_error_code(errno), name);
   } else {
+    struct stat found {};
+    if (entry && ::stat(file->target.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
+      fail(error_code::not_a_file, name);
+    }
     file->descriptor =
-        ::open(file->target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        ::open(file->target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
     if (file->descriptor < 0) fail(disk_error_code(errno), name);
+    refuse_unless_plain_file(file->descriptor, name);
   }
   open_[number] = std::move(file);
 }
@@ -682,6 +545,10 @@ void files::close_file(int number) {
     sync_directory(directory_);
   }
   open_.erase(number);
+}
+
+void files::discard_report() {
+  printer_device_->discard_report();
 }
 
 void files::close_all() {

@@ -2,6 +2,7 @@
 // Every failing step throws file_failure with the program-visible error code.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -37,12 +38,20 @@ struct file_step {
 // Returns an error code to make the step fail with, or 0 to let it run.
 using fault_seam = std::function<int(const file_step&)>;
 
-// Where "lpt1:" goes: the MORVANE_PRINTER setting, or "lpt1.prn" in the current directory.
+// How long a printer may take no byte, or a command take to finish its job, before it counts as
+// not on line. A spooler such as lp hands a job over in well under a second and a printer takes
+// a line at once; ten seconds is beyond both, and short for a user waiting at the screen.
+inline constexpr std::chrono::seconds standard_printer_patience{10};
+
+// Where "lpt1:" goes: the MORVANE_PRINTER setting, or "lpt1.prn" in the current directory; and
+// how long it may take to answer, MORVANE_PRINTER_WAIT in seconds.
 struct printer_setting {
   enum class kind { path, command };
   kind how = kind::path;
   std::string path;                  // for a path
   std::vector<std::string> command;  // for "|command args": program and arguments
+  std::string configured;            // the setting as given, which messages name
+  std::chrono::milliseconds patience = standard_printer_patience;
   static printer_setting from_environment();
   static printer_setting parse(std::string_view setting);
 };
@@ -51,6 +60,8 @@ struct printer_setting {
 int disk_error_code(int os_error);
 // The program-visible code of an operating system error in a step on the printer device.
 int printer_error_code(int os_error);
+
+class printer_device;
 
 class files {
  public:
@@ -68,14 +79,15 @@ class files {
   void close_file(int number);
   // Closes every file and the printer, as before a hand-over or the end of a program.
   void close_all();
+  // Forgets the report being printed, once the user has abandoned it: nothing more of it is
+  // sent, and a printer command that was to get it is ended.
+  void discard_report();
 
   void set_fault_seam(fault_seam seam) { fault_ = std::move(seam); }
 
   struct open_file_state;
 
  private:
-  struct printer_device;
-
   void check_fault(file_step::kind what, std::string_view name, int number) const;
   open_file_state& opened(int number);
 

@@ -348,23 +348,30 @@ TEST_F(files_test, a_printer_path_is_written_line_by_line) {
 }
 
 TEST_F(files_test, a_command_printer_receives_each_report_whole) {
-  const fs::path received = directory / "received.txt";
-  files disk(directory, printer_setting::parse("|tee " + received.string()));
+  const std::string folder = directory.string();
+  put("keeper", "#!/bin/sh\ncat >> " + folder + "/received.txt\n");
+  fs::permissions(directory / "keeper", fs::perms::owner_all);
+  files disk(directory, printer_setting::parse("|" + folder + "/keeper"));
   disk.print_items(printer, {"MORVANE"}, false);
-  EXPECT_FALSE(fs::exists(received));
+  EXPECT_EQ(contents("received.txt"), "");
   // The form feed finishes the report, the print position staying after it.
   disk.print_items(printer, {"\f"}, true);
   EXPECT_EQ(contents("received.txt"), "MORVANE\r\n\f");
-  // Nothing printed since: the command is not run again (tee would empty the file).
+  // Nothing printed since: the command is not run again.
   disk.close_all();
   disk.open_file("lpt1:", file_mode::output, 1);
   disk.close_file(1);
   EXPECT_EQ(contents("received.txt"), "MORVANE\r\n\f");
   // A report left unfinished goes to the command when the program ends or hands over.
-  disk.print_items(printer, {"abandoned"}, false);
+  disk.print_items(printer, {"unfinished"}, false);
   EXPECT_EQ(contents("received.txt"), "MORVANE\r\n\f");
   disk.close_all();
-  EXPECT_EQ(contents("received.txt"), "abandoned\r\n");
+  EXPECT_EQ(contents("received.txt"), "MORVANE\r\n\funfinished\r\n");
+  // An abandoned report is not sent at all.
+  disk.print_items(printer, {"abandoned"}, false);
+  disk.discard_report();
+  disk.close_all();
+  EXPECT_EQ(contents("received.txt"), "MORVANE\r\n\funfinished\r\n");
 }
 
 TEST_F(files_test, a_command_printer_gets_each_report_as_one_job) {
@@ -391,9 +398,10 @@ TEST_F(files_test, a_command_printer_gets_each_report_as_one_job) {
 
 TEST_F(files_test, printer_commands_that_cannot_print) {
   {
+    // Known at the report's first line, where the user can still be offered to abandon it.
     files disk(directory, printer_setting::parse("|morvane-no-such-printer-command"));
-    disk.print_items(printer, {"line"}, false);
-    EXPECT_EQ(failure_code([&] { disk.close_all(); }), error_code::device_unavailable);
+    EXPECT_EQ(failure_code([&] { disk.print_items(printer, {"line"}, false); }),
+              error_code::device_unavailable);
   }
   // A command that stops reading breaks the pipe; the program lives on.
   files disk(directory, printer_setting::parse("|true"));
@@ -413,14 +421,14 @@ TEST_F(files_test, printer_devices_report_their_conditions) {
 }
 
 TEST_F(files_test, a_failed_printed_line_is_sent_once_by_its_retry) {
-  // The printer's folder is missing until the user mends it.
+  // The printer's folder is missing until the user mends it: there is no printer there yet.
   files disk(directory, printer_setting::parse("spool/printed.txt"));
   disk.print_items(printer, {"ab"}, true);
   for (int attempt = 0; attempt < 2; ++attempt) {
     EXPECT_EQ(failure_code([&] {
                 disk.print_items(printer, {"cd", tab_to{2}, "e"}, false);
               }),
-              error_code::file_not_found);
+              error_code::device_unavailable);
   }
   fs::create_directory(directory / "spool");
   disk.print_items(printer, {"cd", tab_to{2}, "e"}, false);
@@ -497,8 +505,9 @@ TEST(error_tables_test, map_system_errors_to_program_codes) {
       {ENOENT, error_code::file_not_found, error_code::device_unavailable},
       {EMFILE, error_code::too_many_files, error_code::device_io_error},
       {ENFILE, error_code::too_many_files, error_code::device_io_error},
-      {ENOSPC, error_code::disk_full, error_code::out_of_paper},
-      {EDQUOT, error_code::disk_full, error_code::device_io_error},
+      {ENOSPC, error_code::too_many_files, error_code::out_of_paper},
+      {EDQUOT, error_code::too_many_files, error_code::device_io_error},
+      {EISDIR, error_code::not_a_file, error_code::device_io_error},
       {EROFS, error_code::permission_denied, error_code::device_io_error},
       {EACCES, error_code::permission_denied, error_code::device_unavailable},
       {EIO, error_code::disk_not_ready, error_code::device_timeout},

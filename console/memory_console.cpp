@@ -21,6 +21,13 @@ void memory_console::answer(std::string_view line) {
   press({key_kind::enter, 0});
 }
 
+void memory_console::answer_next(std::string_view line) {
+  std::deque<key> reply;
+  reply.swap(script_);
+  answer(line);
+  script_.insert(script_.end(), reply.begin(), reply.end());
+}
+
 std::string memory_console::picture_of_screen() const {
   std::string text;
   for (int row = 1; row <= screen_rows; ++row) {
@@ -35,6 +42,7 @@ void memory_console::hand_over(const std::string& program) {
 }
 
 std::optional<key> memory_console::next_key(bool wait) {
+  if (wait && key_wait_watcher_) key_wait_watcher_(*this);
   if (script_.empty()) {
     if (wait) throw out_of_keys{};
     return std::nullopt;

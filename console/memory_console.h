@@ -2,8 +2,10 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console.h"
 
@@ -22,6 +24,14 @@ class memory_console : public console {
   void press(key pressed);
   // Types a line and Enter.
   void answer(std::string_view line);
+  // Types a line and Enter ahead of every key still in the script: the reply to a question the
+  // program asks only now, such as its error trap's.
+  void answer_next(std::string_view line);
+  // Called each time the program waits for a key, before the key is taken; the screen is then
+  // what the user would see.
+  void watch_key_waits(std::function<void(const memory_console&)> watcher) {
+    key_wait_watcher_ = std::move(watcher);
+  }
 
   int beeps() const { return beeps_; }
   // The text shown at a row from a column, as code page 437 bytes.
@@ -42,6 +52,7 @@ class memory_console : public console {
 
  private:
   std::deque<key> script_;
+  std::function<void(const memory_console&)> key_wait_watcher_;
   int beeps_ = 0;
 };
 

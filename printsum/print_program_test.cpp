@@ -289,7 +289,8 @@ TEST(PrintProgram, NoPrinterAfterTheFirstLineEndsWithTheStandardReport) {
     run.screen.answer("");
     run.run();
     EXPECT_EQ(run.stopped_code, error_code::device_unavailable);
-    EXPECT_EQ(run.stopped_subject, "lpt1:");
+    EXPECT_EQ(run.stopped_subject, (run.folder.path() / "printed.txt").string())
+        << "the printer as configured";
   }
 }
 
@@ -314,16 +315,23 @@ TEST(PrintProgram, PrinterCommandGetsTheFinishedReportAsOneJobUnderTheTrap) {
   EXPECT_EQ(run.printed(), whole_report() + "<end of job>\n");
 }
 
-TEST(PrintProgram, AbandonedReportIsStillHandedToTheCommandWholeWithoutAFormFeed) {
-  testing::print_run run(testing::printer_kind::spooler);
-  run.write_summary(small_estimate());
-  run.disk.set_fault_seam(
-      testing::failing_step(file_step::kind::print, "lpt1:", 10, error_code::device_timeout));
-  run.screen.answer("");
-  run.screen.answer("a");
-  run.run();
-  expect_ended_at_the_main_menu(run);
-  EXPECT_EQ(run.printed(), first_lines(whole_report(), 9) + "<end of job>\n");
+// An abandoned report is forgotten: the command that was to print it gets nothing, neither now
+// nor when the program hands over.
+TEST(PrintProgram, AbandonedReportNeverReachesTheCommand) {
+  for (const file_step::kind step : {file_step::kind::print, file_step::kind::close}) {
+    testing::print_run run(testing::printer_kind::spooler);
+    run.write_summary(small_estimate());
+    run.disk.set_fault_seam(
+        step == file_step::kind::print
+            ? testing::failing_step(file_step::kind::print, "lpt1:", 10, error_code::device_timeout)
+            : testing::failing_step(file_step::kind::close, "lpt1:", 1,
+                                    error_code::device_timeout));
+    run.screen.answer("");
+    run.screen.answer("a");
+    run.run();
+    expect_ended_at_the_main_menu(run);
+    EXPECT_EQ(run.printed(), "");
+  }
 }
 
 }  // namespace

@@ -29,4 +29,6 @@ const error_trap print_trap{
 const error_trap first_printed_line_trap{
     {not_on_line, out_of_paper, no_printer, too_many_files, write_protected, drive_not_ready}};
 
+const printer_traps report_traps{first_printed_line_trap, print_trap};
+
 }  // namespace morvane

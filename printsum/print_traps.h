@@ -3,10 +3,13 @@
 #pragma once
 
 #include "trap.h"
+#include "trapped_printer.h"
 
 namespace morvane {
 
 extern const error_trap print_trap;
 extern const error_trap first_printed_line_trap;
+// The report's steps under those two traps.
+extern const printer_traps report_traps;
 
 }  // namespace morvane

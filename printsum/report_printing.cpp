@@ -1,6 +1,5 @@
 #include "report_printing.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,31 +17,14 @@ constexpr std::string_view report_title = "MORVANE ESTIMATE SUMMARY";
 constexpr std::string_view dated_title = "1987 TAX YEAR FORECAST - as of \\        \\";
 constexpr std::string_view form_feed = "\f";
 
-// Runs one printer or disk step under `trap`; false once the user has abandoned the report.
-bool printed(console& screen, const error_trap& trap, const std::function<void()>& step) {
-  return trapped_step(screen, trap, step) != step_outcome::abandoned;
-}
-
-bool print_heading(console& screen, files& disk) {
+bool print_heading(trapped_printer& report, files& disk) {
   const int number = printer_file_number;
-  const auto empty_line = [&] { disk.print_items(number, {}, false); };
-  return printed(screen, print_trap,
-                 [&] { disk.open_file(printer_name, file_mode::output, number); }) &&
-         printed(screen, first_printed_line_trap,
-                 [&] {
-                   disk.print_items(
-                       number, {centred_on_printed_line(report_title), std::string(report_title)},
-                       false);
-                 }) &&
-         printed(screen, print_trap,
-                 [&] {
-                   disk.print_items(number,
-                                    {centred_on_printed_line(dated_title),
-                                     picture{std::string(dated_title), {date_text()}}},
-                                    false);
-                 }) &&
-         printed(screen, print_trap, empty_line) && printed(screen, print_trap, empty_line) &&
-         printed(screen, print_trap, [&] { disk.close_file(number); });
+  return report.step([&] { disk.open_file(printer_name, file_mode::output, number); }) &&
+         report.print(number, {centred_on_printed_line(report_title), std::string(report_title)}) &&
+         report.print(number, {centred_on_printed_line(dated_title),
+                               picture{std::string(dated_title), {date_text()}}}) &&
+         report.print(number, {}) && report.print(number, {}) &&
+         report.step([&] { disk.close_file(number); });
 }
 
 amount sum_of_fields(const summary_record& summary, summary_field first, summary_field last) {
@@ -103,27 +85,21 @@ std::vector<item> line_items(const report_line& line, const print_values& values
   return items;
 }
 
-bool print_body(console& screen, files& disk, const print_values& values) {
+bool print_body(trapped_printer& report, const print_values& values) {
   for (const report_line& line : report_body_lines()) {
-    if (!is_printed(line, values.summary)) continue;
-    const std::vector<item> items = line_items(line, values);
-    if (!printed(screen, print_trap, [&] { disk.print_items(printer, items, false); })) {
+    if (is_printed(line, values.summary) && !report.print(printer, line_items(line, values))) {
       return false;
     }
   }
   return true;
 }
 
-bool print_form_feed(console& screen, files& disk) {
-  return printed(screen, print_trap,
-                 [&] { disk.print_items(printer, {std::string(form_feed)}, true); });
-}
-
 }  // namespace
 
 void print_report(console& screen, files& disk, const print_values& values) {
-  if (print_heading(screen, disk) && print_body(screen, disk, values)) {
-    print_form_feed(screen, disk);
+  trapped_printer report(screen, disk, report_traps);
+  if (print_heading(report, disk) && print_body(report, values)) {
+    report.print(printer, {std::string(form_feed)}, true);
   }
 }
 

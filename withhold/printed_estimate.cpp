@@ -11,14 +11,13 @@ namespace morvane {
 
 namespace {
 
-// Each printed line is one step under the trap: after a failure only that line is printed again.
+// Each printed line is one step under the trap: after a failure only that line is printed again;
+// once the printing is abandoned, the lines left do nothing.
 class report_printer {
  public:
-  report_printer(console& screen, files& disk) : screen_(screen), disk_(disk) {}
+  report_printer(console& screen, files& disk) : printing_(screen, disk, estimate_printer_traps) {}
 
-  void line(std::vector<item> items) {
-    trapped_step(screen_, withholding_trap, [&] { disk_.print_items(printer, items, false); });
-  }
+  void line(const std::vector<item>& items) { printing_.print(printer, items); }
   void line(std::string text) { line(std::vector<item>{std::move(text)}); }
   void filled(std::string form, std::vector<picture_value> values) {
     line(std::vector<item>{picture{std::move(form), std::move(values)}});
@@ -34,14 +33,10 @@ class report_printer {
   void empty_lines(int count) {
     for (int printed = 0; printed < count; ++printed) line(std::vector<item>{});
   }
-  void end_page() {
-    trapped_step(screen_, withholding_trap,
-                 [&] { disk_.print_items(printer, {std::string("\f")}, true); });
-  }
+  void end_page() { printing_.print(printer, {std::string("\f")}, true); }
 
  private:
-  console& screen_;
-  files& disk_;
+  trapped_printer printing_;
 };
 
 std::string exemptions_line(amount exemptions) {

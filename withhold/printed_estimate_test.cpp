@@ -249,10 +249,50 @@ TEST(PrintedEstimate, TheFormFeedIsSentWithTheTrapToo) {
   EXPECT_EQ(run.printed().back(), '\f');
 }
 
-TEST(PrintedEstimate, NoPrinterEndsTheProgramWithTheStandardReport) {
+// A missing printer shows at the first line: the user may retry once it is there, or abandon
+// the printing; after that no line of the estimate is printed, and it ends as printed.
+TEST(PrintedEstimate, NoPrinterAtTheFirstLineIsRetriedOrAbandoned) {
+  const std::string message = "No printer is available? (A to abort)    Press enter when corrected";
+  for (const char* reply : {"", "a", "A"}) {
+    SCOPED_TRACE(reply);
+    printing run(source_values(1, 1, 1, 300, 0, 52));
+    int printed_lines = 0;
+    run.disk.set_fault_seam([&](const file_step& step) {
+      return step.what == file_step::kind::print && ++printed_lines == 1
+                 ? error_code::device_unavailable
+                 : 0;
+    });
+    run.screen.watch_key_waits([&](const memory_console& screen) {
+      if (printed_lines == 1) {
+        EXPECT_EQ(screen.text_at(11, 5, 67), message);
+      }
+    });
+    run.screen.answer("");
+    run.screen.answer(reply);
+    run.print();
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.screen.beeps(), 1);
+    EXPECT_EQ(run.screen.text_at(11, 5, 75), std::string(74, ' ') + frame_char);
+    if (*reply == '\0') {
+      printing clean(source_values(1, 1, 1, 300, 0, 52));
+      clean.screen.answer("");
+      clean.print();
+      EXPECT_EQ(run.printed(), clean.printed());
+    } else {
+      EXPECT_EQ(printed_lines, 1) << "nothing printed after abandoning";
+      EXPECT_EQ(run.printed(), "");
+    }
+  }
+}
+
+// Past the first line a missing printer is no condition the trap knows.
+TEST(PrintedEstimate, NoPrinterAfterTheFirstLineEndsTheProgram) {
   printing run(source_values(1, 1, 1, 300, 0, 52));
-  run.disk.set_fault_seam([](const file_step& step) {
-    return step.what == file_step::kind::print ? error_code::device_unavailable : 0;
+  int printed_lines = 0;
+  run.disk.set_fault_seam([&](const file_step& step) {
+    return step.what == file_step::kind::print && ++printed_lines == 2
+               ? error_code::device_unavailable
+               : 0;
   });
   run.screen.answer("");
   try {
@@ -260,6 +300,7 @@ TEST(PrintedEstimate, NoPrinterEndsTheProgramWithTheStandardReport) {
     FAIL() << "printing went on";
   } catch (const fatal_error& error) {
     EXPECT_EQ(error.code, error_code::device_unavailable);
+    EXPECT_EQ(error.subject, "lpt1.prn");
   }
 }
 
