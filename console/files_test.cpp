@@ -1,11 +1,14 @@
 #include "files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -481,6 +484,83 @@ TEST_F(files_test, the_fault_seam_fails_exactly_the_chosen_step) {
     EXPECT_EQ(contents("mvest.tmp"), "26\r\nprinted\r\n");
     EXPECT_EQ(entries(), (std::vector<std::string>{"mvest.tax", "mvest.tmp"}));
   }
+}
+
+TEST_F(files_test, stored_files_must_be_plain_files) {
+  ASSERT_EQ(::mkfifo((directory / "mvest.tax").c_str(), 0600), 0);
+  fs::create_directory(directory / "mvest.tmp");
+  files disk(directory, printer_setting::parse(""));
+  for (const char* name : {"mvest.tax", "mvest.tmp"}) {
+    SCOPED_TRACE(name);
+    for (const file_mode mode : {file_mode::input, file_mode::output, file_mode::append}) {
+      // Refused at once: a FIFO nobody writes is not waited on.
+      EXPECT_EQ(failure_code([&] { disk.open_file(name, mode, 1); }), error_code::not_a_file);
+    }
+  }
+  EXPECT_EQ(entries(), (std::vector<std::string>{"mvest.tax", "mvest.tmp"}));
+}
+
+TEST_F(files_test, unfinished_copies_left_by_a_killed_writer_go_when_the_file_is_next_written) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone);
+  const std::string alive = std::to_string(::getppid());
+  put(".mvest.tax.partial-" + dead + "-a1b2c3", "half");
+  put(".mvest.tax.partial-" + alive + "-d4e5f6", "another writer's");
+  put(".mvest.tmp.partial-" + dead + "-g7h8i9", "half of another file");
+  put(".mvest.tax.partial-notes", "not ours");
+  files disk(directory, printer_setting::parse(""));
+  disk.open_file("mvest.tax", file_mode::output, 1);
+  disk.write_values(1, {12.0f});
+  disk.close_file(1);
+  EXPECT_EQ(entries(), (std::vector<std::string>{
+                           ".mvest.tax.partial-" + alive + "-d4e5f6", ".mvest.tax.partial-notes",
+                           ".mvest.tmp.partial-" + dead + "-g7h8i9", "mvest.tax"}));
+}
+
+// Printers that never answer: each gives "not on line" once the patience is spent, and a retry
+// never prints a report twice.
+TEST_F(files_test, printers_that_do_not_answer_are_not_on_line) {
+  const auto patient = [](printer_setting setting) {
+    setting.patience = std::chrono::milliseconds(200);
+    return setting;
+  };
+  {
+    // A FIFO that nobody reads.
+    ASSERT_EQ(::mkfifo((directory / "unread").c_str(), 0600), 0);
+    files disk(directory, patient(printer_file("unread")));
+    EXPECT_EQ(failure_code([&] { disk.print_items(printer, {"line"}, false); }),
+              error_code::device_timeout);
+  }
+  {
+    // A FIFO whose reader stops reading once the pipe is full.
+    const int reader = ::open((directory / "unread").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    files disk(directory, patient(printer_file("unread")));
+    int failure = 0;
+    for (int line = 0; line < 4000 && failure == 0; ++line) {
+      failure = failure_code([&] { disk.print_items(printer, {std::string(79, 'x')}, false); });
+    }
+    EXPECT_EQ(failure, error_code::device_timeout);
+    ::close(reader);
+  }
+  const std::string folder = directory.string();
+  put("hangs", "#!/bin/sh\ncat >> " + folder + "/received.txt\nexec sleep 30\n");
+  fs::permissions(directory / "hangs", fs::perms::owner_all);
+  files disk(directory, patient(printer_setting::parse("|" + folder + "/hangs")));
+  disk.print_items(printer, {"report"}, false);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(failure_code([&] { disk.print_items(printer, {"\f"}, true); }),
+              error_code::device_timeout);
+  }
+  EXPECT_EQ(contents("received.txt"), "report\r\n\f") << "the retry waits on the same job";
+  // Abandoning ends the command at once.
+  const auto before = std::chrono::steady_clock::now();
+  disk.discard_report();
+  disk.close_all();
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
 }
 
 TEST(printer_setting_test, parses_paths_and_commands) {
