@@ -10,9 +10,13 @@ constexpr char escape_byte = '\x1b';
 // Longer runs of parameter bytes are no key: they are let go rather than waited on.
 constexpr std::size_t longest_sequence = 32;
 
+// How a sequence let go for its length ends: its remaining bytes are still to come.
+enum class cut_sequence { none, in_parameters, in_intermediates };
+
 struct decoded {
   key pressed;
   std::size_t length;
+  cut_sequence cut = cut_sequence::none;
 };
 // Nothing while the bytes may still grow into a longer key.
 using decoding = std::optional<decoded>;
@@ -110,7 +114,12 @@ decoding decode_sequence(std::string_view bytes, bool timed_out) {
   const std::size_t parameters_end = at;
   while (at < bytes.size() && is_intermediate(bytes[at])) ++at;
   if (at == bytes.size()) {
-    if (timed_out || at >= longest_sequence) return decoded{other_key, at};
+    if (at >= longest_sequence) {
+      return decoded{
+          other_key, at,
+          at == parameters_end ? cut_sequence::in_parameters : cut_sequence::in_intermediates};
+    }
+    if (timed_out) return decoded{other_key, at};
     return std::nullopt;
   }
   // A byte that cannot be in a sequence ends it unfinished and starts the next key.
@@ -162,7 +171,7 @@ decoding decode_escape(std::string_view bytes, bool timed_out, bool after_alt) {
   if (after_alt) return decoded{{key_kind::escape, 0}, 1};
   const decoding alt_of = decode(bytes.substr(1), timed_out, true);
   if (!alt_of) return std::nullopt;
-  return decoded{other_key, 1 + alt_of->length};
+  return decoded{other_key, 1 + alt_of->length, alt_of->cut};
 }
 
 decoding decode(std::string_view bytes, bool timed_out, bool after_alt) {
@@ -221,11 +230,24 @@ std::string key_text(const key& pressed) {
 
 void key_decoder::feed(std::string_view bytes, time_point now) {
   if (bytes.empty()) return;
-  if (carriage_return_taken_ && pending_.empty() && bytes[0] == '\n' &&
-      now - pending_since_ < escape_delay) {
+  // What belongs to the last key comes with it; bytes that arrive later are keys of their own.
+  const bool following = now - pending_since_ < escape_delay;
+  if (carriage_return_taken_ && pending_.empty() && bytes[0] == '\n' && following) {
     bytes.remove_prefix(1);
   }
   carriage_return_taken_ = false;
+  if (!following) swallowing_sequence_ = false;
+  while (swallowing_sequence_ && !bytes.empty()) {
+    const auto byte = static_cast<unsigned char>(bytes[0]);
+    if (is_intermediate(byte)) {
+      past_parameters_ = true;
+    } else if (!is_parameter(byte) || past_parameters_) {
+      // The final byte is the sequence's last; any other byte starts the next key.
+      swallowing_sequence_ = false;
+      if (!is_final(byte)) break;
+    }
+    bytes.remove_prefix(1);
+  }
   pending_ += bytes;
   pending_since_ = now;
 }
@@ -234,9 +256,13 @@ std::optional<key> key_decoder::take(time_point now) {
   if (pending_.empty()) return std::nullopt;
   const decoding next = decode(pending_, now - pending_since_ >= escape_delay);
   if (!next) return std::nullopt;
-  // Enter is not held back for a line feed that may follow; the line feed is dropped on arrival.
-  carriage_return_taken_ = next->length == pending_.size() && pending_.back() == '\r' &&
-                           next->pressed.kind == key_kind::enter;
+  // A key is not held back for a line feed that may follow its carriage return, nor for the rest
+  // of a sequence too long to be one: those bytes are dropped on arrival.
+  carriage_return_taken_ = next->length == pending_.size() && pending_.back() == '\r';
+  if (next->cut != cut_sequence::none) {
+    swallowing_sequence_ = true;
+    past_parameters_ = next->cut == cut_sequence::in_intermediates;
+  }
   pending_.erase(0, next->length);
   return next->pressed;
 }

@@ -58,6 +58,10 @@ class key_decoder {
   time_point pending_since_{};
   // A carriage return just ended the held bytes: a line feed right after it belongs to it.
   bool carriage_return_taken_ = false;
+  // A sequence was let go for its length: the rest of it is swallowed as it arrives, its
+  // parameter bytes (unless it is past them), its intermediate bytes and its final byte.
+  bool swallowing_sequence_ = false;
+  bool past_parameters_ = false;
 };
 
 }  // namespace morvane

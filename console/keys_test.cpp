@@ -112,6 +112,38 @@ TEST(KeyDecoder, DecodesTheSameWhenBytesArriveOneByOne) {
   }
 }
 
+// Bytes whose keys once depended on where the reads split them.
+const std::vector<decoding_case> read_boundary_cases = {
+    // The line feed after Alt-Enter's carriage return belongs to it, as after Enter's.
+    {"\x1b\r\n", {of(key_kind::other)}},
+    {"\x1b\x1b\r\nx", {of(key_kind::other), of(key_kind::enter), of(key_kind::character, 'x')}},
+    // A sequence too long to wait for is let go, and the rest of it with it.
+    {"\x1b[" + std::string(40, '1') + "~x", {of(key_kind::other), of(key_kind::character, 'x')}},
+    {"\x1b[1;" + std::string(40, '2') + "\r", {of(key_kind::other), of(key_kind::enter)}},
+    {"\x1b[" + std::string(40, ' ') + "q ", {of(key_kind::other), of(key_kind::character, ' ')}},
+    {"\x1b[" + std::string(40, ' ') + "5", {of(key_kind::other), of(key_kind::character, '5')}},
+    {"\x1b\x1b[" + std::string(40, '1') + "Ax",
+     {of(key_kind::other), of(key_kind::character, 'x')}},
+};
+
+TEST(KeyDecoder, GivesTheSameKeysWhereverTheReadsSplitTheBytes) {
+  for (const auto* cases : {&decoding_cases, &read_boundary_cases}) {
+    for (const decoding_case& tried : *cases) {
+      key_decoder whole;
+      whole.feed(tried.bytes, start);
+      EXPECT_EQ(take_all(whole, start), tried.keys) << testing::PrintToString(tried.bytes);
+      for (std::size_t cut = 1; cut < tried.bytes.size(); ++cut) {
+        key_decoder split;
+        split.feed(std::string_view(tried.bytes).substr(0, cut), start);
+        std::vector<key> keys = take_all(split, start);
+        split.feed(std::string_view(tried.bytes).substr(cut), start);
+        for (const key& pressed : take_all(split, start)) keys.push_back(pressed);
+        EXPECT_EQ(keys, tried.keys) << testing::PrintToString(tried.bytes) << " cut after " << cut;
+      }
+    }
+  }
+}
+
 TEST(KeyDecoder, LoneEscapeWaitsForTheDelay) {
   key_decoder decoder;
   decoder.feed("\x1b", start);
@@ -164,6 +196,21 @@ TEST(KeyDecoder, LineFeedRightAfterATakenCarriageReturnIsPartOfIt) {
   EXPECT_EQ(decoder.take(start + 1s), of(key_kind::enter));
   decoder.feed("\n", start + 2s);
   EXPECT_EQ(decoder.take(start + 2s), of(key_kind::enter));
+}
+
+TEST(KeyDecoder, RestOfAnOverlongSequenceIsDroppedOnlyWhenItFollowsAtOnce) {
+  const std::string overlong = "\x1b[" + std::string(40, '1');
+  key_decoder decoder;
+  decoder.feed(overlong, start);
+  EXPECT_EQ(take_all(decoder, start), std::vector<key>{of(key_kind::other)});
+  decoder.feed("23~", start + 5ms);
+  EXPECT_FALSE(decoder.take(start + 5ms).has_value());
+
+  decoder.feed(overlong, start + 1s);
+  EXPECT_EQ(take_all(decoder, start + 1s), std::vector<key>{of(key_kind::other)});
+  decoder.feed("23", start + 2s);
+  EXPECT_EQ(take_all(decoder, start + 2s),
+            (std::vector<key>{of(key_kind::character, '2'), of(key_kind::character, '3')}));
 }
 
 TEST(KeyDecoder, RandomBytesAreAlwaysConsumed) {
