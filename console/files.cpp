@@ -343,13 +343,11 @@ files::files(fs::path directory, printer_setting printer_to)
       printer_to_(std::move(printer_to)),
       printer_device_(std::make_unique<printer_device>(printer_to_, directory_)) {}
 
-// A program that ends without closing leaves every old file whole; what it printed is sent.
+// A program that ends without closing its files (the standard error report) leaves every old
+// file whole, and a report it had not finished is not printed.
 files::~files() {
   open_.clear();
-  try {
-    printer_device_->close(true);
-  } catch (...) {
-  }
+  printer_device_->discard_report();
 }
 
 void files::check_fault(file_step::kind what, std::string_view name, int number) const {
