@@ -86,7 +86,10 @@ void printer_device::send(const std::string& text) {
     report_ += text;
     return;
   }
-  const std::string whole = report_ + text;
+  deliver(report_ + text);
+}
+
+void printer_device::deliver(const std::string& whole) {
   // A retry finds the job as the failed attempt left it; any other report starts a new job.
   if (whole != job_) {
     if (report_sent_ > 0) end_command();
@@ -233,15 +236,9 @@ void printer_device::close(bool program_ends) {
     if (report_.empty()) {
       // Nothing to print: the command started for a report that never came is let go.
       end_command();
-      return;
+    } else {
+      deliver(report_);
     }
-    if (report_ != job_) {
-      if (report_sent_ > 0) end_command();
-      job_ = report_;
-      report_sent_ = 0;
-    }
-    finish_job();
-    report_.clear();
     return;
   }
   if (descriptor_ >= 0) ::close(descriptor_);

@@ -37,6 +37,8 @@ class printer_device {
   void open_path();
   void send_to_path(const std::string& text);
   void start_command();
+  // Gives `whole` to the command as its job and waits for the command to finish it.
+  void deliver(const std::string& whole);
   void finish_job();
   void end_command();
   [[noreturn]] void fail(int code) const;
