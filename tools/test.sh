@@ -28,3 +28,41 @@ for preset in dev sanitize; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# A short run of each fuzzer on a copy of its stored inputs, when Clang has libFuzzer. What a
+# fuzzer finds is left in build/fuzz/run/<name>/ to be added to fuzz/corpus/<name>/.
+fuzz_probe=$(mktemp -d)
+trap 'rm -rf "$fuzz_probe"' EXIT
+echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' \
+  >"$fuzz_probe/probe.cpp"
+if command -v clang++ >/dev/null &&
+  clang++ -fsanitize=fuzzer,address,undefined "$fuzz_probe/probe.cpp" -o "$fuzz_probe/probe" \
+    2>/dev/null; then
+  fuzzers=(number keys picture files)
+  cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DMORVANE_WERROR=ON -DMORVANE_TESTS=OFF -DMORVANE_FUZZ=ON >/dev/null
+  cmake --build build/fuzz -j "$jobs" --target "${fuzzers[@]/%/_fuzzer}"
+  pids=()
+  for name in "${fuzzers[@]}"; do
+    run=build/fuzz/run/$name
+    rm -rf "$run" && mkdir -p "$run/corpus" "$run/found"
+    cp fuzz/corpus/"$name"/* "$run/corpus/"
+    build/fuzz/fuzz/"$name"_fuzzer -max_total_time=10 -timeout=10 -artifact_prefix="$run/found/" \
+      "$run/corpus" >"$run/log" 2>&1 &
+    pids+=($!)
+  done
+  failed=0
+  for index in "${!fuzzers[@]}"; do
+    name=${fuzzers[$index]}
+    if wait "${pids[$index]}"; then
+      echo "fuzzer $name: $(grep -m1 '^Done' "build/fuzz/run/$name/log")"
+    else
+      failed=1
+      awk '/broken:|ERROR:/ { shown = 1 } shown' "build/fuzz/run/$name/log" | head -n 60
+      echo "fuzzer $name failed; the input is in build/fuzz/run/$name/found/" >&2
+    fi
+  done
+  [ "$failed" = 0 ]
+else
+  echo "Skipping the fuzzers: clang++ with libFuzzer is not installed."
+fi
