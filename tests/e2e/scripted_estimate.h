@@ -1,6 +1,7 @@
 // A short income tax estimate typed into the real MVINCOME: a single filer with one exemption
 // and wages of 30000, every other question declined or left empty. Its tax, and its goal, is
-// that of a taxable income of 30000 - 2540 - 1900 = 25560: 4,900.80.
+// that of a taxable income of 30000 - 2540 - 1900 = 25560: 4,900.80. With it, the summary file
+// it saves and the summary printed from that file.
 #pragma once
 
 #include <string>
@@ -25,6 +26,50 @@ inline const std::vector<std::string_view> answers_after_the_tax{
     "",  "", "", "", "",  // other taxes banner and its four questions for a single filer
     "n", "",              // payments declined, and the pause after them
 };
+
+// The printed summary of the scripted estimate, line by line.
+inline std::vector<std::string> summary_report(const std::string& date) {
+  return {
+      std::string(27, ' ') + "MORVANE ESTIMATE SUMMARY",
+      std::string(19, ' ') + "1987 TAX YEAR FORECAST - as of " + date,
+      "",
+      "",
+      "          Summary of Filing Status and Exemptions:",
+      "             Single Status.",
+      "             1 Dependents used for this estimate.",
+      "             0 Special Allowances were used (Over 65 or Legally Blind).",
+      "             Standard deduction exceeds allowable itemized of      0.00",
+      "",
+      "          Summary of Income Items:",
+      "             Salaries, Wages and Tip Income                   30,000.00 ",
+      "                 Total Income                                 30,000.00 ",
+      "",
+      "",
+      "          Adjusted Gross Income                               30,000.00 ",
+      "             Less Standard Deduction Allowed                   2,540.00 ",
+      "",
+      "          Less Allowance for Dependents                        1,900.00 ",
+      "",
+      "          Taxable Income                                      25,560.00 ",
+      "",
+      "          1987 Income Tax Estimated (Pay in 1988)              4,900.80 ",
+      "            Tax needed to break even for 1987                  4,900.80 ",
+      "",
+      "",
+      "",
+      std::string(22, ' ') + "End of Income Tax Summary for 1987",
+      "\f",
+  };
+}
+
+// The 59 fields of the scripted estimate, six lines of 9 and 10.
+inline constexpr std::string_view summary_file_text =
+    "1,1,0,0,0,0,0,0,2540\r\n"
+    "30000,0,0,0,0,0,0,0,0,0\r\n"
+    "0,0,0,0,0,0,30000,0,0,0\r\n"
+    "0,0,30000,0,0,0,0,0,0,0\r\n"
+    "25560,4900.8,0,0,0,0,0,0,0,0\r\n"
+    "0,0,0,0,0,0,0,0,1900,4900.8\r\n";
 
 // Types each answer with Enter, and waits for the key wait that follows it.
 inline void answer_each(pty_session& session, const std::vector<std::string_view>& answers) {
