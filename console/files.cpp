@@ -549,12 +549,15 @@ void files::discard_report() {
   printer_device_->discard_report();
 }
 
+void files::close_printer() {
+  if (!printer_device_->has_work()) return;
+  check_fault(file_step::kind::close, printer_name, printer);
+  printer_device_->close(true);
+}
+
 void files::close_all() {
   while (!open_.empty()) close_file(open_.begin()->first);
-  if (printer_device_->has_work()) {
-    check_fault(file_step::kind::close, printer_name, printer);
-    printer_device_->close(true);
-  }
+  close_printer();
 }
 
 }  // namespace morvane

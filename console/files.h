@@ -77,6 +77,8 @@ class files {
   // Prints on the line of `number` (or `printer`); unless `stay`, the line is ended and sent.
   void print_items(int number, const std::vector<item>& items, bool stay);
   void close_file(int number);
+  // Sends what is left for the printer and closes it, as at the end of a printed report.
+  void close_printer();
   // Closes every file and the printer, as before a hand-over or the end of a program.
   void close_all();
   // Forgets the report being printed, once the user has abandoned it: nothing more of it is

@@ -78,19 +78,6 @@ const std::vector<testing::trap_entry> print_trap{
      "Disk Drive not ready - is door closed?   "},
 };
 
-// Mends that are on their way: remove an entry once its cases pass.
-const std::vector<testing::pending_case> known_pending{
-    {{error_code::device_timeout},
-     testing::steps_on(std::string(summary_file_name)),
-     {testing::fault_mode::abandoned_at_once, testing::fault_mode::persistent_abandoned},
-     "\"A\" while the summary file is read does not skip to the end of the printing"},
-    {{error_code::device_timeout, error_code::out_of_paper, error_code::too_many_files,
-      error_code::permission_denied, error_code::disk_not_ready},
-     testing::step_is(kind::close, "lpt1:", printer),
-     {},
-     "the printer's close at the hand-over is outside the trap"},
-};
-
 // With a printer file every step is swept. A spooler command is started at the report's first
 // line and gets the report as one job at its form feed: its sweep keeps to those steps and the
 // heading's close between them, where a job can be lost, sent twice or sent abandoned.
@@ -112,7 +99,6 @@ TEST(PrintFaultSweep, EveryStepOnEitherPrinterFollowsTheTrap) {
         .at_end = {{12, 20, "Loading Main Menu."}},
         .after_abandon = std::nullopt,
         .swept_steps = spooler ? spooler_steps : nullptr,
-        .pending = known_pending,
     };
     testing::expect_fault_sweep_holds(sweep);
   }

@@ -10,13 +10,13 @@ namespace morvane {
 
 void run_print(console& screen, files& disk) {
   print_values values;
-  read_summary(screen, disk, values);
-
-  screen.show_at(12, 8, "Make sure your printer is on and the top of the page is lined up.");
-  screen.show_at(14, 17, "Press enter to begin Printing the 1987 Estimate.");
-  values.answer = screen.read_line();
-
-  print_report(screen, disk, values);
+  // Abandoned while the summary is read, the printing is over before it begins.
+  if (read_summary(screen, disk, values)) {
+    screen.show_at(12, 8, "Make sure your printer is on and the top of the page is lined up.");
+    screen.show_at(14, 17, "Press enter to begin Printing the 1987 Estimate.");
+    values.answer = screen.read_line();
+    print_report(screen, disk, values);
+  }
 
   clear_span(screen, {12, 5, 74, true});
   clear_span(screen, {14, 16, 63, true});

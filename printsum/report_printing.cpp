@@ -15,7 +15,6 @@ namespace {
 constexpr int printer_file_number = 1;
 constexpr std::string_view report_title = "MORVANE ESTIMATE SUMMARY";
 constexpr std::string_view dated_title = "1987 TAX YEAR FORECAST - as of \\        \\";
-constexpr std::string_view form_feed = "\f";
 
 bool print_heading(trapped_printer& report, files& disk) {
   const int number = printer_file_number;
@@ -99,7 +98,7 @@ bool print_body(trapped_printer& report, const print_values& values) {
 void print_report(console& screen, files& disk, const print_values& values) {
   trapped_printer report(screen, disk, report_traps);
   if (print_heading(report, disk) && print_body(report, values)) {
-    report.print(printer, {std::string(form_feed)}, true);
+    report.end_page();
   }
 }
 

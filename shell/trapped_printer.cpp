@@ -1,5 +1,7 @@
 #include "trapped_printer.h"
 
+#include <string>
+
 namespace morvane {
 
 bool trapped_printer::trapped(const error_trap& trap, const std::function<void()>& run) {
@@ -20,6 +22,10 @@ bool trapped_printer::print(int number, const std::vector<item>& items, bool sta
 
 bool trapped_printer::step(const std::function<void()>& run) {
   return trapped(traps_.other_steps, run);
+}
+
+bool trapped_printer::end_page() {
+  return print(printer, {std::string("\f")}, true) && step([&] { disk_.close_printer(); });
 }
 
 }  // namespace morvane

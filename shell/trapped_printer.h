@@ -28,6 +28,8 @@ class trapped_printer {
   bool print(int number, const std::vector<item>& items, bool stay = false);
   // A step of the report that prints no line, such as opening the printer as a file.
   bool step(const std::function<void()>& run);
+  // The form feed that ends the page, then the printer closed, each under the trap.
+  bool end_page();
   bool abandoned() const { return abandoned_; }
 
  private:

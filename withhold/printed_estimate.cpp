@@ -33,7 +33,7 @@ class report_printer {
   void empty_lines(int count) {
     for (int printed = 0; printed < count; ++printed) line(std::vector<item>{});
   }
-  void end_page() { printing_.print(printer, {std::string("\f")}, true); }
+  void end_page() { printing_.end_page(); }
 
  private:
   trapped_printer printing_;

@@ -41,15 +41,6 @@ class printed_source_run : public testing::swept_run {
   estimator_session session_;
 };
 
-// Mends that are on their way: remove an entry once its cases pass.
-const std::vector<testing::pending_case> known_pending{
-    {{error_code::permission_denied, error_code::disk_not_ready, error_code::device_timeout,
-      error_code::out_of_paper},
-     testing::step_is(kind::close, "lpt1:", printer),
-     {},
-     "the printer's close when the program ends is outside the trap"},
-};
-
 // The goal file is only read, the estimate only printed: a missing goal file asks for a goal,
 // the printing may be abandoned where there is no printer at its first line, and every other
 // listed failure is retried.
@@ -84,7 +75,6 @@ TEST(WithholdingFaultSweep, ReadingTheGoalAndPrintingFollowTheTrap) {
           testing::shown_text{12, 10,
                               "Would you like to estimate other wages at this time? <Yes>:"},
       .swept_steps = nullptr,
-      .pending = known_pending,
   };
   testing::expect_fault_sweep_holds(sweep);
 }

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iostream>
-#include <map>
 #include <sstream>
 #include <utility>
 
@@ -462,21 +460,6 @@ std::vector<int> swept_codes(const fault_sweep& sweep) {
   return codes;
 }
 
-std::optional<std::size_t> pending_entry(const fault_sweep& sweep, const clean_run& clean,
-                                         const fault_case& each) {
-  for (std::size_t at = 0; at < sweep.pending.size(); ++at) {
-    const pending_case& pending = sweep.pending[at];
-    const bool has_code =
-        std::find(pending.codes.begin(), pending.codes.end(), each.code) != pending.codes.end();
-    if (!has_code || !pending.where(clean.steps, each.index)) continue;
-    if (pending.modes.empty() ||
-        std::find(pending.modes.begin(), pending.modes.end(), each.mode) != pending.modes.end()) {
-      return at;
-    }
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::string step_text(const seen_step& step) {
@@ -558,8 +541,6 @@ void expect_fault_sweep_holds(const fault_sweep& sweep) {
   ASSERT_FALSE(clean.wrong_at_end) << sweep.program << ": the clean run ends with the screen\n"
                                    << clean.final_screen;
 
-  // Per pending entry: its cases that still fail, and how many it covers.
-  std::map<std::size_t, std::pair<std::vector<std::string>, int>> pending_seen;
   int failing_cases = 0;
   for (std::size_t index = 0; index < clean.steps.size(); ++index) {
     if (sweep.swept_steps && !sweep.swept_steps(clean.steps, index)) continue;
@@ -569,12 +550,6 @@ void expect_fault_sweep_holds(const fault_sweep& sweep) {
         const fault_case each{index, code, entry, mode};
         const std::vector<std::string> problems = faulty_run(sweep, clean, each).problems();
         const std::string name = case_name(sweep, clean, each);
-        if (const std::optional<std::size_t> pending = pending_entry(sweep, clean, each)) {
-          auto& [failing, covered] = pending_seen[*pending];
-          ++covered;
-          if (!problems.empty()) failing.push_back(name + ": " + problems.front());
-          continue;
-        }
         if (!problems.empty() && ++failing_cases > cases_told) continue;
         for (std::size_t told = 0; told < std::min(problems.size(), failures_told); ++told) {
           ADD_FAILURE() << name << ": " << problems[told];
@@ -585,16 +560,6 @@ void expect_fault_sweep_holds(const fault_sweep& sweep) {
   if (failing_cases > cases_told) {
     ADD_FAILURE() << sweep.program << ": " << failing_cases - cases_told
                   << " more failing cases not shown";
-  }
-  for (const auto& [at, seen] : pending_seen) {
-    const auto& [failing, covered] = seen;
-    std::cout << "[ PENDING  ] " << sweep.program << ", " << sweep.pending[at].why << ": ";
-    if (failing.empty()) {
-      std::cout << "all " << covered << " cases pass now; the pending entry can go\n";
-    } else {
-      std::cout << failing.size() << " of " << covered << " cases still fail, e.g. "
-                << failing.front() << '\n';
-    }
   }
 }
 

@@ -105,15 +105,6 @@ enum class fault_mode {
 
 std::string_view mode_text(fault_mode mode);
 
-// A case whose expectations wait for a mend elsewhere: it still runs, its failures are reported
-// as notes, and a note says when it passes.
-struct pending_case {
-  std::vector<int> codes;
-  step_test where;
-  std::vector<fault_mode> modes;  // every mode when empty
-  std::string why;
-};
-
 struct fault_sweep {
   std::string program;
   session start;
@@ -128,7 +119,6 @@ struct fault_sweep {
   std::optional<shown_text> after_abandon = std::nullopt;
   // Only the steps this accepts are failed; every step when not given.
   step_test swept_steps = nullptr;
-  std::vector<pending_case> pending = {};
 };
 
 // Runs every case and reports each failure to the running test.
