@@ -124,7 +124,8 @@ decoding decode_sequence(std::string_view bytes, bool timed_out) {
   }
   // A byte that cannot be in a sequence ends it unfinished and starts the next key.
   if (!is_final(bytes[at])) return decoded{other_key, at};
-  if (at != parameters_end) return decoded{other_key, at + 1};
+  // Too long a sequence is no key, as when it is let go before its final byte arrives.
+  if (at != parameters_end || at >= longest_sequence) return decoded{other_key, at + 1};
   return decoded{sequence_key(bytes.substr(2, parameters_end - 2), bytes[at], ss3), at + 1};
 }
 

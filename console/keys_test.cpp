@@ -124,6 +124,7 @@ const std::vector<decoding_case> read_boundary_cases = {
     {"\x1b[" + std::string(40, ' ') + "5", {of(key_kind::other), of(key_kind::character, '5')}},
     {"\x1b\x1b[" + std::string(40, '1') + "Ax",
      {of(key_kind::other), of(key_kind::character, 'x')}},
+    {"\x1b[" + std::string(31, '<') + "A", {of(key_kind::other)}},
 };
 
 TEST(KeyDecoder, GivesTheSameKeysWhereverTheReadsSplitTheBytes) {
