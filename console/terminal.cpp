@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "carried.h"
 #include "errors.h"
 #include "names.h"
 
@@ -33,6 +35,9 @@ constexpr const char* alternate_variable = "MORVANE_ALTERNATE_SCREEN";
 constexpr const char* key_wait_variable = "MORVANE_KEYWAIT_FD";
 // The bytes a program wrote after its last announcement, counted on by the next program.
 constexpr const char* unannounced_variable = "MORVANE_KEYWAIT_UNANNOUNCED";
+// The terminal's modes as the suite first found them, and the keys typed ahead of a hand-over.
+constexpr const char* modes_variable = "MORVANE_TERMINAL_MODES";
+constexpr const char* typed_ahead_variable = "MORVANE_TYPED_AHEAD";
 
 constexpr std::string_view enter_alternate = "\x1b[?1049h";
 constexpr std::string_view leave_alternate = "\x1b[?1049l";
@@ -46,12 +51,28 @@ int resize_pipe[2] = {-1, -1};
 void write_all(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR || errno == EAGAIN) continue;
+    if (written >= 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      // Another process made the terminal non-blocking: wait until it takes more.
+      pollfd watched{descriptor, POLLOUT, 0};
+      if (::poll(&watched, 1, -1) < 0 && errno != EINTR) return;
+    } else if (errno != EINTR) {
       return;
     }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
   }
+}
+
+// The signals that end the suite. They are blocked across a hand-over and unblocked by the next
+// program once its handlers are in place, so that one arriving meanwhile still puts the
+// terminal back.
+constexpr int ending_signal_numbers[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+sigset_t ending_signals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (int signal_number : ending_signal_numbers) sigaddset(&signals, signal_number);
+  return signals;
 }
 
 void end_on_signal(int signal_number) {
@@ -78,13 +99,18 @@ void install_signals() {
   struct sigaction action {};
   sigemptyset(&action.sa_mask);
   action.sa_handler = end_on_signal;
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+  for (int signal_number : ending_signal_numbers) {
     sigaction(signal_number, &action, nullptr);
   }
   action.sa_handler = note_resize;
   action.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &action, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
+}
+
+// Raw modes, as the suite keeps the terminal from its start to its end, hand-overs included.
+bool is_raw(const termios& modes) {
+  return (modes.c_lflag & (ECHO | ICANON)) == 0;
 }
 
 termios raw_modes(termios modes) {
@@ -127,6 +153,13 @@ bool large_enough(terminal_size size) {
   return size.rows >= screen_rows && size.columns >= screen_columns;
 }
 
+// For poll: rounded up, so that waiting that long reaches the time.
+int milliseconds_until(std::chrono::steady_clock::time_point time) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      time - std::chrono::steady_clock::now());
+  return static_cast<int>(std::clamp<long long>(left.count() + 1, 0, 1 << 30));
+}
+
 // The program of that name beside the running one, its name matched without regard to case.
 std::filesystem::path find_program(const std::filesystem::path& folder, std::string_view name) {
   const std::optional<std::string> entry = matching_entry(folder, name);
@@ -143,10 +176,25 @@ terminal_console::terminal_console(std::filesystem::path program_folder)
   if (!isatty(STDOUT_FILENO)) {
     throw not_a_terminal("standard output is not a terminal");
   }
-  if (tcgetattr(STDIN_FILENO, &found_modes) != 0) {
+  termios modes_now{};
+  if (tcgetattr(STDIN_FILENO, &modes_now) != 0) {
     throw not_a_terminal("the terminal's modes cannot be read");
   }
+  // Modes handed over count only while the terminal is still raw: otherwise the variable was
+  // left from elsewhere, and the modes found now are the shell's.
+  const char* handed_modes = std::getenv(modes_variable);
+  const std::optional<termios> original =
+      handed_modes != nullptr ? carried_modes(handed_modes, modes_now) : std::nullopt;
+  const bool handed_over = original && is_raw(modes_now);
+  found_modes = handed_over ? *original : modes_now;
   modes_saved = 1;
+  if (const char* typed = std::getenv(typed_ahead_variable); typed != nullptr && handed_over) {
+    if (const std::optional<std::vector<key>> keys = carried_keys(typed)) {
+      typed_ahead_.assign(keys->begin(), keys->end());
+    }
+  }
+  // Used once: a later hand-over carries its own.
+  unsetenv(typed_ahead_variable);
   if (const char* left = std::getenv(screen_variable)) {
     if (const std::optional<screen> handed = screen::parse(left)) {
       screen_ = *handed;
@@ -166,8 +214,10 @@ terminal_console::terminal_console(std::filesystem::path program_folder)
     }
   }
   install_signals();
-  const termios raw = raw_modes(found_modes);
-  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  const termios raw_now = raw_modes(found_modes);
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw_now);
+  const sigset_t signals = ending_signals();
+  sigprocmask(SIG_UNBLOCK, &signals, nullptr);
 }
 
 terminal_console::~terminal_console() {
@@ -224,26 +274,35 @@ void terminal_console::wait_until_large_enough() {
   resized_ = false;
 }
 
-// Waits for input or a resize; bytes read go to the decoder. The end of input ends the program.
+// Waits up to the timeout (-1: without end) for input or a resize; bytes read go to the
+// decoder. The end of input ends the program.
 void terminal_console::read_keyboard(int timeout_milliseconds) {
-  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {resize_pipe[0], POLLIN, 0}};
-  const int ready = ::poll(watched, resize_pipe[0] >= 0 ? 2 : 1, timeout_milliseconds);
-  if (ready <= 0) return;
-  if (watched[1].revents & POLLIN) {
-    char drained[32];
-    while (::read(resize_pipe[0], drained, sizeof drained) > 0) {
+  const auto give_up =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_milliseconds);
+  for (int wait = timeout_milliseconds;;
+       wait = timeout_milliseconds < 0 ? -1 : milliseconds_until(give_up)) {
+    pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {resize_pipe[0], POLLIN, 0}};
+    const int ready = ::poll(watched, resize_pipe[0] >= 0 ? 2 : 1, wait);
+    if (ready <= 0) return;
+    if (watched[1].revents & POLLIN) {
+      char drained[32];
+      while (::read(resize_pipe[0], drained, sizeof drained) > 0) {
+      }
+      resized_ = true;
     }
-    resized_ = true;
-  }
-  if (watched[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+    if (!(watched[0].revents & (POLLIN | POLLHUP | POLLERR))) return;
     char bytes[256];
     const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
     if (count > 0) {
       decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)),
                     std::chrono::steady_clock::now());
-    } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+      return;
+    }
+    if (count == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
       standard_error_report(error_code::end_of_keyboard, "keyboard");
     }
+    // Nothing after all on a non-blocking terminal (another reader was quicker): wait again.
+    if (resized_ || timeout_milliseconds == 0) return;
   }
 }
 
@@ -269,10 +328,11 @@ std::optional<key> terminal_console::next_key(bool wait) {
     }
     int timeout = -1;
     if (const auto deadline = decoder_.deadline()) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          *deadline - std::chrono::steady_clock::now());
-      timeout = static_cast<int>(std::max<long long>(0, left.count() + 1));
+      timeout = milliseconds_until(*deadline);
     } else if (!announced) {
+      // Keys typed already are no wait: a test typing ahead must not be told of one.
+      read_keyboard(0);
+      if (decoder_.deadline() || resized_) continue;
       announce_key_wait();
       announced = true;
     }
@@ -287,9 +347,29 @@ std::optional<key> terminal_console::take_key() {
     repaint();
     return key{key_kind::redraw};
   }
-  std::optional<key> pressed = decoder_.take(std::chrono::steady_clock::now());
+  std::optional<key> pressed;
+  if (!typed_ahead_.empty()) {
+    pressed = typed_ahead_.front();
+    typed_ahead_.pop_front();
+  } else {
+    pressed = decoder_.take(std::chrono::steady_clock::now());
+  }
   if (pressed && pressed->kind == key_kind::redraw) repaint();
   return pressed;
+}
+
+// The keys read but not used: typed ahead for the next program. A key still arriving is waited
+// for, as this program would have.
+std::vector<key> terminal_console::keys_typed_ahead() {
+  std::vector<key> typed(typed_ahead_.begin(), typed_ahead_.end());
+  for (;;) {
+    while (const std::optional<key> pressed = decoder_.take(std::chrono::steady_clock::now())) {
+      typed.push_back(*pressed);
+    }
+    const auto deadline = decoder_.deadline();
+    if (!deadline) return typed;
+    read_keyboard(milliseconds_until(*deadline));
+  }
 }
 
 void terminal_console::restore() {
@@ -309,15 +389,20 @@ void terminal_console::hand_over(const std::string& program) {
   const std::filesystem::path path = find_program(program_folder_, program);
   if (path.empty()) standard_error_report(error_code::program_not_started, program);
   present();
+  const std::vector<key> typed = keys_typed_ahead();
   setenv(screen_variable, screen_.serialize().c_str(), 1);
   setenv(alternate_variable, alternate_screen_ ? "1" : "0", 1);
+  setenv(modes_variable, carried_modes_text(found_modes).c_str(), 1);
+  if (!typed.empty()) setenv(typed_ahead_variable, carried_keys_text(typed).c_str(), 1);
   if (key_wait_fd_ >= 0) setenv(unannounced_variable, std::to_string(bytes_since_wait_).c_str(), 1);
-  tcsetattr(STDIN_FILENO, TCSANOW, &found_modes);
+  // The terminal stays raw: keys typed while the next program starts wait for it unechoed.
+  const sigset_t signals = ending_signals();
+  sigset_t signals_before;
+  sigprocmask(SIG_BLOCK, &signals, &signals_before);
   const std::string name = path.filename().string();
   char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
   ::execv(path.c_str(), arguments);
-  const termios raw = raw_modes(found_modes);
-  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  sigprocmask(SIG_SETMASK, &signals_before, nullptr);
   standard_error_report(error_code::program_not_started, path.string());
 }
 

@@ -2,11 +2,13 @@
 // model to VT100/ANSI bytes and decodes the keys the terminal sends.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "console.h"
 #include "glyphs.h"
@@ -46,6 +48,7 @@ class terminal_console : public console {
   void wait_until_large_enough();
   void read_keyboard(int timeout_milliseconds);
   std::optional<key> take_key();
+  std::vector<key> keys_typed_ahead();
   void write_out(std::string_view bytes);
   void announce_key_wait();
 
@@ -55,6 +58,7 @@ class terminal_console : public console {
   bool resized_ = false;
   bool terminal_known_ = false;  // false until a paint or a hand-over says what it shows
   key_decoder decoder_;
+  std::deque<key> typed_ahead_;  // read by the program that handed over, not used by it
   std::string bell_;
   bool alternate_screen_ = false;
   bool restored_ = false;

@@ -11,6 +11,7 @@
 #include <regex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "pty_session.h"
@@ -234,6 +235,23 @@ INSTANTIATE_TEST_SUITE_P(
                     interruption_case{interruption::interrupt_key, "ctrl_c"},
                     interruption_case{interruption::hang_up, "hang_up"}),
     [](const testing::TestParamInfo<interruption_case>& tested) { return tested.param.name; });
+
+// Another process sharing the terminal may make it non-blocking: a program that then retried
+// its writes at once would burn the processor for as long as the terminal takes nothing.
+TEST_F(suite_in_terminal, a_non_blocking_terminal_is_waited_on_not_spun_on) {
+  session_options options;
+  options.program = stand_in;
+  options.environment = {"MORVANE_TEST_NONBLOCKING=1",
+                         "MORVANE_TEST_BECOME=" + (built_programs / "mvstart").string()};
+  auto session = start_at_main_menu(options);
+  // Each Ctrl-L repaints the whole screen: far more than the terminal holds unread.
+  session->send(std::string(30, '\f') + "4\r");
+  constexpr std::chrono::milliseconds unread{1000};
+  std::this_thread::sleep_for(unread);
+  const ending ended = session->wait_for_exit();
+  expect_normal_end(*session, ended);
+  EXPECT_LT(ended.cpu_time, unread / 2) << ended;
+}
 
 TEST_F(suite_in_terminal, without_a_utf8_locale_the_frame_uses_the_line_drawing_set) {
   session_options options;

@@ -14,6 +14,9 @@
 namespace morvane::e2e {
 
 inline const std::filesystem::path built_programs{MORVANE_PROGRAM_FOLDER};
+// A program that sets up what a program of the suite meets when it starts, then becomes it
+// (tests/e2e/stand_in.cpp says how it is told what to do).
+inline const std::filesystem::path stand_in{MORVANE_STAND_IN};
 
 std::string file_contents(const std::filesystem::path& path);
 // The lines of a printed page without their line ends; what follows the last line end (the
