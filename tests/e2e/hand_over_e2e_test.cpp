@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,15 +34,21 @@ void wait_for_file(const fs::path& path) {
   }
 }
 
-// The suite with a guide that starts only once the keyboard holds `typed` bytes, or a signal
-// that ends the suite is pending; the stand-in creates `started` when it runs.
-session_options suite_with_a_slow_guide(const fs::path& scratch, const fs::path& started,
-                                        std::size_t typed) {
+// The start screen and the main menu in a folder of their own, where the test puts the guide.
+fs::path suite_without_a_guide(const fs::path& scratch) {
   const fs::path suite = scratch / "suite";
   fs::create_directory(suite);
   for (const char* program : {"mvstart", "mvmenu"}) {
     fs::copy_file(built_programs / program, suite / program);
   }
+  return suite;
+}
+
+// The suite with a guide that starts only once the keyboard holds `typed` bytes, or a signal
+// that ends the suite is pending; the stand-in creates `started` when it runs.
+session_options suite_with_a_slow_guide(const fs::path& scratch, const fs::path& started,
+                                        std::size_t typed) {
+  const fs::path suite = suite_without_a_guide(scratch);
   fs::copy_file(stand_in, suite / "mvguide");
   session_options options;
   options.program = suite / "mvstart";
@@ -125,6 +132,26 @@ TEST_F(suite_in_terminal, ctrl_c_while_the_next_program_starts_still_puts_the_te
   const ending ended = session->wait_for_exit();
   EXPECT_EQ(ended.signal, SIGINT) << ended;
   expect_shell_screen(*session);
+  expect_modes_restored(*session);
+}
+
+TEST_F(suite_in_terminal, a_program_that_will_not_start_ends_the_suite_with_the_shells_modes) {
+  const fs::path suite = suite_without_a_guide(scratch_);
+  {
+    std::ofstream guide(suite / "mvguide");
+    guide << "not a program\n";
+  }
+  fs::permissions(suite / "mvguide", fs::perms::owner_exec, fs::perm_options::add);
+  session_options options;
+  options.program = suite / "mvstart";
+  auto session = start_at_main_menu(options);
+  session->send("1\r");
+  const ending ended = session->wait_for_exit();
+  EXPECT_EQ(ended.exit_code, 2) << ended;
+  expect_shell_screen(*session);
+  EXPECT_NE(session->screen_text().find("mvguide"), std::string::npos)
+      << "no report naming mvguide; the screen shows:\n"
+      << session->screen_text();
   expect_modes_restored(*session);
 }
 
