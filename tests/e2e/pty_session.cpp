@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -93,6 +94,33 @@ std::vector<std::string> program_environment(const session_options& options) {
   variables.insert(variables.end(), options.environment.begin(), options.environment.end());
   return variables;
 }
+
+// A block of rows moved: a line end on the last row, or a line inserted or deleted.
+int note_moved_rows(VTermRect moved_to, VTermRect moved_from, void* user) {
+  auto& edges = *static_cast<edge_watch*>(user);
+  if (edges.first_breach.empty()) {
+    edges.first_breach = "rows " + std::to_string(moved_from.start_row + 1) + " to " +
+                         std::to_string(moved_from.end_row) + " moved to rows " +
+                         std::to_string(moved_to.start_row + 1) + " to " +
+                         std::to_string(moved_to.end_row) + " (the screen scrolled)";
+  }
+  return 1;
+}
+
+// A change that reaches the last column without starting at the first is a character written
+// there (or a part of the row erased), never the clearing of whole rows.
+int note_changed_cells(VTermRect changed, void* user) {
+  auto& edges = *static_cast<edge_watch*>(user);
+  if (changed.end_col == edges.columns && changed.start_col > 0 && edges.first_breach.empty()) {
+    edges.first_breach = "a change at row " + std::to_string(changed.start_row + 1) + ", columns " +
+                         std::to_string(changed.start_col + 1) + " to " +
+                         std::to_string(changed.end_col) + " (the last column)";
+  }
+  return 1;
+}
+
+constexpr VTermScreenCallbacks edge_callbacks{
+    note_changed_cells, note_moved_rows, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 }  // namespace
 
@@ -292,6 +320,61 @@ void pty_session::wait_for_key_wait() {
   }
   read_terminal_exactly(count);
   unannounced_bytes_ = drain_terminal();
+}
+
+bool pty_session::wait_for_key_wait_or_end(std::chrono::milliseconds limit) {
+  const auto deadline = clock_type::now() + limit;
+  // The terminal is read while the announcement is awaited: a program that writes more than the
+  // terminal holds before its next key wait would otherwise never get there.
+  long read_since_wait = 0;
+  bool terminal_open = true;
+  char bytes[4096];
+  for (;;) {
+    if (const std::size_t end = pending_announcements_.find('\n'); end != std::string::npos) {
+      const std::string line = pending_announcements_.substr(0, end);
+      pending_announcements_.erase(0, end + 1);
+      char* number_end = nullptr;
+      const long count = std::strtol(line.c_str(), &number_end, 10);
+      if (line.empty() || *number_end != '\0' || count < 0) {
+        throw std::runtime_error("malformed key wait announcement: \"" + line + "\"");
+      }
+      if (count > read_since_wait) read_terminal_exactly(count - read_since_wait);
+      unannounced_bytes_ = std::max(0L, read_since_wait - count) + drain_terminal();
+      return true;
+    }
+    pollfd watched[2] = {{announcements_, POLLIN, 0}, {terminal_open ? master_ : -1, POLLIN, 0}};
+    const int ready = ::poll(watched, 2, milliseconds_left(deadline));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) fail("poll");
+    if (ready == 0) {
+      throw std::runtime_error("neither a key wait nor the end of the program within " +
+                               std::to_string(limit.count()) + " ms; the screen shows:\n" +
+                               screen_text());
+    }
+    if (watched[1].revents & POLLIN) {
+      const ssize_t got = ::read(master_, bytes, sizeof bytes);
+      if (got > 0) {
+        feed(std::string_view(bytes, static_cast<std::size_t>(got)));
+        read_since_wait += got;
+      }
+      // Every holder has closed it: the program is ending, and the pipe says so next.
+      if (got <= 0 && !(got < 0 && errno == EINTR)) terminal_open = false;
+    } else if (watched[1].revents & (POLLHUP | POLLERR)) {
+      terminal_open = false;
+    }
+    if (watched[0].revents & (POLLIN | POLLHUP)) {
+      const ssize_t count = ::read(announcements_, bytes, sizeof bytes);
+      if (count == 0) return false;
+      if (count < 0 && errno != EINTR) fail("reading the key wait announcements");
+      if (count > 0) pending_announcements_.append(bytes, static_cast<std::size_t>(count));
+    }
+  }
+}
+
+void pty_session::watch_scrolls_and_last_column() {
+  int rows = 0;
+  vterm_get_size(terminal_, &rows, &edges_.columns);
+  vterm_screen_set_callbacks(screen_, &edge_callbacks, &edges_);
 }
 
 void pty_session::send(std::string_view bytes) {

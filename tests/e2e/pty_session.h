@@ -54,6 +54,12 @@ std::ostream& operator<<(std::ostream& out, const position& at);
 // bring it back.
 inline constexpr std::string_view shell_lines[] = {"$ cd ~/taxes", "$ mvstart"};
 
+// What the screen's callbacks note about its edges; libvterm hands them a pointer to it.
+struct edge_watch {
+  int columns = 0;
+  std::string first_breach;
+};
+
 class pty_session {
  public:
   explicit pty_session(const session_options& options);
@@ -99,6 +105,16 @@ class pty_session {
   // How many bytes the terminal held beyond those announced, at the last key wait.
   long unannounced_bytes() const { return unannounced_bytes_; }
 
+  // Like wait_for_key_wait, but gives up after `limit`, and returns false when the program
+  // ended instead of waiting (every holder of the announcement pipe has closed it).
+  bool wait_for_key_wait_or_end(std::chrono::milliseconds limit);
+
+  // From now on the session notes every scroll of the screen and every change that reaches the
+  // last column without clearing the whole row; a program of the suite causes neither.
+  void watch_scrolls_and_last_column();
+  // What was noted first, empty while nothing was.
+  const std::string& first_edge_breach() const { return edges_.first_breach; }
+
  private:
   struct watched_text {
     int row;
@@ -123,6 +139,7 @@ class pty_session {
   std::string pending_announcements_;
   long unannounced_bytes_ = 0;
   std::vector<watched_text> watched_;
+  edge_watch edges_;
 };
 
 // True when two sets of terminal modes agree in every flag, control character and speed.
