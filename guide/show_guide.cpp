@@ -23,9 +23,10 @@ void wait_for_enter(console& screen) {
   screen.read_line();
 }
 
+// The answers typed at the waits may have run over the frame on the wait's row: it is redrawn.
 void blank_panes(console& screen) {
   for (int row = 2; row <= 23; ++row) {
-    if (row != 10) clear_span(screen, {row, guide_column, pane_width});
+    if (row != 10) clear_span(screen, {row, guide_column, pane_width, row == wait_row});
   }
 }
 

@@ -117,6 +117,19 @@ void expect_page_waiting(const guide_run& run, std::size_t page) {
   }
 }
 
+// An answer edited at a wait can reach over the frame; the guide's end leaves the frame whole.
+TEST(UserGuide, AnswersTypedAtTheWaitsLeaveTheFrameWhole) {
+  guide_run run;
+  run.screen.type("abc");
+  run.screen.press({key_kind::left, 0});
+  run.screen.answer("d");
+  press_enter(run, 4);
+  run_the_guide(run);
+  ASSERT_TRUE(run.waiting);
+  EXPECT_TRUE(testing::frame_is_complete(run.screen.shown()));
+  EXPECT_EQ(run.screen.text_at(2, 4, 76), std::string(75, ' ') + frame_char);
+}
+
 TEST(UserGuide, ShowsTheFivePagesInOrderThenTheMenu) {
   for (std::size_t page = 0; page < quoted_lines().size(); ++page) {
     guide_run run;
