@@ -2,7 +2,7 @@
 
 #include "menu.h"
 
-namespace morvane {
+namespace morvane::guide {
 
 amount guide_menu(console& screen) {
   menu_form form;
@@ -15,4 +15,4 @@ amount guide_menu(console& screen) {
   return selection_menu(screen, form);
 }
 
-}  // namespace morvane
+}  // namespace morvane::guide

@@ -4,10 +4,10 @@
 #include "amount.h"
 #include "console.h"
 
-namespace morvane {
+namespace morvane::guide {
 
 // Shows the menu under the suite title, asks until a choice from 1 to 4 is given, clears the
 // menu and returns the choice (a fraction inside the range passes).
 amount guide_menu(console& screen);
 
-}  // namespace morvane
+}  // namespace morvane::guide

@@ -1,6 +1,6 @@
 #include "guide_pages.h"
 
-namespace morvane {
+namespace morvane::guide {
 
 namespace {
 
@@ -118,4 +118,4 @@ constexpr guide_line page_five[] = {
 constinit const std::array<guide_page, 5> guide_pages{page_one, page_two, page_three, page_four,
                                                       page_five};
 
-}  // namespace morvane
+}  // namespace morvane::guide

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-namespace morvane {
+namespace morvane::guide {
 
 inline constexpr int guide_column = 4;
 
@@ -21,4 +21,4 @@ using guide_page = std::span<const guide_line>;
 // In the order they are shown.
 extern const std::array<guide_page, 5> guide_pages;
 
-}  // namespace morvane
+}  // namespace morvane::guide

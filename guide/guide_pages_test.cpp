@@ -8,7 +8,7 @@
 
 #include "files.h"
 
-namespace morvane {
+namespace morvane::guide {
 namespace {
 
 struct page_layout {
@@ -101,4 +101,4 @@ TEST(GuidePages, NameThePrinterSettingAndItsDefault) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::guide

@@ -5,7 +5,7 @@
 #include "guide_pages.h"
 #include "layout.h"
 
-namespace morvane {
+namespace morvane::guide {
 
 namespace {
 
@@ -41,4 +41,4 @@ void show_guide(console& screen) {
   blank_panes(screen);
 }
 
-}  // namespace morvane
+}  // namespace morvane::guide

@@ -4,8 +4,8 @@
 
 #include "console.h"
 
-namespace morvane {
+namespace morvane::guide {
 
 void show_guide(console& screen);
 
-}  // namespace morvane
+}  // namespace morvane::guide

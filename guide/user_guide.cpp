@@ -4,7 +4,7 @@
 #include "program.h"
 #include "show_guide.h"
 
-namespace morvane {
+namespace morvane::guide {
 
 void run_guide(console& screen, files& disk) {
   amount choice = 1;
@@ -18,4 +18,4 @@ void run_guide(console& screen, files& disk) {
   screen.clear_screen();
 }
 
-}  // namespace morvane
+}  // namespace morvane::guide

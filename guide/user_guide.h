@@ -5,8 +5,8 @@
 #include "console.h"
 #include "files.h"
 
-namespace morvane {
+namespace morvane::guide {
 
 void run_guide(console& screen, files& disk);
 
-}  // namespace morvane
+}  // namespace morvane::guide

@@ -13,7 +13,7 @@
 #include "screen_fixture.h"
 #include "startup.h"
 
-namespace morvane {
+namespace morvane::guide {
 namespace {
 
 const std::string guide_title =
@@ -29,11 +29,11 @@ screen after_main_menu() {
   screen.type(" ");
   screen.answer("1");
   try {
-    run_startup(screen, disk);
+    start::run_startup(screen, disk);
   } catch (const memory_console::handed_over&) {
   }
   try {
-    run_main_menu(screen, disk);
+    menu::run_main_menu(screen, disk);
   } catch (const memory_console::handed_over&) {
   }
   return screen.shown();
@@ -256,4 +256,4 @@ TEST(UserGuide, EndChoicesClearTheScreen) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::guide

@@ -1,6 +1,6 @@
 #include "adjustment_questions.h"
 
-namespace morvane {
+namespace morvane::income {
 
 const std::array<adjustment_question, 3> adjustment_questions{{
     {{.prompt = "Enter the estimated amount of your Keogh contribution <0>:",
@@ -77,4 +77,4 @@ const question_entry spousal_ira_question{
     .clear_column = 8,
 };
 
-}  // namespace morvane
+}  // namespace morvane::income

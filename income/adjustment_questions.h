@@ -8,7 +8,7 @@
 #include "estimate_values.h"
 #include "question_entry.h"
 
-namespace morvane {
+namespace morvane::income {
 
 struct adjustment_question {
   question_entry asked;
@@ -26,4 +26,4 @@ inline constexpr std::string_view planned_ira_prompt =
 inline constexpr std::string_view planned_ira_note =
     "Note the maximum deductible IRA contribution above, on the right.";
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -9,7 +9,7 @@
 #include "summary_panel.h"
 #include "tax_tables.h"
 
-namespace morvane {
+namespace morvane::income {
 
 amount ira_limit_for(int table_row, amount income) {
   for (const ira_limit& entry : ira_limit_table[static_cast<std::size_t>(table_row - 1)]) {
@@ -162,4 +162,4 @@ void ask_adjustments_section(console& screen, estimate_values& estimate) {
   show_panel_marker(screen, panel_row::adjustments, finished_marker);
 }
 
-}  // namespace morvane
+}  // namespace morvane::income

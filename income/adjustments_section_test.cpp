@@ -8,7 +8,7 @@
 #include "income_test_support.h"
 #include "layout.h"
 
-namespace morvane {
+namespace morvane::income {
 namespace {
 
 using testing::panel_amount;
@@ -185,4 +185,4 @@ TEST(AdjustmentsSection, TaxableSocialSecurityIsShownBeforeTheAdjustment) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::income

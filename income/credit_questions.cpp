@@ -1,6 +1,6 @@
 #include "credit_questions.h"
 
-namespace morvane {
+namespace morvane::income {
 
 const question_entry care_question{
     .prompt = "Do you pay for child or dependent care while you work? <No>:",
@@ -108,4 +108,4 @@ const question_entry other_credits_amount_question{
               "for the forms you need; IRS publication 514 explains the foreign tax", "credit."}},
 };
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -4,7 +4,7 @@
 
 #include "question_entry.h"
 
-namespace morvane {
+namespace morvane::income {
 
 extern const question_entry care_question;
 extern const question_entry care_dependents_question;
@@ -14,4 +14,4 @@ extern const question_entry elderly_amount_question;
 extern const question_entry other_credits_question;
 extern const question_entry other_credits_amount_question;
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -8,7 +8,7 @@
 #include "layout.h"
 #include "section_banner.h"
 
-namespace morvane {
+namespace morvane::income {
 
 amount care_credit_rate_for(amount adjusted_gross_income) {
   if (adjusted_gross_income > 28000) return 0.20f;
@@ -126,4 +126,4 @@ void ask_credits_section(console& screen, estimate_values& estimate, amount& car
   if (!is_no_answer(ask(screen, other_credits_question))) take_other_credits(screen, estimate);
 }
 
-}  // namespace morvane
+}  // namespace morvane::income

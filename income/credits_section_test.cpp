@@ -8,7 +8,7 @@
 #include "income_test_support.h"
 #include "layout.h"
 
-namespace morvane {
+namespace morvane::income {
 namespace {
 
 using testing::panel_amount;
@@ -246,4 +246,4 @@ TEST(CreditsSection, EachCreditLowersWhatTheNextMayTake) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::income

@@ -13,7 +13,7 @@
 #include "saving_section.h"
 #include "tax_section.h"
 
-namespace morvane {
+namespace morvane::income {
 
 namespace {
 
@@ -40,4 +40,4 @@ void estimate_run(console& screen, files& disk, income_program_values& values) {
   save_estimate(screen, disk, values);
 }
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -6,8 +6,8 @@
 #include "estimate_values.h"
 #include "files.h"
 
-namespace morvane {
+namespace morvane::income {
 
 void estimate_run(console& screen, files& disk, income_program_values& values);
 
-}  // namespace morvane
+}  // namespace morvane::income

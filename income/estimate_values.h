@@ -6,7 +6,7 @@
 
 #include "amount.h"
 
-namespace morvane {
+namespace morvane::income {
 
 struct filing_values {
   amount filing_status = 0;  // 1 single ... 5 qualifying widow(er), as typed
@@ -163,4 +163,4 @@ struct income_program_values {
   amount care_credit_rate = 0;
 };
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -1,6 +1,6 @@
 #include "filing_questions.h"
 
-namespace morvane {
+namespace morvane::income {
 
 const question_entry filing_status_question{
     .prompt = "Enter the filing status you will use on your 1987 return:",
@@ -179,4 +179,4 @@ const question_entry pension_question{
               "pension plan where you work."}},
 };
 
-}  // namespace morvane
+}  // namespace morvane::income

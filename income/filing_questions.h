@@ -8,7 +8,7 @@
 #include "estimate_values.h"
 #include "question_entry.h"
 
-namespace morvane {
+namespace morvane::income {
 
 extern const question_entry filing_status_question;
 extern const std::array<std::string_view, 5> filing_status_list;
@@ -41,4 +41,4 @@ extern const std::array<std::string_view, 3> dependents_warning;
 extern const question_entry couple_pension_question;
 extern const question_entry pension_question;
 
-}  // namespace morvane
+}  // namespace morvane::income

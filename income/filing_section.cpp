@@ -7,7 +7,7 @@
 #include "number.h"
 #include "summary_panel.h"
 
-namespace morvane {
+namespace morvane::income {
 
 namespace {
 
@@ -164,4 +164,4 @@ void ask_filing_section(console& screen, estimate_values& estimate) {
   show_panel_amount(screen, panel_row::exemptions, filing.exemptions_total);
 }
 
-}  // namespace morvane
+}  // namespace morvane::income

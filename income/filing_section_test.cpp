@@ -8,7 +8,7 @@
 #include "income_test_support.h"
 #include "layout.h"
 
-namespace morvane {
+namespace morvane::income {
 namespace {
 
 using testing::panel_amount;
@@ -233,4 +233,4 @@ TEST(FilingSection, HeadingGoesWhenThePanelIsDrawn) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::income

@@ -2,7 +2,7 @@
 
 #include "summary_panel.h"
 
-namespace morvane {
+namespace morvane::income {
 
 namespace {
 
@@ -30,4 +30,4 @@ void message_pause(console& screen, const placed_text& message, int message_clea
   clear_to_frame(screen, 13, row_13_cleared_from);
 }
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -8,7 +8,7 @@
 #include "console.h"
 #include "layout.h"
 
-namespace morvane {
+namespace morvane::income {
 
 inline constexpr std::string_view adjusting_message = "Adjusting amount of tax you will owe!";
 
@@ -24,4 +24,4 @@ void adjusting_pause(console& screen, int message_row = question_row);
 void message_pause(console& screen, const placed_text& message, int message_cleared_from,
                    int row_13_cleared_from);
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -2,7 +2,7 @@
 
 #include "income_trap.h"
 
-namespace morvane {
+namespace morvane::income {
 
 namespace {
 
@@ -17,4 +17,4 @@ void write_goal_file(console& screen, files& disk, amount goal_tax) {
   trapped_step(screen, income_trap, [&] { disk.close_file(goal_file_number); });
 }
 
-}  // namespace morvane
+}  // namespace morvane::income

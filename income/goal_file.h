@@ -8,11 +8,11 @@
 #include "console.h"
 #include "files.h"
 
-namespace morvane {
+namespace morvane::income {
 
 inline constexpr std::string_view goal_file_name = "mvest.tax";
 
 // Rewrites the file with `goal_tax`, each step under MVINCOME's trap.
 void write_goal_file(console& screen, files& disk, amount goal_tax);
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -11,7 +11,7 @@
 #include "other_tax_questions.h"
 #include "payment_questions.h"
 
-namespace morvane {
+namespace morvane::income {
 namespace {
 
 std::vector<const question_entry*> every_question() {
@@ -104,4 +104,4 @@ TEST(HelpParagraphs, CapitalLossNoteFitsAboveItsPause) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::income

@@ -12,7 +12,7 @@
 #include "memory_console.h"
 #include "screen_fixture.h"
 
-namespace morvane {
+namespace morvane::income {
 namespace {
 
 // A single filer with wages of 30000 and every other question declined, who asks for the
@@ -71,4 +71,4 @@ TEST(IncomeFaultSweep, SavingForThePrintedSummaryRetriesEachFailedStep) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::income

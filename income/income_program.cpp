@@ -6,7 +6,7 @@
 #include "menu.h"
 #include "program.h"
 
-namespace morvane {
+namespace morvane::income {
 
 namespace {
 
@@ -48,4 +48,4 @@ void run_income(console& screen, files& disk) {
   screen.clear_screen();
 }
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -5,8 +5,8 @@
 #include "console.h"
 #include "files.h"
 
-namespace morvane {
+namespace morvane::income {
 
 void run_income(console& screen, files& disk);
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -20,7 +20,7 @@
 #include "summary_record.h"
 #include "tax_section.h"
 
-namespace morvane {
+namespace morvane::income {
 namespace {
 
 // A single filer with one exemption, wages only, no IRA and no itemizing: the tax of a taxable
@@ -334,4 +334,4 @@ TEST(IncomeProgram, CareCreditRateIsZeroUntilACareCreditIsWorkedOut) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::income

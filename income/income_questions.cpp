@@ -1,6 +1,6 @@
 #include "income_questions.h"
 
-namespace morvane {
+namespace morvane::income {
 
 const std::array<income_question, 4> common_income_questions{{
     {{.prompt = "Enter the estimated amount of wages, salaries, and tips <0>:",
@@ -226,4 +226,4 @@ const std::array<std::string_view, 6> capital_loss_note{
     "incomes above new threshold amounts based on your filing status.",
 };
 
-}  // namespace morvane
+}  // namespace morvane::income

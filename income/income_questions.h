@@ -8,7 +8,7 @@
 #include "estimate_values.h"
 #include "question_entry.h"
 
-namespace morvane {
+namespace morvane::income {
 
 struct income_question {
   question_entry asked;
@@ -22,4 +22,4 @@ extern const std::array<income_question, 12> other_income_questions;
 // Shown from row 14 when a net capital loss is limited; the pause stands alone on row 21.
 extern const std::array<std::string_view, 6> capital_loss_note;
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -7,7 +7,7 @@
 #include "section_banner.h"
 #include "summary_panel.h"
 
-namespace morvane {
+namespace morvane::income {
 
 namespace {
 
@@ -63,4 +63,4 @@ void ask_income_section(console& screen, estimate_values& estimate) {
   }
 }
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -7,7 +7,7 @@
 #include "income_test_support.h"
 #include "layout.h"
 
-namespace morvane {
+namespace morvane::income {
 namespace {
 
 using testing::panel_amount;
@@ -141,4 +141,4 @@ TEST(IncomeSection, HelpShowsAndTheQuestionIsAskedAgain) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::income

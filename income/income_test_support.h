@@ -15,7 +15,7 @@ namespace morvane::testing {
 
 struct section_run {
   memory_console screen;
-  estimate_values estimate;
+  income::estimate_values estimate;
   bool waiting = false;  // the section asked for more than the script held
 
   void answers(const std::vector<std::string_view>& lines) {
@@ -37,7 +37,7 @@ struct section_run {
 
 // An amount as the summary panel shows it.
 inline std::string panel_amount(amount value) {
-  return format_picture(amount_picture, {value});
+  return format_picture(income::amount_picture, {value});
 }
 
 }  // namespace morvane::testing

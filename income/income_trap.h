@@ -4,7 +4,7 @@
 #include "errors.h"
 #include "trap.h"
 
-namespace morvane {
+namespace morvane::income {
 
 inline const error_trap income_trap{{
     {error_code::too_many_files, "Too many files on disk to create MVEST "},
@@ -12,4 +12,4 @@ inline const error_trap income_trap{{
     {error_code::disk_not_ready, "Disk Drive not ready - is door closed?   "},
 }};
 
-}  // namespace morvane
+}  // namespace morvane::income

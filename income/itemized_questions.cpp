@@ -1,6 +1,6 @@
 #include "itemized_questions.h"
 
-namespace morvane {
+namespace morvane::income {
 
 const question_entry itemize_gate{
     .prompt = "Do you plan to itemize deductions? <Yes>: ",
@@ -208,4 +208,4 @@ const itemized_question casualty_count_question{
     20,
 };
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -6,7 +6,7 @@
 
 #include "question_entry.h"
 
-namespace morvane {
+namespace morvane::income {
 
 extern const question_entry itemize_gate;
 
@@ -36,4 +36,4 @@ struct itemized_question {
 extern const std::array<itemized_question, 11> itemized_questions;
 extern const itemized_question casualty_count_question;
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -9,7 +9,7 @@
 #include "section_banner.h"
 #include "summary_panel.h"
 
-namespace morvane {
+namespace morvane::income {
 
 namespace {
 
@@ -241,4 +241,4 @@ void ask_itemized_section(console& screen, estimate_values& estimate) {
   choose_deduction(screen, estimate);
 }
 
-}  // namespace morvane
+}  // namespace morvane::income

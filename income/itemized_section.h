@@ -5,8 +5,8 @@
 #include "console.h"
 #include "estimate_values.h"
 
-namespace morvane {
+namespace morvane::income {
 
 void ask_itemized_section(console& screen, estimate_values& estimate);
 
-}  // namespace morvane
+}  // namespace morvane::income

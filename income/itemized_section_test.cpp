@@ -8,7 +8,7 @@
 #include "income_test_support.h"
 #include "layout.h"
 
-namespace morvane {
+namespace morvane::income {
 namespace {
 
 using testing::panel_amount;
@@ -199,4 +199,4 @@ TEST(ItemizedSection, StandardDeductionIsUsedUnlessItemizingIsLarger) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::income

@@ -2,5 +2,5 @@
 #include "program.h"
 
 int main(int argc, char** argv) {
-  return morvane::run_main("MVINCOME", argc, argv, morvane::run_income);
+  return morvane::run_main("MVINCOME", argc, argv, morvane::income::run_income);
 }

@@ -1,6 +1,6 @@
 #include "other_tax_questions.h"
 
-namespace morvane {
+namespace morvane::income {
 
 const question_entry self_employment_question{
     .prompt = "it calculated and added to your other income taxes? <Yes>:",
@@ -230,4 +230,4 @@ const question_entry added_taxes_amount_question{
               "amount of the IRA on which the tax is based."}},
 };
 
-}  // namespace morvane
+}  // namespace morvane::income

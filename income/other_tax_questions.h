@@ -5,7 +5,7 @@
 
 #include "question_entry.h"
 
-namespace morvane {
+namespace morvane::income {
 
 // Asked on two rows, and only when business, rents and farm income come to more than 400.
 extern const question_entry self_employment_question;
@@ -37,4 +37,4 @@ extern const question_entry ira_penalty_amount_question;
 extern const question_entry added_taxes_question;
 extern const question_entry added_taxes_amount_question;
 
-}  // namespace morvane
+}  // namespace morvane::income

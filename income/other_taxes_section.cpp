@@ -6,7 +6,7 @@
 #include "section_banner.h"
 #include "social_security.h"
 
-namespace morvane {
+namespace morvane::income {
 
 namespace {
 
@@ -169,4 +169,4 @@ void ask_other_taxes_section(console& screen, estimate_values& estimate) {
   added_taxes(screen, estimate);
 }
 
-}  // namespace morvane
+}  // namespace morvane::income

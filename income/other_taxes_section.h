@@ -6,8 +6,8 @@
 #include "console.h"
 #include "estimate_values.h"
 
-namespace morvane {
+namespace morvane::income {
 
 void ask_other_taxes_section(console& screen, estimate_values& estimate);
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -8,7 +8,7 @@
 #include "income_test_support.h"
 #include "layout.h"
 
-namespace morvane {
+namespace morvane::income {
 namespace {
 
 using testing::panel_amount;
@@ -284,4 +284,4 @@ TEST(OtherTaxesSection, SingleFilerAnsweringNoHearsOnlyTheFourQuestions) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::income

@@ -1,6 +1,6 @@
 #include "payment_questions.h"
 
-namespace morvane {
+namespace morvane::income {
 
 const std::array<std::string_view, 5> payments_list{
     "Payroll withholdings",
@@ -145,4 +145,4 @@ const question_entry dependent_child_question{
     .row = 13,
 };
 
-}  // namespace morvane
+}  // namespace morvane::income

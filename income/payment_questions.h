@@ -8,7 +8,7 @@
 
 #include "question_entry.h"
 
-namespace morvane {
+namespace morvane::income {
 
 // Only a spelling of yes or of no answers it; there is no help.
 inline constexpr std::string_view payments_selection_prompt =
@@ -35,4 +35,4 @@ extern const excess_ss_questions spouse_excess_ss_questions;
 // Asked on row 13, below the message that the income qualifies.
 extern const question_entry dependent_child_question;
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -9,7 +9,7 @@
 #include "section_banner.h"
 #include "social_security.h"
 
-namespace morvane {
+namespace morvane::income {
 
 amount earned_income_credit_for(amount earned_income) {
   if (earned_income < 6501) return 800;
@@ -113,4 +113,4 @@ void ask_payments_section(console& screen, estimate_values& estimate) {
   earned_income_credit(screen, estimate);
 }
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -6,7 +6,7 @@
 #include "console.h"
 #include "estimate_values.h"
 
-namespace morvane {
+namespace morvane::income {
 
 // The earned income credit of 1987 for a household with a child at home, from its earned
 // income (above 0 and up to 14,500).
@@ -14,4 +14,4 @@ amount earned_income_credit_for(amount earned_income);
 
 void ask_payments_section(console& screen, estimate_values& estimate);
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -8,7 +8,7 @@
 #include "income_test_support.h"
 #include "layout.h"
 
-namespace morvane {
+namespace morvane::income {
 namespace {
 
 using testing::panel_amount;
@@ -228,4 +228,4 @@ TEST(PaymentsSection, ChildQuestionStandsBelowTheQualifyingLine) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::income

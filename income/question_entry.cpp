@@ -2,7 +2,7 @@
 
 #include "layout.h"
 
-namespace morvane {
+namespace morvane::income {
 
 question build_question(const question_entry& entry) {
   question asked;
@@ -35,4 +35,4 @@ amount amount_answer(std::string_view answer) {
   return static_cast<amount>(answer_value(answer));
 }
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -11,7 +11,7 @@
 #include "layout.h"
 #include "question.h"
 
-namespace morvane {
+namespace morvane::income {
 
 enum class pause_place {
   last_text_row,      // on the paragraph's last row, at column 53
@@ -51,4 +51,4 @@ std::string ask(console& screen, const question_entry& entry);
 // The answer to an amount or count question, in single precision.
 amount amount_answer(std::string_view answer);
 
-}  // namespace morvane
+}  // namespace morvane::income

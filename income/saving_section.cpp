@@ -9,7 +9,7 @@
 #include "summary_file.h"
 #include "summary_panel.h"
 
-namespace morvane {
+namespace morvane::income {
 
 void save_estimate(console& screen, files& disk, const income_program_values& values) {
   screen.move_cursor(question_row, 11);
@@ -27,4 +27,4 @@ void save_estimate(console& screen, files& disk, const income_program_values& va
   run_program(screen, disk, "mvprint");
 }
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -6,7 +6,7 @@
 #include "estimate_values.h"
 #include "files.h"
 
-namespace morvane {
+namespace morvane::income {
 
 inline constexpr std::string_view print_question_prompt =
     "Would you like to print a summary of this estimate? <No>: ";
@@ -14,4 +14,4 @@ inline constexpr std::string_view print_question_prompt =
 // Returns only when no printed summary is asked for.
 void save_estimate(console& screen, files& disk, const income_program_values& values);
 
-}  // namespace morvane
+}  // namespace morvane::income

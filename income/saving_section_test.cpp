@@ -18,7 +18,7 @@
 #include "screen_fixture.h"
 #include "summary_file.h"
 
-namespace morvane {
+namespace morvane::income {
 namespace {
 
 // An estimate of a couple with cents, a loss and an overpayment among its values.
@@ -214,4 +214,4 @@ TEST(SavingSection, UnlistedFailureEndsWithTheStandardReport) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::income

@@ -2,7 +2,7 @@
 
 #include "layout.h"
 
-namespace morvane {
+namespace morvane::income {
 
 void section_banner(console& screen, const banner& section) {
   screen.show_at(question_row, section.column, section.text);
@@ -12,4 +12,4 @@ void section_banner(console& screen, const banner& section) {
   clear_to_frame(screen, 13, section.row_13_cleared_from);
 }
 
-}  // namespace morvane
+}  // namespace morvane::income

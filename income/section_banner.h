@@ -5,7 +5,7 @@
 
 #include "console.h"
 
-namespace morvane {
+namespace morvane::income {
 
 struct banner {
   std::string_view text;  // shown at row 12
@@ -17,4 +17,4 @@ struct banner {
 
 void section_banner(console& screen, const banner& section);
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -3,10 +3,10 @@
 
 #include "amount.h"
 
-namespace morvane {
+namespace morvane::income {
 
 inline constexpr amount ss_wage_base = 43800;
 inline constexpr amount self_employment_rate = 0.123f;
 inline constexpr amount employee_ss_rate = 0.0715f;
 
-}  // namespace morvane
+}  // namespace morvane::income

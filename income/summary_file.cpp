@@ -2,7 +2,7 @@
 
 #include "income_trap.h"
 
-namespace morvane {
+namespace morvane::income {
 
 namespace {
 
@@ -92,4 +92,4 @@ void write_summary_file(console& screen, files& disk, const summary_record& summ
   trapped_step(screen, income_trap, [&] { disk.close_file(summary_file_number); });
 }
 
-}  // namespace morvane
+}  // namespace morvane::income

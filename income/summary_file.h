@@ -7,11 +7,11 @@
 #include "files.h"
 #include "summary_record.h"
 
-namespace morvane {
+namespace morvane::income {
 
 summary_record summary_of(const income_program_values& values);
 
 // Rewrites the file, each open, line and close under MVINCOME's trap.
 void write_summary_file(console& screen, files& disk, const summary_record& summary);
 
-}  // namespace morvane
+}  // namespace morvane::income

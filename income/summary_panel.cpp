@@ -5,7 +5,7 @@
 #include "layout.h"
 #include "picture.h"
 
-namespace morvane {
+namespace morvane::income {
 
 namespace {
 
@@ -56,4 +56,4 @@ void clear_summary_panel(console& screen) {
   for (int row = 2; row <= 9; ++row) clear_span(screen, {row, 3, 76});
 }
 
-}  // namespace morvane
+}  // namespace morvane::income

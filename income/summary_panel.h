@@ -7,7 +7,7 @@
 #include "amount.h"
 #include "console.h"
 
-namespace morvane {
+namespace morvane::income {
 
 inline constexpr std::string_view amount_picture = "###,###.##";
 
@@ -45,4 +45,4 @@ void show_panel_marker(console& screen, int row, std::string_view marker);
 // Removes the panel at the end of an estimate run.
 void clear_summary_panel(console& screen);
 
-}  // namespace morvane
+}  // namespace morvane::income

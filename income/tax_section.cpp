@@ -6,7 +6,7 @@
 #include "summary_panel.h"
 #include "tax_tables.h"
 
-namespace morvane {
+namespace morvane::income {
 
 namespace {
 
@@ -68,4 +68,4 @@ void compute_tax_section(console& screen, estimate_values& estimate) {
   estimate.goal_tax = tax.tax;
 }
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -6,7 +6,7 @@
 #include "console.h"
 #include "estimate_values.h"
 
-namespace morvane {
+namespace morvane::income {
 
 struct schedule_tax {
   amount tax;
@@ -24,4 +24,4 @@ int schedule_of(amount filing_status);
 
 void compute_tax_section(console& screen, estimate_values& estimate);
 
-}  // namespace morvane
+}  // namespace morvane::income

@@ -6,7 +6,7 @@
 
 #include "income_test_support.h"
 
-namespace morvane {
+namespace morvane::income {
 namespace {
 
 using testing::panel_amount;
@@ -129,4 +129,4 @@ TEST(TaxSection, LookupStopsInTheBracketAboveABound) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::income

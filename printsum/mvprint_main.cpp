@@ -2,5 +2,5 @@
 #include "program.h"
 
 int main(int argc, char** argv) {
-  return morvane::run_main("MVPRINT", argc, argv, morvane::run_print);
+  return morvane::run_main("MVPRINT", argc, argv, morvane::printsum::run_print);
 }

@@ -11,7 +11,7 @@
 #include "print_program.h"
 #include "summary_record.h"
 
-namespace morvane {
+namespace morvane::printsum {
 namespace {
 
 using testing::trap_response;
@@ -105,4 +105,4 @@ TEST(PrintFaultSweep, EveryStepOnEitherPrinterFollowsTheTrap) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::printsum

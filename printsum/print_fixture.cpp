@@ -45,7 +45,7 @@ void print_run::write_file(const std::string& name, std::string_view text) {
 
 void print_run::run() {
   try {
-    run_print(screen, disk);
+    printsum::run_print(screen, disk);
   } catch (const memory_console::handed_over& hand_over) {
     handed_to = hand_over.program;
   } catch (const memory_console::out_of_keys&) {

@@ -6,7 +6,7 @@
 #include "report_printing.h"
 #include "summary_reading.h"
 
-namespace morvane {
+namespace morvane::printsum {
 
 void run_print(console& screen, files& disk) {
   print_values values;
@@ -24,4 +24,4 @@ void run_print(console& screen, files& disk) {
   run_program(screen, disk, "mvmenu");
 }
 
-}  // namespace morvane
+}  // namespace morvane::printsum

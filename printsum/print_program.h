@@ -5,8 +5,8 @@
 #include "console.h"
 #include "files.h"
 
-namespace morvane {
+namespace morvane::printsum {
 
 void run_print(console& screen, files& disk);
 
-}  // namespace morvane
+}  // namespace morvane::printsum

@@ -10,7 +10,7 @@
 #include "layout.h"
 #include "print_fixture.h"
 
-namespace morvane {
+namespace morvane::printsum {
 namespace {
 
 summary_record small_estimate() {
@@ -335,4 +335,4 @@ TEST(PrintProgram, AbandonedReportNeverReachesTheCommand) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::printsum

@@ -2,7 +2,7 @@
 
 #include "errors.h"
 
-namespace morvane {
+namespace morvane::printsum {
 
 namespace {
 
@@ -31,4 +31,4 @@ const error_trap first_printed_line_trap{
 
 const printer_traps report_traps{first_printed_line_trap, print_trap};
 
-}  // namespace morvane
+}  // namespace morvane::printsum

@@ -5,11 +5,11 @@
 #include "trap.h"
 #include "trapped_printer.h"
 
-namespace morvane {
+namespace morvane::printsum {
 
 extern const error_trap print_trap;
 extern const error_trap first_printed_line_trap;
 // The report's steps under those two traps.
 extern const printer_traps report_traps;
 
-}  // namespace morvane
+}  // namespace morvane::printsum

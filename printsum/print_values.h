@@ -6,7 +6,7 @@
 #include "amount.h"
 #include "summary_record.h"
 
-namespace morvane {
+namespace morvane::printsum {
 
 struct print_values {
   summary_record summary;
@@ -15,4 +15,4 @@ struct print_values {
   std::string answer;          // the line typed to start the printing; its content is ignored
 };
 
-}  // namespace morvane
+}  // namespace morvane::printsum

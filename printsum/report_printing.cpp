@@ -8,7 +8,7 @@
 #include "print_traps.h"
 #include "report_table.h"
 
-namespace morvane {
+namespace morvane::printsum {
 
 namespace {
 
@@ -102,4 +102,4 @@ void print_report(console& screen, files& disk, const print_values& values) {
   }
 }
 
-}  // namespace morvane
+}  // namespace morvane::printsum

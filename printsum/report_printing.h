@@ -6,10 +6,10 @@
 #include "files.h"
 #include "print_values.h"
 
-namespace morvane {
+namespace morvane::printsum {
 
 // Prints the report under MVPRINT's trap; an abandoned report ends where it was abandoned,
 // without its form feed.
 void print_report(console& screen, files& disk, const print_values& values);
 
-}  // namespace morvane
+}  // namespace morvane::printsum

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace morvane {
+namespace morvane::printsum {
 
 namespace {
 
@@ -242,4 +242,4 @@ std::string_view status_words(amount filing_status) {
   return {};
 }
 
-}  // namespace morvane
+}  // namespace morvane::printsum

@@ -7,7 +7,7 @@
 
 #include "summary_record.h"
 
-namespace morvane {
+namespace morvane::printsum {
 
 // When a line is printed.
 enum class print_test {
@@ -41,4 +41,4 @@ std::span<const report_line> report_body_lines();
 // The status line's words for a filing status; empty for a code the estimator never writes.
 std::string_view status_words(amount filing_status);
 
-}  // namespace morvane
+}  // namespace morvane::printsum

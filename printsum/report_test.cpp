@@ -6,7 +6,7 @@
 #include "print_fixture.h"
 #include "summary_record.h"
 
-namespace morvane {
+namespace morvane::printsum {
 namespace {
 
 // The report of `summary`, printed with Enter at the printer prompt.
@@ -357,4 +357,4 @@ TEST(SummaryReport, SectionHeadingsNeedAPositiveSumWhileTheirLinesNeedOnlyANonZe
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::printsum

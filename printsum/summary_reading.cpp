@@ -5,7 +5,7 @@
 #include "print_traps.h"
 #include "report_table.h"
 
-namespace morvane {
+namespace morvane::printsum {
 
 namespace {
 
@@ -42,4 +42,4 @@ bool read_summary(console& screen, files& disk, print_values& values) {
   return true;
 }
 
-}  // namespace morvane
+}  // namespace morvane::printsum

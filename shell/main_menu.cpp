@@ -4,7 +4,7 @@
 #include "menu.h"
 #include "program.h"
 
-namespace morvane {
+namespace morvane::menu {
 
 void run_main_menu(console& screen, files& disk) {
   clear_span(screen, {12, 4, 75, true});
@@ -24,4 +24,4 @@ void run_main_menu(console& screen, files& disk) {
   screen.clear_screen();
 }
 
-}  // namespace morvane
+}  // namespace morvane::menu

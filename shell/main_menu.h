@@ -4,8 +4,8 @@
 #include "console.h"
 #include "files.h"
 
-namespace morvane {
+namespace morvane::menu {
 
 void run_main_menu(console& screen, files& disk);
 
-}  // namespace morvane
+}  // namespace morvane::menu

@@ -10,7 +10,7 @@
 #include "screen_fixture.h"
 #include "startup.h"
 
-namespace morvane {
+namespace morvane::menu {
 namespace {
 
 // The screen as the startup program hands it to the menu.
@@ -20,7 +20,7 @@ screen after_startup() {
   memory_console screen;
   screen.type(" ");
   try {
-    run_startup(screen, disk);
+    start::run_startup(screen, disk);
   } catch (const memory_console::handed_over&) {
   }
   return screen.shown();
@@ -124,4 +124,4 @@ TEST(MainMenu, LongAnswerLeavesTheFrameWhole) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::menu

@@ -2,5 +2,5 @@
 #include "program.h"
 
 int main(int argc, char** argv) {
-  return morvane::run_main("MVMENU", argc, argv, morvane::run_main_menu);
+  return morvane::run_main("MVMENU", argc, argv, morvane::menu::run_main_menu);
 }

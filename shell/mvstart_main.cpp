@@ -2,5 +2,5 @@
 #include "startup.h"
 
 int main(int argc, char** argv) {
-  return morvane::run_main("MVSTART", argc, argv, morvane::run_startup);
+  return morvane::run_main("MVSTART", argc, argv, morvane::start::run_startup);
 }

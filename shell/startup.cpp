@@ -9,7 +9,7 @@
 #include "layout.h"
 #include "program.h"
 
-namespace morvane {
+namespace morvane::start {
 
 namespace {
 
@@ -66,4 +66,4 @@ void run_startup(console& screen, files& disk) {
   run_program(screen, disk, "MVMENU");
 }
 
-}  // namespace morvane
+}  // namespace morvane::start

@@ -5,8 +5,8 @@
 #include "console.h"
 #include "files.h"
 
-namespace morvane {
+namespace morvane::start {
 
 void run_startup(console& screen, files& disk);
 
-}  // namespace morvane
+}  // namespace morvane::start

@@ -11,7 +11,7 @@
 #include "screen_fixture.h"
 #include "startup.h"
 
-namespace morvane {
+namespace morvane::start {
 namespace {
 
 // MVSTART started once, its key pressed at the banner.
@@ -57,4 +57,4 @@ TEST(StartupFaultSweep, EveryLogFaultEndsWithTheStandardReport) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::start

@@ -8,7 +8,7 @@
 #include "memory_console.h"
 #include "screen_fixture.h"
 
-namespace morvane {
+namespace morvane::start {
 namespace {
 
 struct started {
@@ -77,4 +77,4 @@ TEST(Startup, AppendsOneLogLinePerStart) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::start

@@ -16,7 +16,7 @@
 #include "withholding_tables.h"
 #include "withholding_values.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 struct estimator_session {
   testing::scratch_directory folder;
@@ -87,4 +87,4 @@ inline withholding_values source_values(int pay_period, int marital_choice, amou
   return values;
 }
 
-}  // namespace morvane
+}  // namespace morvane::withhold

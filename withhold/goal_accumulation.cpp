@@ -7,7 +7,7 @@
 #include "question.h"
 #include "status_panel.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 namespace {
 
@@ -65,4 +65,4 @@ bool ask_other_wages(console& screen) {
   return is_yes_answer(question_step(screen, other_wages_question));
 }
 
-}  // namespace morvane
+}  // namespace morvane::withhold

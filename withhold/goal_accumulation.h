@@ -5,7 +5,7 @@
 #include "console.h"
 #include "withholding_values.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 // The percentages of the goal beside the total times periods (row 7) and the goal (row 8).
 void show_percentage_status(console& screen, withholding_values& values);
@@ -14,4 +14,4 @@ void ask_accumulate(console& screen, withholding_values& values);
 bool ask_to_print(console& screen);
 bool ask_other_wages(console& screen);
 
-}  // namespace morvane
+}  // namespace morvane::withhold

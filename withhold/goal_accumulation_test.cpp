@@ -7,7 +7,7 @@
 #include "estimator_session.h"
 #include "layout.h"
 
-namespace morvane {
+namespace morvane::withhold {
 namespace {
 
 const std::vector<std::string_view> weekly_300 = {"ACME TOOL", "1", "1", "1", "300", "", ""};
@@ -171,4 +171,4 @@ TEST(EstimateQuestions, AKeptExtraIsTheLoweredOne) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::withhold

@@ -1,6 +1,6 @@
 #include "goal_questions.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 const question goal_wanted_question = [] {
   question asked;
@@ -80,4 +80,4 @@ const question other_wages_question = [] {
   return asked;
 }();
 
-}  // namespace morvane
+}  // namespace morvane::withhold

@@ -4,7 +4,7 @@
 
 #include "question.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 extern const question goal_wanted_question;
 // Shown, with its pause, after an answer to goal_wanted_question that is neither yes nor no.
@@ -15,4 +15,4 @@ extern const question accumulate_question;
 extern const question print_question;
 extern const question other_wages_question;
 
-}  // namespace morvane
+}  // namespace morvane::withhold

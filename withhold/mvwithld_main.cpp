@@ -2,5 +2,5 @@
 #include "withholding_start.h"
 
 int main(int argc, char** argv) {
-  return morvane::run_main("MVWITHLD", argc, argv, morvane::run_withholding_estimator);
+  return morvane::run_main("MVWITHLD", argc, argv, morvane::withhold::run_withholding_estimator);
 }

@@ -7,7 +7,7 @@
 #include "source_choices.h"
 #include "withholding_trap.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 namespace {
 
@@ -122,4 +122,4 @@ void print_withholding_estimate(console& screen, files& disk, const withholding_
   page.end_page();
 }
 
-}  // namespace morvane
+}  // namespace morvane::withhold

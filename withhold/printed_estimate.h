@@ -8,10 +8,10 @@
 #include "files.h"
 #include "withholding_values.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 // `date` is the date printed in the heading ("MM-DD-YYYY").
 void print_withholding_estimate(console& screen, files& disk, const withholding_values& values,
                                 std::string_view date);
 
-}  // namespace morvane
+}  // namespace morvane::withhold

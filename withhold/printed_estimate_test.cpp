@@ -10,7 +10,7 @@
 #include "layout.h"
 #include "withholding_computation.h"
 
-namespace morvane {
+namespace morvane::withhold {
 namespace {
 
 constexpr std::string_view date = "04-15-1987";
@@ -305,4 +305,4 @@ TEST(PrintedEstimate, NoPrinterAfterTheFirstLineEndsTheProgram) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::withhold

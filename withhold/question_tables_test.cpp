@@ -5,7 +5,7 @@
 #include "goal_questions.h"
 #include "source_questions.h"
 
-namespace morvane {
+namespace morvane::withhold {
 namespace {
 
 // Help text runs from column 4 to column 78 at most, above row 24; on the row of its pause it
@@ -39,4 +39,4 @@ TEST(QuestionTables, HelpParagraphsFitTheirRows) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::withhold

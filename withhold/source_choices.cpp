@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace morvane {
+namespace morvane::withhold {
 
 const pay_period_entry& pay_period_of(const withholding_values& values) {
   return pay_periods.at(static_cast<std::size_t>(values.pay_period - 1));
@@ -16,4 +16,4 @@ bool has_fixed_period_count(int pay_period) {
   return pay_period == 7 || pay_period == 8;
 }
 
-}  // namespace morvane
+}  // namespace morvane::withhold

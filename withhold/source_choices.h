@@ -7,7 +7,7 @@
 
 #include "withholding_values.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 struct pay_period_entry {
   std::string_view menu_line;
@@ -50,4 +50,4 @@ const marital_entry& marital_choice_of(const withholding_values& values);
 // Annual and daily pay are estimated for one period, without asking.
 bool has_fixed_period_count(int pay_period);
 
-}  // namespace morvane
+}  // namespace morvane::withhold

@@ -9,7 +9,7 @@
 #include "source_questions.h"
 #include "status_panel.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 namespace {
 
@@ -118,4 +118,4 @@ void ask_same_as_last(console& screen, withholding_values& values) {
   }
 }
 
-}  // namespace morvane
+}  // namespace morvane::withhold

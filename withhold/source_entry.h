@@ -5,9 +5,9 @@
 #include "console.h"
 #include "withholding_values.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 void ask_first_form(console& screen, withholding_values& values);
 void ask_same_as_last(console& screen, withholding_values& values);
 
-}  // namespace morvane
+}  // namespace morvane::withhold

@@ -8,7 +8,7 @@
 #include "layout.h"
 #include "status_panel.h"
 
-namespace morvane {
+namespace morvane::withhold {
 namespace {
 
 struct entry {
@@ -483,4 +483,4 @@ TEST(SameAsLast, ANewValueIsShownWithoutTheRestOfTheOldOne) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::withhold

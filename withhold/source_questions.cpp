@@ -7,7 +7,7 @@
 #include "picture.h"
 #include "source_choices.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 namespace {
 
@@ -231,4 +231,4 @@ const question same_period_count_question = same_as_last(
      .pause_row = 17},
     10);
 
-}  // namespace morvane
+}  // namespace morvane::withhold

@@ -7,7 +7,7 @@
 #include "amount.h"
 #include "question.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 extern const question source_name_question;
 extern const question marital_status_question;
@@ -26,4 +26,4 @@ extern const question same_total_pay_question;
 extern const question same_additional_tax_question;
 extern const question same_period_count_question;
 
-}  // namespace morvane
+}  // namespace morvane::withhold

@@ -5,7 +5,7 @@
 #include "layout.h"
 #include "picture.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 namespace {
 
@@ -60,4 +60,4 @@ void blank_source_values(console& screen) {
   clear_to_frame(screen, 7, 62);
 }
 
-}  // namespace morvane
+}  // namespace morvane::withhold

@@ -7,7 +7,7 @@
 #include "amount.h"
 #include "console.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 inline constexpr int answer_field_column = 25;
 inline constexpr int amount_field_column = 63;
@@ -42,4 +42,4 @@ std::string_view pay_picture(amount total_pay);  // also used for the extra as t
 // A different source: every answer and result goes, except the goal and the accumulated amount.
 void blank_source_values(console& screen);
 
-}  // namespace morvane
+}  // namespace morvane::withhold

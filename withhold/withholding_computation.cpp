@@ -6,7 +6,7 @@
 #include "layout.h"
 #include "status_panel.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 namespace {
 
@@ -62,4 +62,4 @@ void compute_withholding(console& screen, withholding_values& values) {
   }
 }
 
-}  // namespace morvane
+}  // namespace morvane::withhold

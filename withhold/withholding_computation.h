@@ -5,7 +5,7 @@
 #include "console.h"
 #include "withholding_values.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 // Sets the allowance, the taxable wages and the regular withholding of the values' pay period,
 // rate set, exemptions and pay.
@@ -13,4 +13,4 @@ void figure_regular_withholding(withholding_values& values);
 
 void compute_withholding(console& screen, withholding_values& values);
 
-}  // namespace morvane
+}  // namespace morvane::withhold

@@ -6,7 +6,7 @@
 #include "layout.h"
 #include "picture.h"
 
-namespace morvane {
+namespace morvane::withhold {
 namespace {
 
 struct withholding_case {
@@ -135,4 +135,4 @@ TEST(ComputeWithholding, AnExtraMeetingThePayExactlyIsKeptAndItsMessageBlanked) 
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::withhold

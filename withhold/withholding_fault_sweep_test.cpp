@@ -10,7 +10,7 @@
 #include "fault_sweep.h"
 #include "withholding_start.h"
 
-namespace morvane {
+namespace morvane::withhold {
 namespace {
 
 using testing::trap_response;
@@ -80,4 +80,4 @@ TEST(WithholdingFaultSweep, ReadingTheGoalAndPrintingFollowTheTrap) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::withhold

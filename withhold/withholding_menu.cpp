@@ -3,7 +3,7 @@
 #include "layout.h"
 #include "menu.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 namespace {
 
@@ -32,4 +32,4 @@ amount withholding_menu(console& screen) {
   return selection_menu(screen, withholding_menu_form);
 }
 
-}  // namespace morvane
+}  // namespace morvane::withhold

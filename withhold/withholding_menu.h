@@ -4,9 +4,9 @@
 #include "amount.h"
 #include "console.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 // Shows the menu until a choice from 1 to 4 is given, clears it and returns the choice.
 amount withholding_menu(console& screen);
 
-}  // namespace morvane
+}  // namespace morvane::withhold

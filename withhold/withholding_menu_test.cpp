@@ -7,7 +7,7 @@
 #include "estimator_session.h"
 #include "layout.h"
 
-namespace morvane {
+namespace morvane::withhold {
 namespace {
 
 // A first run with one estimate, declined at the other wages question, then `choices` at the menu.
@@ -98,4 +98,4 @@ TEST(WithholdingMenu, ThreeStartsANewRunInTheFirstForm) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::withhold

@@ -10,7 +10,7 @@
 #include "status_panel.h"
 #include "withholding_computation.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 void withholding_run(console& screen, files& disk, withholding_values& values) {
   show_title_line(screen,
@@ -34,4 +34,4 @@ void withholding_run(console& screen, files& disk, withholding_values& values) {
   values.questions_asked = false;
 }
 
-}  // namespace morvane
+}  // namespace morvane::withhold

@@ -6,8 +6,8 @@
 #include "files.h"
 #include "withholding_values.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 void withholding_run(console& screen, files& disk, withholding_values& values);
 
-}  // namespace morvane
+}  // namespace morvane::withhold

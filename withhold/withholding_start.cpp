@@ -10,7 +10,7 @@
 #include "withholding_trap.h"
 #include "withholding_values.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 namespace {
 
@@ -61,4 +61,4 @@ void run_withholding_estimator(console& screen, files& disk) {
   screen.clear_screen();
 }
 
-}  // namespace morvane
+}  // namespace morvane::withhold

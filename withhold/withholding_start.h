@@ -6,7 +6,7 @@
 #include "console.h"
 #include "files.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 inline constexpr std::string_view goal_file_name = "mvest.tax";
 
@@ -19,4 +19,4 @@ amount starting_goal(console& screen, files& disk);
 // Asks whether to give a goal and which; 0 when the user gives none.
 amount missing_goal_dialog(console& screen);
 
-}  // namespace morvane
+}  // namespace morvane::withhold

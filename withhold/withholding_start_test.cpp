@@ -6,7 +6,7 @@
 #include "estimator_session.h"
 #include "layout.h"
 
-namespace morvane {
+namespace morvane::withhold {
 namespace {
 
 constexpr std::string_view dialog_first_line =
@@ -176,4 +176,4 @@ TEST(StartUp, AnUntrappedFailureEndsWithTheStandardReport) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::withhold

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace morvane {
+namespace morvane::withhold {
 
 // The upper limit of bracket 6 stands for no limit. The bases of the daily table are kept as the
 // tables of 1987 print them, a cent off the sum of the brackets below in places.
@@ -50,4 +50,4 @@ void load_withholding_tables(withholding_tables& tables) {
   for (amount& rate : tables.bracket_rate) rate = withholding_numbers[next++];
 }
 
-}  // namespace morvane
+}  // namespace morvane::withhold

@@ -6,7 +6,7 @@
 #include "amount.h"
 #include "withholding_values.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 // For pay periods 1 to 8, rate set single then married, brackets 1 to 6: the upper limit, then
 // the base tax; then the allowance per exemption of each period; then the rate of each bracket.
@@ -16,4 +16,4 @@ extern const std::array<amount, withholding_number_count> withholding_numbers;
 
 void load_withholding_tables(withholding_tables& tables);
 
-}  // namespace morvane
+}  // namespace morvane::withhold

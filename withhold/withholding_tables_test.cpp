@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace morvane {
+namespace morvane::withhold {
 namespace {
 
 withholding_tables loaded() {
@@ -70,4 +70,4 @@ TEST(WithholdingTables, AllowanceIsAYearsExemptionSpreadOverThePeriods) {
 }
 
 }  // namespace
-}  // namespace morvane
+}  // namespace morvane::withhold

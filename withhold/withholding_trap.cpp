@@ -2,7 +2,7 @@
 
 #include "errors.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 namespace {
 
@@ -43,4 +43,4 @@ const error_trap goal_file_trap{{{error_code::file_not_found, "", trap_response:
                                  printer_out_of_paper},
                                 corrected_prompt};
 
-}  // namespace morvane
+}  // namespace morvane::withhold

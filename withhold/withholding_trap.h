@@ -5,7 +5,7 @@
 #include "trap.h"
 #include "trapped_printer.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 extern const error_trap withholding_trap;
 // A printed estimate's steps: at its first line a missing printer may be waited for or the
@@ -15,4 +15,4 @@ extern const printer_traps estimate_printer_traps;
 // the program asks for a goal instead.
 extern const error_trap goal_file_trap;
 
-}  // namespace morvane
+}  // namespace morvane::withhold

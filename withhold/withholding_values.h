@@ -7,7 +7,7 @@
 
 #include "amount.h"
 
-namespace morvane {
+namespace morvane::withhold {
 
 inline constexpr int pay_period_count = 8;
 inline constexpr int rate_set_count = 2;
@@ -55,4 +55,4 @@ struct withholding_values {
   amount accumulated_amount = 0;
 };
 
-}  // namespace morvane
+}  // namespace morvane::withhold
