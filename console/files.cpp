@@ -12,20 +12,18 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cfloat>
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <span>
 #include <system_error>
 #include <utility>
 
 #include "errors.h"
 #include "names.h"
-#include "number.h"
 #include "posix_io.h"
+#include "printed_line.h"
 #include "printer_device.h"
+#include "value_lines.h"
 
 namespace morvane {
 
@@ -34,54 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int highest_file_number = 15;
-constexpr std::string_view line_end = "\r\n";
 constexpr char form_feed = '\f';
-
-struct os_error_meaning {
-  int os_error;
-  int code;
-};
-
-// Disk steps: opening, creating, writing and replacing files in the directory.
-// A full disk is "too many files", the condition of the period nearest to it, so that the user
-// can make room and try again.
-constexpr os_error_meaning disk_errors[] = {
-    {ENOENT, error_code::file_not_found},    {EMFILE, error_code::too_many_files},
-    {ENFILE, error_code::too_many_files},    {ENOSPC, error_code::too_many_files},
-    {EDQUOT, error_code::too_many_files},    {EISDIR, error_code::not_a_file},
-    {EACCES, error_code::permission_denied}, {EPERM, error_code::permission_denied},
-    {EROFS, error_code::permission_denied},  {EIO, error_code::disk_not_ready},
-    {ENXIO, error_code::disk_not_ready},     {ENODEV, error_code::disk_not_ready},
-#ifdef ENOMEDIUM
-    {ENOMEDIUM, error_code::disk_not_ready},
-#endif
-};
-
-// Printer steps on a device (a character device, or a path under /dev/). What a printer's
-// conditions give:
-// - no printer: the device node is missing, its driver or port is absent, the USB printer is
-//   unplugged, or the user may not use it (ENOENT, ENODEV, ENXIO, EACCES, EPERM) -> 68;
-// - out of paper: the parallel port driver reports a paper-out status as ENOSPC -> 27;
-// - not on line: switched off, off line or in error (EIO), busy or not answering in time
-//   (EAGAIN, EBUSY, ETIMEDOUT), or a reader that went away (EPIPE) -> 24;
-// - anything else -> 57.
-// A printer command that cannot be started gives 68; one that fails, stops reading or does not
-// finish in time gives 24.
-constexpr os_error_meaning printer_errors[] = {
-    {ENOENT, error_code::device_unavailable}, {ENODEV, error_code::device_unavailable},
-    {ENXIO, error_code::device_unavailable},  {EACCES, error_code::device_unavailable},
-    {EPERM, error_code::device_unavailable},  {ENOSPC, error_code::out_of_paper},
-    {EIO, error_code::device_timeout},        {EAGAIN, error_code::device_timeout},
-    {EBUSY, error_code::device_timeout},      {ETIMEDOUT, error_code::device_timeout},
-    {EPIPE, error_code::device_timeout},
-};
-
-int code_in(std::span<const os_error_meaning> table, int os_error) {
-  for (const os_error_meaning& known : table) {
-    if (known.os_error == os_error) return known.code;
-  }
-  return error_code::device_io_error;
-}
 
 [[noreturn]] void fail(int code, std::string_view subject) {
   throw file_failure(code, std::string(subject));
@@ -108,172 +59,7 @@ void sync_directory(const fs::path& directory) {
   ::close(descriptor);
 }
 
-// Where the values of an input file stand between reads.
-struct read_position {
-  std::size_t at = 0;
-  bool after_comma = false;  // a field follows even if the line or the file ends
-};
-
-struct field {
-  std::string text;
-  bool quoted = false;
-};
-
-bool is_blank(char character) {
-  return character == ' ' || character == '\t';
-}
-
-std::size_t line_end_length(std::string_view text, std::size_t at) {
-  if (at >= text.size()) return 0;
-  if (text[at] == '\n') return 1;
-  if (text[at] == '\r') return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
-  return 0;
-}
-
-bool ends_field(std::string_view text, std::size_t at) {
-  return at >= text.size() || text[at] == ',' || line_end_length(text, at) > 0;
-}
-
-// The next value of the file, or nothing when no value is left. Lines that hold no value are
-// passed over; after a comma there is always a value, if only an empty one.
-std::optional<field> next_field(std::string_view text, read_position& position) {
-  std::size_t at = position.at;
-  if (!position.after_comma) {
-    for (;;) {
-      while (at < text.size() && is_blank(text[at])) ++at;
-      const std::size_t ending = line_end_length(text, at);
-      if (ending == 0) break;
-      at += ending;
-    }
-    if (at >= text.size()) return std::nullopt;
-  }
-  while (at < text.size() && is_blank(text[at])) ++at;
-  field value;
-  if (at < text.size() && text[at] == '"') {
-    const std::size_t start = ++at;
-    while (at < text.size() && text[at] != '"' && line_end_length(text, at) == 0) ++at;
-    value.text = text.substr(start, at - start);
-    value.quoted = true;
-    // What follows the closing quote up to the separator is no part of the value.
-    while (!ends_field(text, at)) ++at;
-  } else {
-    const std::size_t start = at;
-    while (!ends_field(text, at)) ++at;
-    std::size_t end = at;
-    while (end > start && is_blank(text[end - 1])) --end;
-    value.text = text.substr(start, end - start);
-  }
-  position.after_comma = at < text.size() && text[at] == ',';
-  position.at = position.after_comma ? at + 1 : at + line_end_length(text, at);
-  return value;
-}
-
-std::optional<amount> number_in(const field& value) {
-  if (value.quoted) return std::nullopt;
-  std::string_view digits = value.text;
-  if (digits.empty()) return 0.0f;
-  if (digits.front() == '+') {
-    digits.remove_prefix(1);
-    if (!digits.empty() && digits.front() == '-') return std::nullopt;
-  }
-  double number = 0;
-  const char* const last = digits.data() + digits.size();
-  const auto [stop, failure] = std::from_chars(digits.data(), last, number);
-  if (failure != std::errc{} || stop != last || !std::isfinite(number) ||
-      std::fabs(number) > FLT_MAX) {
-    return std::nullopt;
-  }
-  return static_cast<amount>(number);
-}
-
-std::string values_line(const std::vector<file_value>& values) {
-  std::string line;
-  for (std::size_t index = 0; index < values.size(); ++index) {
-    const file_value& value = values[index];
-    if (index > 0) line += ',';
-    if (const std::string* text = std::get_if<std::string>(&value)) {
-      // The format has no way to hold a double quote inside a text.
-      std::string kept = *text;
-      std::replace(kept.begin(), kept.end(), '"', '\'');
-      line += '"' + kept + '"';
-    } else {
-      line += value_text(std::get<amount>(value));
-    }
-  }
-  return line += line_end;
-}
-
-int current_column(std::string_view line) {
-  const std::size_t last_end = line.rfind('\n');
-  const std::size_t start = last_end == std::string_view::npos ? 0 : last_end + 1;
-  return static_cast<int>(line.size() - start) + 1;
-}
-
-// `line` with the items added, as print_items lays them out.
-std::string line_with(std::string line, const std::vector<item>& items) {
-  for (const item& printed : items) {
-    if (const tab_to* tab = std::get_if<tab_to>(&printed)) {
-      const int column = std::max(tab->column, 1);
-      const int at = current_column(line);
-      if (at > column) {
-        line += line_end;
-        line.append(column - 1, ' ');
-      } else {
-        line.append(column - at, ' ');
-      }
-    } else {
-      line += item_text(printed);
-    }
-  }
-  return line;
-}
-
 }  // namespace
-
-int disk_error_code(int os_error) {
-  return code_in(disk_errors, os_error);
-}
-
-int printer_error_code(int os_error) {
-  return code_in(printer_errors, os_error);
-}
-
-printer_setting printer_setting::from_environment() {
-  const char* setting = std::getenv("MORVANE_PRINTER");
-  printer_setting parsed = parse(setting == nullptr ? "" : setting);
-  // Whole seconds from 1 to an hour; anything else keeps the standard patience.
-  if (const char* wait = std::getenv("MORVANE_PRINTER_WAIT")) {
-    const std::string_view seconds(wait);
-    int value = 0;
-    const auto [stop, failure] =
-        std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
-    if (failure == std::errc{} && stop == seconds.data() + seconds.size() && value >= 1 &&
-        value <= 3600) {
-      parsed.patience = std::chrono::seconds(value);
-    }
-  }
-  return parsed;
-}
-
-printer_setting printer_setting::parse(std::string_view setting) {
-  printer_setting parsed;
-  parsed.configured = setting.empty() ? "lpt1.prn" : setting;
-  if (setting.empty()) {
-    parsed.path = "lpt1.prn";
-  } else if (setting.front() == '|') {
-    parsed.how = kind::command;
-    std::size_t at = 1;
-    while (at < setting.size()) {
-      while (at < setting.size() && is_blank(setting[at])) ++at;
-      const std::size_t start = at;
-      while (at < setting.size() && !is_blank(setting[at])) ++at;
-      if (at > start) parsed.command.emplace_back(setting.substr(start, at - start));
-    }
-  } else {
-    parsed.path = setting;
-  }
-  return parsed;
-}
 
 struct files::open_file_state {
   enum class use { input, output, append, device };

@@ -14,6 +14,7 @@
 
 #include "amount.h"
 #include "items.h"
+#include "os_errors.h"
 
 namespace morvane {
 
@@ -55,11 +56,6 @@ struct printer_setting {
   static printer_setting from_environment();
   static printer_setting parse(std::string_view setting);
 };
-
-// The program-visible code of an operating system error in a step on a disk file.
-int disk_error_code(int os_error);
-// The program-visible code of an operating system error in a step on the printer device.
-int printer_error_code(int os_error);
 
 class printer_device;
 

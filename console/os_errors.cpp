@@ -1,0 +1,70 @@
+// What the programs' traps see of an operating system error: one table for steps on disk
+// files, one for steps on a printer device, each mapping an errno to a program-visible code.
+#include "os_errors.h"
+
+#include <cerrno>
+#include <span>
+
+#include "errors.h"
+
+namespace morvane {
+
+namespace {
+
+struct os_error_meaning {
+  int os_error;
+  int code;
+};
+
+// Disk steps: opening, creating, writing and replacing files in the directory.
+// A full disk is "too many files", the condition of the period nearest to it, so that the user
+// can make room and try again.
+constexpr os_error_meaning disk_errors[] = {
+    {ENOENT, error_code::file_not_found},    {EMFILE, error_code::too_many_files},
+    {ENFILE, error_code::too_many_files},    {ENOSPC, error_code::too_many_files},
+    {EDQUOT, error_code::too_many_files},    {EISDIR, error_code::not_a_file},
+    {EACCES, error_code::permission_denied}, {EPERM, error_code::permission_denied},
+    {EROFS, error_code::permission_denied},  {EIO, error_code::disk_not_ready},
+    {ENXIO, error_code::disk_not_ready},     {ENODEV, error_code::disk_not_ready},
+#ifdef ENOMEDIUM
+    {ENOMEDIUM, error_code::disk_not_ready},
+#endif
+};
+
+// Printer steps on a device (a character device, or a path under /dev/). What a printer's
+// conditions give:
+// - no printer: the device node is missing, its driver or port is absent, the USB printer is
+//   unplugged, or the user may not use it (ENOENT, ENODEV, ENXIO, EACCES, EPERM) -> 68;
+// - out of paper: the parallel port driver reports a paper-out status as ENOSPC -> 27;
+// - not on line: switched off, off line or in error (EIO), busy or not answering in time
+//   (EAGAIN, EBUSY, ETIMEDOUT), or a reader that went away (EPIPE) -> 24;
+// - anything else -> 57.
+// A printer command that cannot be started gives 68; one that fails, stops reading or does not
+// finish in time gives 24.
+constexpr os_error_meaning printer_errors[] = {
+    {ENOENT, error_code::device_unavailable}, {ENODEV, error_code::device_unavailable},
+    {ENXIO, error_code::device_unavailable},  {EACCES, error_code::device_unavailable},
+    {EPERM, error_code::device_unavailable},  {ENOSPC, error_code::out_of_paper},
+    {EIO, error_code::device_timeout},        {EAGAIN, error_code::device_timeout},
+    {EBUSY, error_code::device_timeout},      {ETIMEDOUT, error_code::device_timeout},
+    {EPIPE, error_code::device_timeout},
+};
+
+int code_in(std::span<const os_error_meaning> table, int os_error) {
+  for (const os_error_meaning& known : table) {
+    if (known.os_error == os_error) return known.code;
+  }
+  return error_code::device_io_error;
+}
+
+}  // namespace
+
+int disk_error_code(int os_error) {
+  return code_in(disk_errors, os_error);
+}
+
+int printer_error_code(int os_error) {
+  return code_in(printer_errors, os_error);
+}
+
+}  // namespace morvane
