@@ -1,6 +1,7 @@
 #include "withholding_trap.h"
 
 #include "errors.h"
+#include "trap_cases.h"
 
 namespace morvane::withhold {
 
@@ -9,26 +10,22 @@ namespace {
 // Without the dots of the other programs' prompt.
 constexpr std::string_view corrected_prompt = "Press enter when corrected";
 
-constexpr trap_case write_protected{error_code::permission_denied,
-                                    "The diskette is write protected!         "};
 constexpr trap_case drive_not_ready{error_code::disk_not_ready,
                                     "Disk drive is not ready - is the door closed?"};
 constexpr trap_case printer_off_line{error_code::device_timeout,
                                      "Is the printer off-line?                 "};
 constexpr trap_case printer_out_of_paper{error_code::out_of_paper,
                                          "Is the printer out of paper?             "};
-constexpr trap_case no_printer{error_code::device_unavailable,
-                               "No printer is available? (A to abort)    ",
-                               trap_response::retry_or_abort};
 
 }  // namespace
 
 const error_trap withholding_trap{
-    {write_protected, drive_not_ready, printer_off_line, printer_out_of_paper}, corrected_prompt};
-
-const error_trap first_printed_line_trap{
-    {write_protected, drive_not_ready, printer_off_line, printer_out_of_paper, no_printer},
+    {write_protected_case, drive_not_ready, printer_off_line, printer_out_of_paper},
     corrected_prompt};
+
+const error_trap first_printed_line_trap{{write_protected_case, drive_not_ready, printer_off_line,
+                                          printer_out_of_paper, no_printer_case},
+                                         corrected_prompt};
 
 const printer_traps estimate_printer_traps{first_printed_line_trap, withholding_trap};
 
@@ -37,7 +34,7 @@ const error_trap goal_file_trap{{{error_code::file_not_found, "", trap_response:
                                  {error_code::not_a_file, "", trap_response::resume},
                                  {error_code::type_mismatch, "", trap_response::resume},
                                  {error_code::input_past_end, "", trap_response::resume},
-                                 write_protected,
+                                 write_protected_case,
                                  drive_not_ready,
                                  printer_off_line,
                                  printer_out_of_paper},
