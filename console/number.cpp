@@ -3,8 +3,11 @@
 #include "number.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cerrno>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -27,11 +30,13 @@ struct decimal_digits {
 decimal_digits exact_magnitude(amount value) {
   char buffer[64 + exact_float_decimals];
   const double magnitude = std::fabs(static_cast<double>(value));
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                    std::chars_format::fixed, exact_float_decimals);
-  const std::string text(buffer, result.ptr);
-  const auto point = text.find('.');
-  decimal_digits digits{text.substr(0, point), text.substr(point + 1)};
+  // The C library prints the exact expansion; its point is the locale's, so the digits are
+  // taken from either side of it rather than split at a '.'.
+  const int length = std::snprintf(buffer, sizeof buffer, "%.*f", exact_float_decimals, magnitude);
+  const std::string_view text(buffer, static_cast<std::size_t>(length));
+  const std::size_t whole_length = std::min(text.find_first_not_of("0123456789"), text.size());
+  decimal_digits digits{std::string(text.substr(0, whole_length)),
+                        std::string(text.substr(text.size() - exact_float_decimals))};
   digits.whole.erase(0, digits.whole.find_first_not_of('0'));
   return digits;
 }
@@ -88,6 +93,41 @@ std::string significant_text(amount value) {
 
 }  // namespace
 
+std::optional<decimal_reading> read_decimal(std::string_view text) {
+  std::size_t at = 0;
+  const auto digits_from = [&](std::size_t from) {
+    while (at < text.size() && is_digit(text[at])) ++at;
+    return at - from;
+  };
+  if (at < text.size() && text[at] == '-') ++at;
+  std::size_t digits = digits_from(at);
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    digits += digits_from(at);
+  }
+  if (digits == 0) return std::nullopt;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    if (digits_from(at) == 0) return std::nullopt;
+  }
+  if (at != text.size()) return std::nullopt;
+
+  // strtod reads the point of the locale: the text is given in that form.
+  std::string in_locale(text);
+  const char* const point = std::localeconv()->decimal_point;
+  if (const std::size_t found = in_locale.find('.'); found != std::string::npos) {
+    in_locale.replace(found, 1, point);
+  }
+  errno = 0;
+  char* end = nullptr;
+  const double value = std::strtod(in_locale.c_str(), &end);
+  // Like a value that underflows to nothing, one that overflows is out of range; a subnormal
+  // value is still a value.
+  if (std::isinf(value) || (errno == ERANGE && value == 0)) return decimal_reading{0, false};
+  return decimal_reading{value, true};
+}
+
 double text_to_number(std::string_view text) {
   if (text.find(',') != std::string_view::npos) return 0;
   std::size_t at = text.find_first_not_of(' ');
@@ -106,12 +146,10 @@ double text_to_number(std::string_view text) {
   }
   if (at == start) return 0;
 
-  const char* first = text.data() + start;
-  const char* last = text.data() + at;
-  double value = 0;
-  const auto result = std::from_chars(first, last, value, std::chars_format::fixed);
+  const std::optional<decimal_reading> read = read_decimal(text.substr(start, at - start));
+  double value = read ? read->value : 0;
   const double largest = std::numeric_limits<amount>::max();
-  if (result.ec == std::errc::result_out_of_range) {
+  if (read && !read->in_range) {
     // Too many digits before the point overflow; only a tiny fraction underflows.
     const bool has_whole =
         text.substr(start, whole_end - start).find_first_not_of('0') != std::string_view::npos;

@@ -1,6 +1,7 @@
 // Conversions between typed or stored texts and numbers.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,16 @@ namespace morvane {
 // does not begin (after blanks) with a sign, digits or a decimal point. The value is returned as
 // read, in double precision, and always lies within the range of an amount.
 double text_to_number(std::string_view text);
+
+// A decimal number as the files and answers write it: an optional "-", digits with an optional
+// point, and an optional exponent ("-12.5", "1e5"), read to the nearest double whatever the
+// locale. Nothing unless the whole text is such a number; `in_range` is false when it is too
+// large or too small for a double (its value is then 0).
+struct decimal_reading {
+  double value = 0;
+  bool in_range = true;
+};
+std::optional<decimal_reading> read_decimal(std::string_view text);
 
 // The nearest whole number; an exact half goes away from zero.
 double round_to_integer(double value);

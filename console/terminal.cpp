@@ -399,7 +399,8 @@ void terminal_console::hand_over(const std::string& program) {
   const sigset_t signals = ending_signals();
   sigset_t signals_before;
   sigprocmask(SIG_BLOCK, &signals, &signals_before);
-  const std::string name = path.filename().string();
+  // Started by its full path, so that it finds its folder the same way on every system.
+  const std::string name = path.string();
   char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
   ::execv(path.c_str(), arguments);
   sigprocmask(SIG_SETMASK, &signals_before, nullptr);

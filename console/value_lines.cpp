@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
 #include "number.h"
 
@@ -72,14 +70,9 @@ std::optional<amount> number_in(const field& value) {
     digits.remove_prefix(1);
     if (!digits.empty() && digits.front() == '-') return std::nullopt;
   }
-  double number = 0;
-  const char* const last = digits.data() + digits.size();
-  const auto [stop, failure] = std::from_chars(digits.data(), last, number);
-  if (failure != std::errc{} || stop != last || !std::isfinite(number) ||
-      std::fabs(number) > FLT_MAX) {
-    return std::nullopt;
-  }
-  return static_cast<amount>(number);
+  const std::optional<decimal_reading> number = read_decimal(digits);
+  if (!number || !number->in_range || std::fabs(number->value) > FLT_MAX) return std::nullopt;
+  return static_cast<amount>(number->value);
 }
 
 std::string values_line(const std::vector<file_value>& values) {
