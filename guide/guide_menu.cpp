@@ -4,15 +4,23 @@
 
 namespace morvane::guide {
 
+namespace {
+
+const menu_form guide_menu_form{
+    .shows_suite_title = true,
+    .prompt_row = 20,
+    .lowest = 1,
+    .lowest_allowed = true,
+    .refusal = {22, 22, "Please enter a number from the menu!"},
+    .prompt_clear_column = 27,
+    .clearing =
+        {{12, 18, 61}, {14, 20, 59}, {15, 20, 59}, {16, 20, 59}, {17, 20, 59}, {22, 22, 57}},
+};
+
+}  // namespace
+
 amount guide_menu(console& screen) {
-  menu_form form;
-  form.prompt_row = 20;
-  form.lowest = 1;
-  form.refusal = {22, 22, "Please enter a number from the menu!"};
-  form.prompt_clear_column = 27;
-  form.clearing = {{12, 18, 61}, {14, 20, 59}, {15, 20, 59},
-                   {16, 20, 59}, {17, 20, 59}, {22, 22, 57}};
-  return selection_menu(screen, form);
+  return selection_menu(screen, guide_menu_form);
 }
 
 }  // namespace morvane::guide

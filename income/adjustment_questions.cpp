@@ -44,7 +44,7 @@ const std::array<adjustment_question, 3> adjustment_questions{{
      &adjustment_values::alimony_paid},
 }};
 
-const question_entry ira_gate{
+const question ira_gate{
     .prompt = "Do you plan to make IRA contributions? <Yes>:",
     .prompt_column = 18,
     .answer_column = 64,
@@ -61,7 +61,7 @@ const question_entry ira_gate{
               "deduction from your answers."}},
 };
 
-const question_entry separate_iras_question{
+const question separate_iras_question{
     .prompt = "Will you and your spouse have separate IRA's? <Yes>: ",
     .prompt_column = 13,
     .answer_column = 66,
@@ -69,7 +69,7 @@ const question_entry separate_iras_question{
     .clear_column = 10,
 };
 
-const question_entry spousal_ira_question{
+const question spousal_ira_question{
     .prompt = "Will you make an IRA payment for a `nonworking' spouse? <Yes>: ",
     .prompt_column = 8,
     .answer_column = 71,

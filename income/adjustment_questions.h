@@ -6,20 +6,20 @@
 #include <string_view>
 
 #include "estimate_values.h"
-#include "question_entry.h"
+#include "question.h"
 
 namespace morvane::income {
 
 struct adjustment_question {
-  question_entry asked;
+  question asked;
   amount adjustment_values::*item;
 };
 
 extern const std::array<adjustment_question, 3> adjustment_questions;
-extern const question_entry ira_gate;
+extern const question ira_gate;
 // Asked on a joint return; the answer follows the prompt directly and "?" has no help.
-extern const question_entry separate_iras_question;
-extern const question_entry spousal_ira_question;
+extern const question separate_iras_question;
+extern const question spousal_ira_question;
 
 inline constexpr std::string_view planned_ira_prompt =
     "Enter the total IRA contributions you plan to make for 1987 <0>:";

@@ -44,9 +44,9 @@ void work_out_ira_maximum(const estimate_values& estimate, adjustment_values& ad
 // A married couple may have two IRAs, one, or one with a spousal IRA.
 void ask_couples_iras(console& screen, const estimate_values& estimate,
                       adjustment_values& adjustments) {
-  adjustments.separate_iras_answer = ask(screen, separate_iras_question);
+  adjustments.separate_iras_answer = question_step(screen, separate_iras_question);
   if (is_yes_answer(adjustments.separate_iras_answer)) return;
-  adjustments.spousal_ira_answer = ask(screen, spousal_ira_question);
+  adjustments.spousal_ira_answer = question_step(screen, spousal_ira_question);
   if (!is_yes_answer(adjustments.spousal_ira_answer)) {
     adjustments.ira_maximum = adjustments.ira_maximum * 0.5f;
   } else if (estimate.filing.pension_covered == 0 || adjustments.ira_income < 40001) {
@@ -148,11 +148,11 @@ void ask_adjustments_section(console& screen, estimate_values& estimate) {
   show_panel_marker(screen, panel_row::total_income, finished_marker);
   show_panel_marker(screen, panel_row::adjustments, asking_marker);
   for (const adjustment_question& asked : adjustment_questions) {
-    adjustments.*asked.item = amount_answer(ask(screen, asked.asked));
+    adjustments.*asked.item = amount_answer(question_step(screen, asked.asked));
     adjustments.adjustments_total = adjustments.adjustments_total + adjustments.*asked.item;
     show_panel_amount(screen, panel_row::adjustments, adjustments.adjustments_total);
   }
-  if (!is_no_answer(ask(screen, ira_gate))) {
+  if (!is_no_answer(question_step(screen, ira_gate))) {
     work_out_ira_maximum(estimate, adjustments);
     if (is_joint(estimate)) ask_couples_iras(screen, estimate, adjustments);
     ask_planned_contribution(screen, adjustments);

@@ -2,7 +2,7 @@
 
 namespace morvane::income {
 
-const question_entry care_question{
+const question care_question{
     .prompt = "Do you pay for child or dependent care while you work? <No>:",
     .prompt_column = 10,
     .answer_column = 71,
@@ -19,7 +19,7 @@ const question_entry care_question{
               "Answer Yes to work out the credit."}},
 };
 
-const question_entry care_dependents_question{
+const question care_dependents_question{
     .prompt = "Enter the number of dependents the credit is based on <1>:",
     .prompt_column = 10,
     .answer_column = 69,
@@ -34,7 +34,7 @@ const question_entry care_dependents_question{
               "20% of the expenses."}},
 };
 
-const question_entry care_expenses_question{
+const question care_expenses_question{
     .prompt = "Enter the amount of employment related expenses <0>:",
     .prompt_column = 14,
     .answer_column = 67,
@@ -49,7 +49,7 @@ const question_entry care_expenses_question{
               "do not qualify."}},
 };
 
-const question_entry elderly_question{
+const question elderly_question{
     .prompt = "Do you qualify for the Elderly & Disabled tax credit? <No>:",
     .prompt_column = 10,
     .answer_column = 70,
@@ -63,7 +63,7 @@ const question_entry elderly_question{
               "IRS Schedule R to work the credit out, and enter it at", "the next question."}},
 };
 
-const question_entry elderly_amount_question{
+const question elderly_amount_question{
     .prompt = "Enter the amount of the Elderly and Disabled tax credit <0>:",
     .prompt_column = 10,
     .answer_column = 71,
@@ -78,7 +78,7 @@ const question_entry elderly_amount_question{
     .prompt_again_after_help = true,
 };
 
-const question_entry other_credits_question{
+const question other_credits_question{
     .prompt = "Do you qualify for other income tax credits? <No>:",
     .prompt_column = 14,
     .answer_column = 65,
@@ -96,7 +96,7 @@ const question_entry other_credits_question{
               "income that is also taxed here.", "Answer Yes to enter your credits."}},
 };
 
-const question_entry other_credits_amount_question{
+const question other_credits_amount_question{
     .prompt = "Enter the amount of all other credits for which you qualify? <0>:",
     .prompt_column = 4,
     .answer_column = 70,

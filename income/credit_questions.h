@@ -2,16 +2,16 @@
 // disabled credit and the other credits.
 #pragma once
 
-#include "question_entry.h"
+#include "question.h"
 
 namespace morvane::income {
 
-extern const question_entry care_question;
-extern const question_entry care_dependents_question;
-extern const question_entry care_expenses_question;
-extern const question_entry elderly_question;
-extern const question_entry elderly_amount_question;
-extern const question_entry other_credits_question;
-extern const question_entry other_credits_amount_question;
+extern const question care_question;
+extern const question care_dependents_question;
+extern const question care_expenses_question;
+extern const question elderly_question;
+extern const question elderly_amount_question;
+extern const question other_credits_question;
+extern const question other_credits_amount_question;
 
 }  // namespace morvane::income

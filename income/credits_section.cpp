@@ -36,8 +36,8 @@ amount care_expense_ceiling(amount dependents) {
 
 void take_care_credit(console& screen, estimate_values& estimate, amount& care_credit_rate) {
   credit_values& credits = estimate.credits;
-  credits.care_dependents = amount_answer(ask(screen, care_dependents_question));
-  credits.care_expenses = amount_answer(ask(screen, care_expenses_question));
+  credits.care_dependents = amount_answer(question_step(screen, care_dependents_question));
+  credits.care_expenses = amount_answer(question_step(screen, care_expenses_question));
   credits.care_expense_limit = care_expense_ceiling(credits.care_dependents);
   if (credits.care_expenses < credits.care_expense_limit) {
     credits.care_expense_limit = credits.care_expenses;
@@ -89,7 +89,7 @@ amount limited_to_goal(console& screen, amount credit, amount goal_tax,
 
 void take_elderly_credit(console& screen, estimate_values& estimate) {
   credit_values& credits = estimate.credits;
-  credits.elderly_credit = amount_answer(ask(screen, elderly_amount_question));
+  credits.elderly_credit = amount_answer(question_step(screen, elderly_amount_question));
   credits.elderly_credit =
       limited_to_goal(screen, credits.elderly_credit, estimate.goal_tax, elderly_messages);
   estimate.goal_tax = estimate.goal_tax - credits.elderly_credit;
@@ -104,7 +104,7 @@ void take_elderly_credit(console& screen, estimate_values& estimate) {
 // The goal so lowered is shown by the next section as its first step.
 void take_other_credits(console& screen, estimate_values& estimate) {
   credit_values& credits = estimate.credits;
-  credits.other_credits = amount_answer(ask(screen, other_credits_amount_question));
+  credits.other_credits = amount_answer(question_step(screen, other_credits_amount_question));
   credits.other_credits =
       limited_to_goal(screen, credits.other_credits, estimate.goal_tax, other_credit_messages);
   screen.show_at(13, 21, adjusting_message);
@@ -119,11 +119,12 @@ void take_other_credits(console& screen, estimate_values& estimate) {
 
 void ask_credits_section(console& screen, estimate_values& estimate, amount& care_credit_rate) {
   section_banner(screen, {"Preparing to accept Credits Against Tax Information.", 15, 13, 27});
-  if (!is_no_answer(ask(screen, care_question))) {
+  if (!is_no_answer(question_step(screen, care_question))) {
     take_care_credit(screen, estimate, care_credit_rate);
   }
-  if (!is_no_answer(ask(screen, elderly_question))) take_elderly_credit(screen, estimate);
-  if (!is_no_answer(ask(screen, other_credits_question))) take_other_credits(screen, estimate);
+  if (!is_no_answer(question_step(screen, elderly_question))) take_elderly_credit(screen, estimate);
+  if (!is_no_answer(question_step(screen, other_credits_question)))
+    take_other_credits(screen, estimate);
 }
 
 }  // namespace morvane::income

@@ -2,7 +2,7 @@
 
 namespace morvane::income {
 
-const question_entry filing_status_question{
+const question filing_status_question{
     .prompt = "Enter the filing status you will use on your 1987 return:",
     .prompt_column = 10,
     .answer_column = 68,
@@ -14,21 +14,24 @@ const question_entry filing_status_question{
               "benefit.  A qualifying widow(er) may claim the deceased spouse in the",
               "year of death, and may use the joint rates for the next two years if",
               "not remarried and keeping dependent children."}},
-};
-
-const std::array<std::string_view, 5> filing_status_list{
-    "1. Single status.",
-    "2. Married filing a joint status.",
-    "3. Head of household status.",
-    "4. Married filing separate returns.",
-    "5. Qualifying Widow(er).",
+    .list = {"1. Single status.", "2. Married filing a joint status.",
+             "3. Head of household status.", "4. Married filing separate returns.",
+             "5. Qualifying Widow(er)."},
+    .check =
+        answer_check{1,
+                     5,
+                     true,
+                     true,
+                     {{20, 10, "Please enter the MENU number that matches your filing status!"}}},
+    // The status lines are blanked by their own lengths, the rest of the list area in full.
+    .clear_after =
+        {{14, 10, 17}, {15, 10, 33}, {16, 10, 28}, {17, 10, 69}, {18, 10, 69}, {20, 10, 69}},
 };
 
 namespace {
 
-constexpr std::string_view age_prompt = "Will you be 65 or older by the end of 1987? <No>: ";
-constexpr std::string_view blind_prompt =
-    "Will you qualify as legally blind for income tax purposes? <No>: ";
+constexpr char age_prompt[] = "Will you be 65 or older by the end of 1987? <No>: ";
+constexpr char blind_prompt[] = "Will you qualify as legally blind for income tax purposes? <No>: ";
 
 }  // namespace
 
@@ -117,12 +120,12 @@ const std::array<allowance_question, 2> other_allowance_questions{{
 
 namespace {
 
-constexpr std::string_view dependents_prompt =
+constexpr char dependents_prompt[] =
     "Including yourself, how many dependents will you claim on your return: ";
 
 }  // namespace
 
-const question_entry joint_dependents_question{
+const question joint_dependents_question{
     .prompt = dependents_prompt,
     .prompt_column = 4,
     .answer_column = 75,
@@ -134,7 +137,7 @@ const question_entry joint_dependents_question{
               "a $1900 deduction for each exemption claimed. "}},
 };
 
-const question_entry other_dependents_question{
+const question other_dependents_question{
     .prompt = dependents_prompt,
     .prompt_column = 4,
     .answer_column = 75,
@@ -152,7 +155,7 @@ const std::array<std::string_view, 3> dependents_warning{
     "for each other dependent you can claim on your return.",
 };
 
-const question_entry couple_pension_question{
+const question couple_pension_question{
     .prompt = "Are you or your spouse covered by a company pension plan? <No>: ",
     .prompt_column = 8,
     .answer_column = 72,
@@ -166,7 +169,7 @@ const question_entry couple_pension_question{
               "by a plan where he or she works."}},
 };
 
-const question_entry pension_question{
+const question pension_question{
     .prompt = "Are you covered by a company pension plan? <No>: ",
     .prompt_column = 15,
     .answer_column = 64,

@@ -6,14 +6,11 @@
 #include <string_view>
 
 #include "estimate_values.h"
-#include "question_entry.h"
+#include "question.h"
 
 namespace morvane::income {
 
-extern const question_entry filing_status_question;
-extern const std::array<std::string_view, 5> filing_status_list;
-inline constexpr std::string_view filing_status_refusal =
-    "Please enter the MENU number that matches your filing status!";
+extern const question filing_status_question;
 
 // Which answers to an age or blindness question count as yes.
 enum class yes_rule {
@@ -22,7 +19,7 @@ enum class yes_rule {
 };
 
 struct allowance_question {
-  question_entry asked;
+  question asked;
   yes_rule counts_as_yes;
   amount filing_values::*allowance;  // set when the answer counts as yes
 };
@@ -33,12 +30,12 @@ extern const std::array<allowance_question, 4> joint_allowance_questions;
 extern const std::array<allowance_question, 2> other_allowance_questions;
 
 // The dependents question; its help differs on a joint return.
-extern const question_entry joint_dependents_question;
-extern const question_entry other_dependents_question;
+extern const question joint_dependents_question;
+extern const question other_dependents_question;
 extern const std::array<std::string_view, 3> dependents_warning;
 
 // The pension question for a married couple, and for everyone else.
-extern const question_entry couple_pension_question;
-extern const question_entry pension_question;
+extern const question couple_pension_question;
+extern const question pension_question;
 
 }  // namespace morvane::income

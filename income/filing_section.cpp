@@ -18,13 +18,7 @@ bool is_joint(const filing_values& filing) {
 }
 
 amount ask_filing_status(console& screen) {
-  question asked = build_question(filing_status_question);
-  asked.list.assign(filing_status_list.begin(), filing_status_list.end());
-  asked.check = answer_check{1, 5, true, true, {{20, 10, std::string(filing_status_refusal)}}};
-  // The status lines are blanked by their own lengths, the rest of the list area in full.
-  asked.clear_after = {{14, 10, 17}, {15, 10, 33}, {16, 10, 28},
-                       {17, 10, 69}, {18, 10, 69}, {20, 10, 69}};
-  return amount_answer(question_step(screen, asked));
+  return amount_answer(question_step(screen, filing_status_question));
 }
 
 bool counts_as_yes(yes_rule rule, const std::string& answer) {
@@ -34,14 +28,15 @@ bool counts_as_yes(yes_rule rule, const std::string& answer) {
 void ask_allowances(console& screen, filing_values& filing) {
   if (is_joint(filing)) {
     for (const allowance_question& each : joint_allowance_questions) {
-      if (counts_as_yes(each.counts_as_yes, ask(screen, each.asked))) filing.*each.allowance = 600;
+      if (counts_as_yes(each.counts_as_yes, question_step(screen, each.asked)))
+        filing.*each.allowance = 600;
     }
     return;
   }
   const bool married_rate = filing.filing_status == 5 || filing.filing_status == 4;
   const amount allowance = married_rate ? 600.0f : 750.0f;
   for (const allowance_question& each : other_allowance_questions) {
-    if (counts_as_yes(each.counts_as_yes, ask(screen, each.asked))) {
+    if (counts_as_yes(each.counts_as_yes, question_step(screen, each.asked))) {
       filing.*each.allowance = allowance;
     }
   }
@@ -53,9 +48,7 @@ void clear_warning_rows(console& screen) {
 
 // A count of 0 or less is met with a warning whose pause may itself take the count.
 amount ask_dependents(console& screen, const filing_values& filing) {
-  const question_entry& entry =
-      is_joint(filing) ? joint_dependents_question : other_dependents_question;
-  const question asked = build_question(entry);
+  const question& asked = is_joint(filing) ? joint_dependents_question : other_dependents_question;
   screen.show_at(question_row, asked.prompt_column, asked.prompt);
   for (;;) {
     screen.move_cursor(question_row, asked.answer_column);
@@ -154,7 +147,7 @@ void ask_filing_section(console& screen, estimate_values& estimate) {
   filing.dependents = ask_dependents(screen, filing);
   const bool couple = filing.filing_status == 4 || filing.filing_status == 2;
   const std::string pension_answer =
-      ask(screen, couple ? couple_pension_question : pension_question);
+      question_step(screen, couple ? couple_pension_question : pension_question);
   filing.pension_covered = is_yes_answer(pension_answer) ? 1.0f : 0.0f;
   draw_filing_panel(screen, filing);
 

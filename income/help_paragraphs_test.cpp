@@ -14,18 +14,18 @@
 namespace morvane::income {
 namespace {
 
-std::vector<const question_entry*> every_question() {
-  std::vector<const question_entry*> all{&filing_status_question,
-                                         &joint_dependents_question,
-                                         &other_dependents_question,
-                                         &couple_pension_question,
-                                         &pension_question,
-                                         &other_income_gate,
-                                         &ira_gate,
-                                         &separate_iras_question,
-                                         &spousal_ira_question,
-                                         &itemize_gate,
-                                         &casualty_count_question.asked};
+std::vector<const question*> every_question() {
+  std::vector<const question*> all{&filing_status_question,
+                                   &joint_dependents_question,
+                                   &other_dependents_question,
+                                   &couple_pension_question,
+                                   &pension_question,
+                                   &other_income_gate,
+                                   &ira_gate,
+                                   &separate_iras_question,
+                                   &spousal_ira_question,
+                                   &itemize_gate,
+                                   &casualty_count_question.asked};
   for (const auto& each : joint_allowance_questions) all.push_back(&each.asked);
   for (const auto& each : other_allowance_questions) all.push_back(&each.asked);
   for (const auto& each : common_income_questions) all.push_back(&each.asked);
@@ -60,8 +60,8 @@ TEST(HelpParagraphs, FitTheirRowsAndLeaveRoomForThePause) {
   constexpr std::size_t widest_line = 75;
   constexpr std::size_t widest_before_pause = 49;  // columns 4 to 52
   constexpr std::size_t prompt_length = 23;        // "Press enter to continue"
-  for (const question_entry* asked : every_question()) {
-    const help_text& help = asked->help;
+  for (const question* asked : every_question()) {
+    const help_paragraph& help = asked->help;
     const std::string name(asked->prompt);
     if (help.lines.empty()) continue;
     ASSERT_LE(help.last_row, 23) << name;
@@ -88,7 +88,7 @@ TEST(HelpParagraphs, FitTheirRowsAndLeaveRoomForThePause) {
 
 // These paragraphs end with the pause at column 52, right after their last line.
 TEST(HelpParagraphs, PauseAtColumn52FollowsTheLastLine) {
-  for (const question_entry* asked :
+  for (const question* asked :
        {&taxpayer_self_employment_questions.earnings, &spouse_self_employment_questions.earnings,
         &ira_penalty_question}) {
     EXPECT_EQ(asked->help.pause, pause_place::after_text) << asked->prompt;

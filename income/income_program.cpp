@@ -10,19 +10,17 @@ namespace morvane::income {
 
 namespace {
 
-menu_form income_menu_form() {
-  menu_form form;
-  form.shows_suite_title = true;
-  form.prompt_row = 19;
-  // Any choice above 0 up to 4 is taken; fractions start a new estimate.
-  form.lowest = 0;
-  form.lowest_allowed = false;
-  form.refusal = {21, 20, "Please enter a number from the menu!"};
-  form.prompt_clear_column = 20;
-  form.clearing = {{12, 18, 61}, {14, 20, 59}, {15, 20, 59},
-                   {16, 20, 59}, {17, 20, 59}, {21, 20, 59}};
-  return form;
-}
+const menu_form income_menu_form{
+    .shows_suite_title = true,
+    .prompt_row = 19,
+    // Any choice above 0 up to 4 is taken; fractions start a new estimate.
+    .lowest = 0,
+    .lowest_allowed = false,
+    .refusal = {21, 20, "Please enter a number from the menu!"},
+    .prompt_clear_column = 20,
+    .clearing =
+        {{12, 18, 61}, {14, 20, 59}, {15, 20, 59}, {16, 20, 59}, {17, 20, 59}, {21, 20, 59}},
+};
 
 void hand_over_to(console& screen, files& disk, const std::string& program) {
   screen.show_at(question_row, 30, "Loading next program");
@@ -36,9 +34,8 @@ void run_income(console& screen, files& disk) {
   clear_span(screen, {question_row, 10, 69});
   income_program_values values;
   estimate_run(screen, disk, values);
-  const menu_form form = income_menu_form();
   for (;;) {
-    const amount choice = selection_menu(screen, form);
+    const amount choice = selection_menu(screen, income_menu_form);
     write_goal_file(screen, disk, values.estimate.goal_tax);
     if (choice == 1) hand_over_to(screen, disk, "MVGUIDE");
     if (choice == 3) hand_over_to(screen, disk, "MVWITHLD");

@@ -51,7 +51,7 @@ const std::array<income_question, 4> common_income_questions{{
      &income_items::state_refunds},
 }};
 
-const question_entry other_income_gate{
+const question other_income_gate{
     .prompt = "Do you have any other sources of income <No>:",
     .prompt_column = 15,
     .answer_column = 61,

@@ -6,17 +6,17 @@
 #include <string_view>
 
 #include "estimate_values.h"
-#include "question_entry.h"
+#include "question.h"
 
 namespace morvane::income {
 
 struct income_question {
-  question_entry asked;
+  question asked;
   amount income_items::*item;
 };
 
 extern const std::array<income_question, 4> common_income_questions;
-extern const question_entry other_income_gate;
+extern const question other_income_gate;
 extern const std::array<income_question, 12> other_income_questions;
 
 // Shown from row 14 when a net capital loss is limited; the pause stands alone on row 21.

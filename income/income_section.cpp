@@ -34,7 +34,7 @@ void announce_social_security_adjustment(console& screen) {
 }
 
 void ask_income_item(console& screen, const income_question& asked, income_items& income) {
-  const std::string answer = ask(screen, asked.asked);
+  const std::string answer = question_step(screen, asked.asked);
   income.*asked.item = amount_answer(answer);
   if (asked.item == &income_items::capital_gain) limit_capital_loss(screen, income);
   const bool benefits = asked.item == &income_items::social_security_benefits;
@@ -57,7 +57,7 @@ void ask_income_section(console& screen, estimate_values& estimate) {
   for (const income_question& asked : common_income_questions) {
     ask_income_item(screen, asked, income);
   }
-  if (!is_yes_answer(ask(screen, other_income_gate))) return;
+  if (!is_yes_answer(question_step(screen, other_income_gate))) return;
   for (const income_question& asked : other_income_questions) {
     ask_income_item(screen, asked, income);
   }

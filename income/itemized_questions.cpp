@@ -2,7 +2,7 @@
 
 namespace morvane::income {
 
-const question_entry itemize_gate{
+const question itemize_gate{
     .prompt = "Do you plan to itemize deductions? <Yes>: ",
     .prompt_column = 18,
     .answer_column = 60,

@@ -4,11 +4,11 @@
 
 #include <array>
 
-#include "question_entry.h"
+#include "question.h"
 
 namespace morvane::income {
 
-extern const question_entry itemize_gate;
+extern const question itemize_gate;
 
 // What an itemized answer is.
 enum class itemized_entry {
@@ -26,7 +26,7 @@ enum class itemized_entry {
 };
 
 struct itemized_question {
-  question_entry asked;
+  question asked;
   itemized_entry entry;
   // After the help, the table's heading and its rows 16 to this one are shown again (15: only
   // the heading).

@@ -89,11 +89,9 @@ void redraw_table(console& screen, const estimate_values& estimate, int last_row
 
 std::string ask_with_table(console& screen, const estimate_values& estimate,
                            const itemized_question& asked) {
-  question step = build_question(asked.asked);
-  step.after_help = [&estimate, &asked](console& shown) {
+  return question_step(screen, asked.asked, [&estimate, &asked](console& shown) {
     redraw_table(shown, estimate, asked.last_row_redrawn);
-  };
-  return question_step(screen, step);
+  });
 }
 
 void add_to_both_totals(itemized_values& items, amount value) {
@@ -231,7 +229,7 @@ void choose_deduction(console& screen, estimate_values& estimate) {
 
 void ask_itemized_section(console& screen, estimate_values& estimate) {
   section_banner(screen, {"Preparing to accept Itemized Deduction Information.", 15, 15, 29});
-  if (is_no_answer(ask(screen, itemize_gate))) {
+  if (is_no_answer(question_step(screen, itemize_gate))) {
     show_panel_marker(screen, panel_row::itemized_deductions, finished_marker);
     estimate.itemized.itemized_total = 0;
   } else {

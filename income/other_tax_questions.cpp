@@ -2,7 +2,7 @@
 
 namespace morvane::income {
 
-const question_entry self_employment_question{
+const question self_employment_question{
     .prompt = "it calculated and added to your other income taxes? <Yes>:",
     .prompt_column = 5,
     .answer_column = 69,
@@ -18,6 +18,7 @@ const question_entry self_employment_question{
               "Answer Yes to have the tax worked out."}},
     .row = 13,
     .first_line = "It appears that you will owe self-employment tax, do you wish",
+    .clear_after = {{12, 5, 74, true}},
 };
 
 namespace {
@@ -74,7 +75,7 @@ const self_employment_questions spouse_self_employment_questions{
                "Press Enter if there are none."}}},
 };
 
-const question_entry recapture_question{
+const question recapture_question{
     .prompt = "Do you have investment credits to recapture? <No>:",
     .prompt_column = 15,
     .answer_column = 66,
@@ -89,7 +90,7 @@ const question_entry recapture_question{
               "subject to recapture."}},
 };
 
-const question_entry recapture_amount_question{
+const question recapture_amount_question{
     .prompt = "Enter the amount of investment credit to recapture? <0>:",
     .prompt_column = 11,
     .answer_column = 70,
@@ -106,7 +107,7 @@ const question_entry recapture_amount_question{
 
 namespace {
 
-const help_text tips_gate_help{
+const help_paragraph tips_gate_help{
     14,
     17,
     pause_place::last_text_row,
@@ -114,7 +115,7 @@ const help_text tips_gate_help{
      "report them on your return and pay social security tax on them.  The",
      "program works out that tax for you.  If there are no unreported tips,", "just press Enter."}};
 
-const help_text tips_help{
+const help_paragraph tips_help{
     14,
     17,
     pause_place::last_text_row,
@@ -122,7 +123,7 @@ const help_text tips_help{
      "The other earnings subject to social security are asked next, so that",
      "social security is computed on no more than the 1987", "maximum of $43,800."}};
 
-const help_text tips_other_income_help{
+const help_paragraph tips_other_income_help{
     14,
     17,
     pause_place::last_text_row,
@@ -170,7 +171,7 @@ const tips_questions spouse_tips_questions{
      .help = tips_other_income_help},
 };
 
-const question_entry ira_penalty_question{
+const question ira_penalty_question{
     .prompt = "Do you owe any penalty taxes on your IRA's? <No>:",
     .prompt_column = 16,
     .answer_column = 66,
@@ -186,7 +187,7 @@ const question_entry ira_penalty_question{
               "these penalties.", "Answer Yes to add the penalty tax.              "}},
 };
 
-const question_entry ira_penalty_amount_question{
+const question ira_penalty_amount_question{
     .prompt = "Enter the amount of the IRA subject to tax <0>:",
     .prompt_column = 16,
     .answer_column = 64,
@@ -201,7 +202,7 @@ const question_entry ira_penalty_amount_question{
               "amount you enter to your tax."}},
 };
 
-const question_entry added_taxes_question{
+const question added_taxes_question{
     .prompt = "Do you wish to include other taxes in this estimate? <No>:",
     .prompt_column = 10,
     .answer_column = 69,
@@ -216,7 +217,7 @@ const question_entry added_taxes_question{
               "Answer Yes to add other taxes."}},
 };
 
-const question_entry added_taxes_amount_question{
+const question added_taxes_amount_question{
     .prompt = "Enter the amount of other taxes to add to this estimate <0>:",
     .prompt_column = 7,
     .answer_column = 68,

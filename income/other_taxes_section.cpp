@@ -61,8 +61,9 @@ void self_employment_tax(console& screen, estimate_values& estimate,
                          const self_employment_part& part) {
   other_tax_values& taxes = estimate.other_taxes;
   amount& earnings = taxes.*part.earnings;
-  earnings = amount_answer(ask(screen, part.asked.earnings));
-  if (has_amount(earnings)) taxes.*part.wages = amount_answer(ask(screen, part.asked.wages));
+  earnings = amount_answer(question_step(screen, part.asked.earnings));
+  if (has_amount(earnings))
+    taxes.*part.wages = amount_answer(question_step(screen, part.asked.wages));
   if (earnings < 400) {
     message_pause(screen, part.too_little, part.too_little_cleared_from, 10);
     return;
@@ -84,14 +85,14 @@ void self_employment_taxes(console& screen, estimate_values& estimate) {
   const income_items& income = estimate.income;
   const amount own_earnings = income.business_income + income.rents_royalties + income.farm_income;
   if (!(own_earnings > 400)) return;
-  if (!is_yes_answer(ask(screen, self_employment_question))) return;
+  if (!is_yes_answer(question_step(screen, self_employment_question))) return;
   self_employment_tax(screen, estimate, taxpayer_self_employment);
   if (is_joint(estimate)) self_employment_tax(screen, estimate, spouse_self_employment);
 }
 
 void credit_recapture(console& screen, estimate_values& estimate) {
-  if (is_no_answer(ask(screen, recapture_question))) return;
-  const std::string answer = ask(screen, recapture_amount_question);
+  if (is_no_answer(question_step(screen, recapture_question))) return;
+  const std::string answer = question_step(screen, recapture_amount_question);
   if (is_no_answer(answer)) return;
   estimate.other_taxes.credit_recapture = amount_answer(answer);
   add_tax(screen, estimate, estimate.other_taxes.credit_recapture, 13);
@@ -123,13 +124,13 @@ const tips_part spouse_tips{
 
 void tips_tax(console& screen, estimate_values& estimate, const tips_part& part) {
   other_tax_values& taxes = estimate.other_taxes;
-  if (is_no_answer(ask(screen, part.asked.gate))) return;
-  const amount tips = taxes.*part.tips = amount_answer(ask(screen, part.asked.tips));
+  if (is_no_answer(question_step(screen, part.asked.gate))) return;
+  const amount tips = taxes.*part.tips = amount_answer(question_step(screen, part.asked.tips));
   if (!has_amount(tips)) {
     message_pause(screen, {question_row, 21, "No unreported tips - no additional tax."}, 21, 29);
     return;
   }
-  taxes.*part.other_income = amount_answer(ask(screen, part.asked.other_income));
+  taxes.*part.other_income = amount_answer(question_step(screen, part.asked.other_income));
   const amount base_left = taxes.*part.base_left = ss_wage_base - taxes.*part.other_income;
   if (!has_amount(base_left)) {
     message_pause(screen,
@@ -143,16 +144,17 @@ void tips_tax(console& screen, estimate_values& estimate, const tips_part& part)
 }
 
 void ira_penalty(console& screen, estimate_values& estimate) {
-  if (is_no_answer(ask(screen, ira_penalty_question))) return;
+  if (is_no_answer(question_step(screen, ira_penalty_question))) return;
   // The tenth is taken of the number as typed, before it is held as an amount.
-  const double typed = answer_value(ask(screen, ira_penalty_amount_question));
+  const double typed = answer_value(question_step(screen, ira_penalty_amount_question));
   estimate.other_taxes.ira_additional_tax = static_cast<amount>(typed * 0.1);
   add_tax(screen, estimate, estimate.other_taxes.ira_additional_tax);
 }
 
 void added_taxes(console& screen, estimate_values& estimate) {
-  if (is_no_answer(ask(screen, added_taxes_question))) return;
-  estimate.other_taxes.added_other_taxes = amount_answer(ask(screen, added_taxes_amount_question));
+  if (is_no_answer(question_step(screen, added_taxes_question))) return;
+  estimate.other_taxes.added_other_taxes =
+      amount_answer(question_step(screen, added_taxes_amount_question));
   add_tax(screen, estimate, estimate.other_taxes.added_other_taxes);
 }
 

@@ -2,15 +2,30 @@
 
 namespace morvane::income {
 
-const std::array<std::string_view, 5> payments_list{
-    "Payroll withholdings",
-    "Estimated Tax payments",
-    "Excess social security taxes (May apply to persons with more than one",
-    "    paycheck where their earnings are subject to social security taxes.)",
-    "Earned income credit (It is automatically computed - no selection needed)",
+const question payments_selection_question{
+    .prompt = "Do you wish to include any of these payments into the estimate? (Y/N):",
+    .prompt_column = 4,
+    .answer_column = 75,
+    .clear_column = 4,
+    .list = {"Payroll withholdings", "Estimated Tax payments",
+             "Excess social security taxes (May apply to persons with more than one",
+             "    paycheck where their earnings are subject to social security taxes.)",
+             "Earned income credit (It is automatically computed - no selection needed)"},
+    .list_row = 15,
+    .list_column = 4,
+    .check = answer_check{.refusal = {{13, 21, "No help here - answer either Yes or No."}},
+                          .yes_or_no_only = true,
+                          .refusal_beeps = false},
+    .clear_after = {{13, 4, 75, true},
+                    {14, 4, 75, true},
+                    {15, 4, 75, true},
+                    {16, 4, 75, true},
+                    {17, 4, 75, true},
+                    {18, 4, 75, true},
+                    {19, 4, 75, true}},
 };
 
-const question_entry withholding_question{
+const question withholding_question{
     .prompt = "Do you wish to include amounts withheld from your pay? <No>:",
     .prompt_column = 10,
     .answer_column = 71,
@@ -25,7 +40,7 @@ const question_entry withholding_question{
               "aside from now to the end of the year.", "Answer Yes to enter the amount."}},
 };
 
-const question_entry withholding_amount_question{
+const question withholding_amount_question{
     .prompt = "been withheld from your check for 1987 taxes <0>:",
     .prompt_column = 16,
     .answer_column = 66,
@@ -39,9 +54,10 @@ const question_entry withholding_amount_question{
               "carried forward to the withholding program.", "Enter the total withheld so far."}},
     .row = 13,
     .first_line = "Enter the amount of income tax that has already",
+    .clear_after = {{12, 16, 63, true}},
 };
 
-const question_entry estimated_payments_question{
+const question estimated_payments_question{
     .prompt = "Have you made any estimated tax payments? <No>:",
     .prompt_column = 15,
     .answer_column = 63,
@@ -56,7 +72,7 @@ const question_entry estimated_payments_question{
               "Answer Yes to enter the payments."}},
 };
 
-const question_entry estimated_payments_amount_question{
+const question estimated_payments_amount_question{
     .prompt = "Enter the amount of estimated tax payments <0>:",
     .prompt_column = 17,
     .answer_column = 65,
@@ -129,7 +145,7 @@ const excess_ss_questions spouse_excess_ss_questions{
                "Enter the total of the earnings."}}},
 };
 
-const question_entry dependent_child_question{
+const question dependent_child_question{
     .prompt = "Do you have a dependent child living at your home? <No>:",
     .prompt_column = 10,
     .answer_column = 67,
@@ -143,6 +159,8 @@ const question_entry dependent_child_question{
               "live with you, but need not be your dependent.",
               "Answer Yes if such a child lives with you."}},
     .row = 13,
+    // Row 12 holds the message that the income qualifies.
+    .clear_after = {{12, 10, 69, true}},
 };
 
 }  // namespace morvane::income

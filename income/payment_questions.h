@@ -6,33 +6,30 @@
 #include <array>
 #include <string_view>
 
-#include "question_entry.h"
+#include "question.h"
 
 namespace morvane::income {
 
-// Only a spelling of yes or of no answers it; there is no help.
-inline constexpr std::string_view payments_selection_prompt =
-    "Do you wish to include any of these payments into the estimate? (Y/N):";
-extern const std::array<std::string_view, 5> payments_list;
-inline constexpr std::string_view payments_selection_refusal =
-    "No help here - answer either Yes or No.";
+// Whether the payments are asked about at all; only a spelling of yes or of no answers it, and
+// there is no help.
+extern const question payments_selection_question;
 
-extern const question_entry withholding_question;
+extern const question withholding_question;
 // Asked on two rows.
-extern const question_entry withholding_amount_question;
-extern const question_entry estimated_payments_question;
-extern const question_entry estimated_payments_amount_question;
+extern const question withholding_amount_question;
+extern const question estimated_payments_question;
+extern const question estimated_payments_amount_question;
 
 // The excess social security of one person: the gate, and the earnings subject to it.
 struct excess_ss_questions {
-  question_entry gate;
-  question_entry earnings;
+  question gate;
+  question earnings;
 };
 
 extern const excess_ss_questions taxpayer_excess_ss_questions;
 extern const excess_ss_questions spouse_excess_ss_questions;
 
 // Asked on row 13, below the message that the income qualifies.
-extern const question_entry dependent_child_question;
+extern const question dependent_child_question;
 
 }  // namespace morvane::income

@@ -18,7 +18,6 @@ amount earned_income_credit_for(amount earned_income) {
 
 namespace {
 
-constexpr int selection_answer_column = 75;
 constexpr amount earned_income_limit = 14500;
 
 bool is_joint(const estimate_values& estimate) {
@@ -31,31 +30,11 @@ void subtract_payment(console& screen, estimate_values& estimate, amount payment
   show_goal(screen, estimate.goal_tax);
 }
 
-// Whether the payments are asked about at all; nothing but a yes or a no is taken.
-bool ask_payments_selection(console& screen) {
-  question selection;
-  selection.prompt_column = 4;
-  selection.prompt = std::string(payments_selection_prompt);
-  selection.answer_column = selection_answer_column;
-  selection.list.assign(payments_list.begin(), payments_list.end());
-  selection.list_row = 15;
-  selection.list_column = 4;
-  answer_check yes_or_no;
-  yes_or_no.yes_or_no_only = true;
-  yes_or_no.refusal_beeps = false;
-  yes_or_no.refusal = {{13, 21, std::string(payments_selection_refusal)}};
-  selection.check = yes_or_no;
-  selection.clear_column = 4;
-  for (int row = question_row + 1; row <= 19; ++row)
-    selection.clear_after.push_back({row, 4, 75, true});
-  return is_yes_answer(question_step(screen, selection));
-}
-
 void excess_social_security(console& screen, estimate_values& estimate,
                             const excess_ss_questions& asked, amount payment_values::*excess) {
-  if (is_no_answer(ask(screen, asked.gate))) return;
+  if (is_no_answer(question_step(screen, asked.gate))) return;
   // The wage base comes off the number as typed, before it is held as an amount.
-  const double earnings = answer_value(ask(screen, asked.earnings));
+  const double earnings = answer_value(question_step(screen, asked.earnings));
   amount& paid_over = estimate.payments.*excess;
   paid_over = static_cast<amount>(earnings - ss_wage_base);
   paid_over = paid_over < 0.01f ? 0.0f : paid_over * employee_ss_rate;
@@ -65,12 +44,13 @@ void excess_social_security(console& screen, estimate_values& estimate,
 void ask_payments(console& screen, estimate_values& estimate) {
   payment_values& payments = estimate.payments;
   section_banner(screen, {"Preparing to accept Payment information.", 21, 21, 29});
-  if (!is_no_answer(ask(screen, withholding_question))) {
-    payments.tax_withheld = amount_answer(ask(screen, withholding_amount_question));
+  if (!is_no_answer(question_step(screen, withholding_question))) {
+    payments.tax_withheld = amount_answer(question_step(screen, withholding_amount_question));
     subtract_payment(screen, estimate, payments.tax_withheld);
   }
-  if (!is_no_answer(ask(screen, estimated_payments_question))) {
-    payments.estimated_payments = amount_answer(ask(screen, estimated_payments_amount_question));
+  if (!is_no_answer(question_step(screen, estimated_payments_question))) {
+    payments.estimated_payments =
+        amount_answer(question_step(screen, estimated_payments_amount_question));
     subtract_payment(screen, estimate, payments.estimated_payments);
   }
   excess_social_security(screen, estimate, taxpayer_excess_ss_questions,
@@ -94,7 +74,7 @@ void earned_income_credit(console& screen, estimate_values& estimate) {
     payments.earned_income = income.wages + income.business_income + income.farm_income;
     if (payments.earned_income > 0 && !(payments.earned_income > earned_income_limit)) {
       screen.show_at(question_row, 10, "Your income level qualifies for an earned income credit.");
-      if (!is_no_answer(ask(screen, dependent_child_question))) {
+      if (!is_no_answer(question_step(screen, dependent_child_question))) {
         payments.earned_income_credit = earned_income_credit_for(payments.earned_income);
       }
     }
@@ -109,7 +89,8 @@ void earned_income_credit(console& screen, estimate_values& estimate) {
 }  // namespace
 
 void ask_payments_section(console& screen, estimate_values& estimate) {
-  if (ask_payments_selection(screen)) ask_payments(screen, estimate);
+  if (is_yes_answer(question_step(screen, payments_selection_question)))
+    ask_payments(screen, estimate);
   earned_income_credit(screen, estimate);
 }
 

@@ -6,16 +6,25 @@
 
 namespace morvane::menu {
 
+namespace {
+
+// The entries are blanked by their own lengths.
+const menu_form main_menu_form{
+    .shows_suite_title = false,
+    .prompt_row = 20,
+    .lowest = 1,
+    .lowest_allowed = true,
+    .refusal = {22, 20, "Please enter the number of your choice!"},
+    .prompt_clear_column = 20,
+    .clearing =
+        {{12, 18, 33}, {14, 20, 26}, {15, 20, 37}, {16, 20, 34}, {17, 20, 30}, {22, 20, 39}},
+};
+
+}  // namespace
+
 void run_main_menu(console& screen, files& disk) {
   clear_span(screen, {12, 4, 75, true});
-  menu_form form;
-  form.shows_suite_title = false;
-  form.prompt_row = 20;
-  form.refusal = {22, 20, "Please enter the number of your choice!"};
-  form.prompt_clear_column = 20;
-  form.clearing = {{12, 18, 33}, {14, 20, 26}, {15, 20, 37},
-                   {16, 20, 34}, {17, 20, 30}, {22, 20, 39}};
-  const amount choice = selection_menu(screen, form);
+  const amount choice = selection_menu(screen, main_menu_form);
   if (choice < 4) screen.show_at(12, 30, "Loading next program");
   for (int row = 2; row <= 9; ++row) clear_span(screen, {row, 3, 76, true});
   if (choice == 1) run_program(screen, disk, "MVGUIDE");

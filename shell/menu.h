@@ -11,6 +11,7 @@
 
 namespace morvane {
 
+// What one program's copy of the menu keeps of its own; each is a constant of its program.
 struct menu_form {
   bool shows_suite_title = true;
   int prompt_row = 20;
@@ -18,11 +19,11 @@ struct menu_form {
   double lowest = 1;
   bool lowest_allowed = true;
   placed_text refusal;
-  help_paragraph help;  // none: "?" is refused like any text that is not a number
+  help_paragraph help = {};  // none: "?" is refused like any text that is not a number
   // After a valid choice: the prompt row is cleared from here through column 78, then the
   // heading, entry and message rows as listed.
   int prompt_clear_column = 20;
-  std::vector<span> clearing;
+  std::vector<span> clearing = {};
 };
 
 // Shows the menu and asks until a choice passes the range check; clears the menu and returns

@@ -31,37 +31,45 @@ double answer_value(std::string_view answer) {
   return text_to_number(answer);
 }
 
+amount amount_answer(std::string_view answer) {
+  return static_cast<amount>(answer_value(answer));
+}
+
 void show_help_paragraph(console& screen, const help_paragraph& help) {
   int row = help.first_row;
-  for (const std::string& line : help.lines) screen.show_at(row++, help_column, line);
-  const int last_row = row - 1;
-  if (help.pause_after_text) {
-    screen.show(continue_prompt);
-    screen.read_line();
-  } else if (help.pause_row != 0 && help.pause_row != last_row) {
-    standalone_pause(screen, help.pause_row, help_pause_column);
-  } else {
-    help_pause(screen);
+  for (std::string_view line : help.lines) screen.show_at(row++, help_column, line);
+  switch (help.pause) {
+    case pause_place::last_text_row:
+      help_pause(screen);
+      break;
+    case pause_place::alone_on_last_row:
+      standalone_pause(screen, help.last_row, help_pause_column);
+      break;
+    case pause_place::after_text:
+      screen.show(continue_prompt);
+      screen.read_line();
+      break;
   }
-  const int cleared_to = std::max(last_row, help.pause_row);
-  for (int cleared = help.first_row; cleared <= cleared_to; ++cleared) {
-    clear_span(screen, {cleared, help_column, 75, cleared == cleared_to});
+  for (int cleared = help.first_row; cleared <= help.last_row; ++cleared) {
+    clear_span(screen, {cleared, help_column, 75, cleared == help.last_row});
   }
 }
 
-std::string question_step(console& screen, const question& asked) {
-  screen.show_at(asked.row, asked.prompt_column, asked.prompt);
-  for (std::size_t entry = 0; entry < asked.list.size(); ++entry) {
-    screen.show_at(asked.list_row + static_cast<int>(entry), asked.list_column, asked.list[entry]);
+std::string question_step(console& screen, const question& asked, const help_redraw& after_help) {
+  if (!asked.first_line.empty()) {
+    screen.show_at(asked.row - 1, asked.prompt_column, asked.first_line);
   }
+  screen.show_at(asked.row, asked.prompt_column, asked.prompt);
+  int list_row = asked.list_row;
+  for (std::string_view entry : asked.list) screen.show_at(list_row++, asked.list_column, entry);
   for (;;) {
     screen.move_cursor(asked.row, asked.answer_column);
     std::string answer = screen.read_line();
     if (answer == "?" && !asked.help.lines.empty()) {
       show_help_paragraph(screen, asked.help);
       clear_to_frame(screen, asked.row, asked.answer_column);
-      if (asked.after_help) asked.after_help(screen);
-      if (asked.show_prompt_again_after_help) {
+      if (after_help) after_help(screen);
+      if (asked.prompt_again_after_help) {
         screen.show_at(asked.row, asked.prompt_column, asked.prompt);
       }
       continue;
@@ -74,7 +82,7 @@ std::string question_step(console& screen, const question& asked) {
       }
       if (asked.check->refusal_beeps) screen.beep();
       clear_to_frame(screen, asked.row, asked.answer_column);
-      if (asked.show_prompt_again_after_refusal) {
+      if (asked.prompt_again_after_refusal) {
         screen.show_at(asked.row, asked.prompt_column, asked.prompt);
       }
       continue;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "amount.h"
 #include "console.h"
 #include "layout.h"
 
@@ -20,13 +21,20 @@ inline constexpr std::array<std::string_view, 5> no_answers{"No", "no", "NO", "n
 bool is_yes_answer(std::string_view answer);
 bool is_no_answer(std::string_view answer);
 
-// The paragraph shown on "?", one text a row from column 4, ending with the pause.
+// Where the pause that ends a help paragraph stands.
+enum class pause_place {
+  last_text_row,      // on the paragraph's last row, at column 53
+  alone_on_last_row,  // at column 53 of the last row, below the text
+  after_text,         // directly after the text of the last row
+};
+
+// The paragraph shown on "?", one text a row from column 4. It owns its rows from `first_row` to
+// `last_row` in full, columns 4 to 78, so nothing under it shows beside a short line.
 struct help_paragraph {
-  std::vector<std::string> lines;  // none: "?" is an answer like any other
   int first_row = 14;
-  int pause_row = 0;  // 0: on the last text row
-  // The pause follows the last text directly instead of standing at column 53.
-  bool pause_after_text = false;
+  int last_row = 14;
+  pause_place pause = pause_place::last_text_row;
+  std::vector<std::string_view> lines;  // none: "?" is an answer like any other
 };
 
 // Answers whose number lies outside a range are refused with a message and the bell.
@@ -47,36 +55,44 @@ struct answer_check {
   bool accepts_answer(std::string_view answer) const;
 };
 
+// One question as a constant table entry.
 struct question {
-  int row = question_row;
-  int prompt_column = 1;
   std::string prompt;
+  int prompt_column = 1;
   int answer_column = 1;
   // Stands for an empty answer ("0", "1", "Y", "N"); empty: the empty answer stays empty.
-  std::string default_answer;
-  help_paragraph help;
-  // The choices shown below the question row from `list_row`, one a row, at `list_column`.
-  std::vector<std::string> list;
-  int list_row = 14;
-  int list_column = 10;
-  std::optional<answer_check> check;
-  bool show_prompt_again_after_help = false;
-  bool show_prompt_again_after_refusal = false;
-  // Shows again what the help paragraph may have covered.
-  std::function<void(console&)> after_help;
+  std::string default_answer = {};
   // After an accepted answer: the question row is cleared from here through column 78.
   int clear_column = 1;
-  // Further rows cleared after an accepted answer (the list, the message rows).
-  std::vector<span> clear_after;
+  help_paragraph help = {};
+  // The row of the prompt's last line and of the answer.
+  int row = question_row;
+  // The first line of a prompt of two lines, on the row above, from the prompt's column.
+  std::string_view first_line = {};
+  bool prompt_again_after_help = false;
+  // The choices shown below the question row from `list_row`, one a row, at `list_column`.
+  std::vector<std::string_view> list = {};
+  int list_row = 14;
+  int list_column = 10;
+  std::optional<answer_check> check = {};
+  bool prompt_again_after_refusal = false;
+  // Further rows cleared after an accepted answer (the list, the message rows, row 12 above a
+  // question asked on row 13).
+  std::vector<span> clear_after = {};
 };
+
+// What a question shows again after its help, where the paragraph covered it.
+using help_redraw = std::function<void(console&)>;
 
 // Shows the paragraph with its pause, then blanks its rows.
 void show_help_paragraph(console& screen, const help_paragraph& help);
 
 // Asks until an answer is accepted, and returns it with the default standing for an empty one.
-std::string question_step(console& screen, const question& asked);
+std::string question_step(console& screen, const question& asked,
+                          const help_redraw& after_help = {});
 
-// The value of an amount or count answer.
+// The value of an amount or count answer, as typed and as the programs hold it.
 double answer_value(std::string_view answer);
+amount amount_answer(std::string_view answer);
 
 }  // namespace morvane

@@ -7,44 +7,41 @@
 namespace morvane {
 namespace {
 
-question wages_question() {
-  question wages;
-  wages.prompt_column = 6;
-  wages.prompt = "Enter the estimated amount of wages, salaries, and tips <0>:";
-  wages.answer_column = 67;
-  wages.default_answer = "0";
-  wages.help.lines = {"(1040 line 7)  Normally the total earnings you receive from working for",
-                      "others as an employee."};
-  wages.clear_column = 6;
-  return wages;
-}
+const question wages_question{
+    .prompt = "Enter the estimated amount of wages, salaries, and tips <0>:",
+    .prompt_column = 6,
+    .answer_column = 67,
+    .default_answer = "0",
+    .clear_column = 6,
+    .help = {14,
+             15,
+             pause_place::last_text_row,
+             {"(1040 line 7)  Normally the total earnings you receive from working for",
+              "others as an employee."}},
+};
 
-question filing_status_question() {
-  question status;
-  status.prompt_column = 10;
-  status.prompt = "Enter the filing status you will use on your 1987 return:";
-  status.answer_column = 68;
-  status.list = {"1. Single status.", "2. Married filing Joint return.",
-                 "3. Head of Household status.", "4. Married filing Separately.",
-                 "5. Qualifying Widow(er)."};
-  status.help.lines = {"Your filing status decides the rate schedule."};
-  status.help.first_row = 20;
-  status.check =
-      answer_check{1,
-                   5,
-                   true,
-                   true,
-                   {{20, 10, "Please enter the MENU number that matches your filing status!"}}};
-  status.clear_column = 10;
-  status.clear_after = {{14, 10, 17}, {15, 10, 33}, {16, 10, 28},
-                        {17, 10, 69}, {18, 10, 69}, {20, 10, 69}};
-  return status;
-}
+const question filing_status_question{
+    .prompt = "Enter the filing status you will use on your 1987 return:",
+    .prompt_column = 10,
+    .answer_column = 68,
+    .clear_column = 10,
+    .help = {20, 20, pause_place::last_text_row, {"Your filing status decides the rate schedule."}},
+    .list = {"1. Single status.", "2. Married filing Joint return.", "3. Head of Household status.",
+             "4. Married filing Separately.", "5. Qualifying Widow(er)."},
+    .check =
+        answer_check{1,
+                     5,
+                     true,
+                     true,
+                     {{20, 10, "Please enter the MENU number that matches your filing status!"}}},
+    .clear_after =
+        {{14, 10, 17}, {15, 10, 33}, {16, 10, 28}, {17, 10, 69}, {18, 10, 69}, {20, 10, 69}},
+};
 
 TEST(QuestionStep, HelpIsShownWithItsPauseAndTheQuestionAskedAgain) {
   memory_console screen;
   screen.answer("?");
-  EXPECT_THROW(question_step(screen, wages_question()), memory_console::out_of_keys);
+  EXPECT_THROW(question_step(screen, wages_question), memory_console::out_of_keys);
   EXPECT_EQ(screen.text_at(14, 4, 22), "(1040 line 7)  Normall");
   EXPECT_EQ(screen.text_at(15, 4, 22), "others as an employee.");
   EXPECT_EQ(screen.text_at(15, 53, 23), "Press enter to continue");
@@ -57,7 +54,7 @@ TEST(QuestionStep, HelpIsShownWithItsPauseAndTheQuestionAskedAgain) {
   again.answer("?");
   again.answer("ignored");
   again.answer("");
-  EXPECT_EQ(question_step(again, wages_question()), "0");
+  EXPECT_EQ(question_step(again, wages_question), "0");
   EXPECT_EQ(again.text_at(14, 4, 75), std::string(75, ' '));
   EXPECT_EQ(again.text_at(15, 4, 75), std::string(75, ' '));
   EXPECT_EQ(again.text_at(12, 6, 73), std::string(73, ' '));
@@ -68,8 +65,8 @@ TEST(QuestionStep, PromptStaysWhileTheAnswerIsReadAgainAfterHelp) {
   memory_console screen;
   screen.answer("?");
   screen.answer("");
-  EXPECT_THROW(question_step(screen, wages_question()), memory_console::out_of_keys);
-  EXPECT_EQ(screen.text_at(12, 6, 60), wages_question().prompt);
+  EXPECT_THROW(question_step(screen, wages_question), memory_console::out_of_keys);
+  EXPECT_EQ(screen.text_at(12, 6, 60), wages_question.prompt);
   EXPECT_EQ(screen.text_at(12, 67, 12), std::string(12, ' '));
   EXPECT_EQ(screen.shown().cursor_column(), 67);
 }
@@ -77,7 +74,7 @@ TEST(QuestionStep, PromptStaysWhileTheAnswerIsReadAgainAfterHelp) {
 TEST(QuestionStep, LongAnswerLeavesTheFrameWholeOnceCleared) {
   memory_console screen;
   screen.answer(std::string(40, '9'));
-  EXPECT_EQ(question_step(screen, wages_question()), std::string(40, '9'));
+  EXPECT_EQ(question_step(screen, wages_question), std::string(40, '9'));
   EXPECT_EQ(screen.text_at(12, 79, 1), frame_char);
   EXPECT_EQ(screen.text_at(12, 67, 12), std::string(12, ' '));
 }
@@ -85,7 +82,7 @@ TEST(QuestionStep, LongAnswerLeavesTheFrameWholeOnceCleared) {
 TEST(QuestionStep, NumberedListRefusesNumbersOutsideIt) {
   memory_console screen;
   for (const char* refused : {"0", "6", "", "abc", "-1"}) screen.answer(refused);
-  EXPECT_THROW(question_step(screen, filing_status_question()), memory_console::out_of_keys);
+  EXPECT_THROW(question_step(screen, filing_status_question), memory_console::out_of_keys);
   EXPECT_EQ(screen.beeps(), 5);
   EXPECT_EQ(screen.text_at(20, 10, 61),
             "Please enter the MENU number that matches your filing status!");
@@ -95,7 +92,7 @@ TEST(QuestionStep, NumberedListRefusesNumbersOutsideIt) {
   memory_console accepting;
   accepting.answer("9");
   accepting.answer("2.5");
-  EXPECT_EQ(question_step(accepting, filing_status_question()), "2.5");
+  EXPECT_EQ(question_step(accepting, filing_status_question), "2.5");
   for (int row : {12, 14, 15, 16, 17, 18, 20}) {
     EXPECT_EQ(accepting.text_at(row, 10, 40), std::string(40, ' ')) << "row " << row;
   }
@@ -104,7 +101,7 @@ TEST(QuestionStep, NumberedListRefusesNumbersOutsideIt) {
 TEST(QuestionStep, HelpBelowAListKeepsTheList) {
   memory_console screen;
   screen.answer("?");
-  EXPECT_THROW(question_step(screen, filing_status_question()), memory_console::out_of_keys);
+  EXPECT_THROW(question_step(screen, filing_status_question), memory_console::out_of_keys);
   EXPECT_EQ(screen.text_at(18, 10, 24), "5. Qualifying Widow(er).");
   EXPECT_EQ(screen.text_at(20, 4, 12), "Your filing ");
   EXPECT_EQ(screen.text_at(20, 53, 23), "Press enter to continue");
@@ -125,12 +122,13 @@ TEST(YesAndNoAnswers, OnlyTheListedSpellingsCount) {
 }
 
 TEST(YesAndNoAnswers, DefaultStandsForAnEmptyAnswer) {
-  question accumulate;
-  accumulate.prompt_column = 18;
-  accumulate.prompt = "Accumulate this estimate with others? <Yes>:";
-  accumulate.answer_column = 63;
-  accumulate.default_answer = "Y";
-  accumulate.clear_column = 18;
+  const question accumulate{
+      .prompt = "Accumulate this estimate with others? <Yes>:",
+      .prompt_column = 18,
+      .answer_column = 63,
+      .default_answer = "Y",
+      .clear_column = 18,
+  };
   memory_console screen;
   screen.answer("");
   screen.answer("x");
@@ -139,16 +137,16 @@ TEST(YesAndNoAnswers, DefaultStandsForAnEmptyAnswer) {
 }
 
 TEST(QuestionStep, PauseOnItsOwnRowAndPromptShownAgain) {
-  question goal;
-  goal.prompt_column = 6;
-  goal.prompt = "Enter the amount of tax to use as a goal in this program <0>:";
-  goal.answer_column = 68;
-  goal.default_answer = "0";
-  goal.help.lines = {"one", "two", "three"};
-  goal.help.pause_row = 17;
-  goal.check = answer_check{0, 1e9, false, true, {{14, 4, "above nothing"}}};
-  goal.show_prompt_again_after_refusal = true;
-  goal.clear_column = 6;
+  const question goal{
+      .prompt = "Enter the amount of tax to use as a goal in this program <0>:",
+      .prompt_column = 6,
+      .answer_column = 68,
+      .default_answer = "0",
+      .clear_column = 6,
+      .help = {14, 17, pause_place::alone_on_last_row, {"one", "two", "three"}},
+      .check = answer_check{0, 1e9, false, true, {{14, 4, "above nothing"}}},
+      .prompt_again_after_refusal = true,
+  };
   memory_console screen;
   screen.answer("?");
   EXPECT_THROW(question_step(screen, goal), memory_console::out_of_keys);
@@ -183,14 +181,17 @@ TEST(AnswerCheck, RangeWholeNumbersAndYesOrNo) {
 }
 
 TEST(QuestionStep, EmptyAnswerCanPassUnchecked) {
-  question periods;
-  periods.prompt_column = 10;
-  periods.prompt = "Enter the number of pay periods this estimate is for <52>:";
-  periods.answer_column = 69;
-  periods.default_answer = "52";
-  periods.check = answer_check{1, 52, true, true, {{14, 10, "refused"}}};
-  periods.check->empty_answer_passes = true;
-  periods.clear_column = 10;
+  const question periods{
+      .prompt = "Enter the number of pay periods this estimate is for <52>:",
+      .prompt_column = 10,
+      .answer_column = 69,
+      .default_answer = "52",
+      .clear_column = 10,
+      .check = answer_check{.lowest = 1,
+                            .highest = 52,
+                            .refusal = {{14, 10, "refused"}},
+                            .empty_answer_passes = true},
+  };
   memory_console screen;
   screen.answer("");
   screen.answer("53");

@@ -2,82 +2,82 @@
 
 namespace morvane::withhold {
 
-const question goal_wanted_question = [] {
-  question asked;
-  // Its first line stays on row 12 while row 13 asks.
-  asked.row = 13;
-  asked.prompt_column = 4;
-  asked.prompt = "enter an amount to use as a goal within this program? <Y/N>:";
-  asked.answer_column = 65;
-  asked.clear_column = 65;
-  return asked;
-}();
-
-const help_paragraph yes_or_no_reminder{
-    .lines = {"Enter either Yes or No - no help available yet."},
+// Its first line stays on row 12 while row 13 asks.
+const question goal_wanted_question{
+    .prompt = "enter an amount to use as a goal within this program? <Y/N>:",
+    .prompt_column = 4,
+    .answer_column = 65,
+    .clear_column = 65,
+    .row = 13,
 };
 
-const question goal_amount_question = [] {
-  question asked;
-  asked.prompt_column = 6;
-  asked.prompt = "Enter the amount of tax to use as a goal in this program <0>:";
-  asked.answer_column = 68;
-  asked.default_answer = "0";
-  asked.help = {.lines = {"This program can be used to fine-tune your income tax withholdings from",
-                          "several sources of income.  If you already know the tax you will need",
-                          "for the year 1987, enter it now to use as the goal."},
-                .pause_row = 17};
-  asked.clear_column = 6;
-  return asked;
-}();
+const help_paragraph yes_or_no_reminder{
+    14, 14, pause_place::last_text_row, {"Enter either Yes or No - no help available yet."}};
 
-const question accumulate_question = [] {
-  question asked;
-  asked.prompt_column = 18;
-  asked.prompt = "Accumulate this estimate with others? <Yes>:";
-  asked.answer_column = 63;
-  asked.default_answer = "Y";
-  asked.help.lines = {"Once you have fine-tuned the withholding from an income source you should",
-                      "accumulate it before you start on another source, so that the estimates",
-                      "of all your sources add up toward the tax needed.  You can split the",
-                      "withholding between several sources by each source's share of the total",
-                      "earnings subject to withholding: with incomes of $10,000, $6,000 and",
-                      "$4,000, $20,000 in total, the sources would withhold 50%, 30% and 20% of",
-                      "the tax needed.  The percentages shown next to the Total Needed, the",
-                      "Total times Periods and the Accumulated Amount give you a percentage",
-                      "status report while you fine-tune; the goal is 100%.",
-                      "Press enter or answer Yes to accumulate."};
-  asked.clear_column = 18;
-  return asked;
-}();
+const question goal_amount_question{
+    .prompt = "Enter the amount of tax to use as a goal in this program <0>:",
+    .prompt_column = 6,
+    .answer_column = 68,
+    .default_answer = "0",
+    .clear_column = 6,
+    .help = {14,
+             17,
+             pause_place::alone_on_last_row,
+             {"This program can be used to fine-tune your income tax withholdings from",
+              "several sources of income.  If you already know the tax you will need",
+              "for the year 1987, enter it now to use as the goal."}},
+};
 
-const question print_question = [] {
-  question asked;
-  asked.prompt_column = 18;
-  asked.prompt = "Would you like to print this estimate? <No>:";
-  asked.answer_column = 63;
-  asked.default_answer = "N";
-  asked.help.lines = {"You may print a report of each income source as you have it fine-tuned for",
-                      "your records.  After printing you may go on to other wages, or take a",
-                      "different approach on the source you just printed.  A source cannot be",
-                      "printed after you have started on a different one unless you enter its",
-                      "information again.  Answer Yes to print this estimate; press enter or",
-                      "answer No to go on without printing."};
-  asked.clear_column = 18;
-  return asked;
-}();
+const question accumulate_question{
+    .prompt = "Accumulate this estimate with others? <Yes>:",
+    .prompt_column = 18,
+    .answer_column = 63,
+    .default_answer = "Y",
+    .clear_column = 18,
+    .help = {14,
+             23,
+             pause_place::last_text_row,
+             {"Once you have fine-tuned the withholding from an income source you should",
+              "accumulate it before you start on another source, so that the estimates",
+              "of all your sources add up toward the tax needed.  You can split the",
+              "withholding between several sources by each source's share of the total",
+              "earnings subject to withholding: with incomes of $10,000, $6,000 and",
+              "$4,000, $20,000 in total, the sources would withhold 50%, 30% and 20% of",
+              "the tax needed.  The percentages shown next to the Total Needed, the",
+              "Total times Periods and the Accumulated Amount give you a percentage",
+              "status report while you fine-tune; the goal is 100%.",
+              "Press enter or answer Yes to accumulate."}},
+};
 
-const question other_wages_question = [] {
-  question asked;
-  asked.prompt_column = 10;
-  asked.prompt = "Would you like to estimate other wages at this time? <Yes>:";
-  asked.answer_column = 70;
-  asked.default_answer = "Y";
-  asked.help.lines = {"If you enter Yes, or press return, you may return to fine-tuning your",
-                      "withholding on other wages or on the same source.  If you enter No, you",
-                      "return to the selection menu."};
-  asked.clear_column = 4;
-  return asked;
-}();
+const question print_question{
+    .prompt = "Would you like to print this estimate? <No>:",
+    .prompt_column = 18,
+    .answer_column = 63,
+    .default_answer = "N",
+    .clear_column = 18,
+    .help = {14,
+             19,
+             pause_place::last_text_row,
+             {"You may print a report of each income source as you have it fine-tuned for",
+              "your records.  After printing you may go on to other wages, or take a",
+              "different approach on the source you just printed.  A source cannot be",
+              "printed after you have started on a different one unless you enter its",
+              "information again.  Answer Yes to print this estimate; press enter or",
+              "answer No to go on without printing."}},
+};
+
+const question other_wages_question{
+    .prompt = "Would you like to estimate other wages at this time? <Yes>:",
+    .prompt_column = 10,
+    .answer_column = 70,
+    .default_answer = "Y",
+    .clear_column = 4,
+    .help = {14,
+             16,
+             pause_place::last_text_row,
+             {"If you enter Yes, or press return, you may return to fine-tuning your",
+              "withholding on other wages or on the same source.  If you enter No, you",
+              "return to the selection menu."}},
+};
 
 }  // namespace morvane::withhold

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <string_view>
 
 #include "goal_questions.h"
 #include "source_questions.h"
@@ -25,15 +25,16 @@ TEST(QuestionTables, HelpParagraphsFitTheirRows) {
   for (const question& asked : questions) {
     const help_paragraph& help = asked.help;
     ASSERT_FALSE(help.lines.empty()) << asked.prompt;
-    const int last_row = help.first_row + static_cast<int>(help.lines.size()) - 1;
-    EXPECT_LE(std::max(last_row, help.pause_row), 23) << asked.prompt;
-    for (const std::string& line : help.lines) {
+    const int text_rows = static_cast<int>(help.lines.size());
+    EXPECT_LE(help.last_row, 23) << asked.prompt;
+    for (std::string_view line : help.lines) {
       EXPECT_LE(line.size(), 75u) << line;
     }
-    if (help.pause_row == 0 || help.pause_row == last_row) {
-      EXPECT_LE(help.lines.back().size(), 49u) << help.lines.back();
+    if (help.pause == pause_place::alone_on_last_row) {
+      EXPECT_GT(help.last_row - help.first_row + 1, text_rows) << asked.prompt;
     } else {
-      EXPECT_GT(help.pause_row, last_row) << asked.prompt;
+      EXPECT_EQ(help.last_row - help.first_row + 1, text_rows) << asked.prompt;
+      EXPECT_LE(help.lines.back().size(), 49u) << help.lines.back();
     }
   }
 }

@@ -13,10 +13,6 @@ namespace morvane::withhold {
 
 namespace {
 
-amount value_of(std::string_view answer) {
-  return static_cast<amount>(answer_value(answer));
-}
-
 int choice_of(std::string_view answer) {
   return static_cast<int>(answer_value(answer));
 }
@@ -37,7 +33,7 @@ void ask_marital_status(console& screen, withholding_values& values) {
 void ask_exemptions(console& screen, withholding_values& values) {
   values.exemption_default = marital_choice_of(values).exemption_default;
   values.exemptions =
-      value_of(question_step(screen, exemptions_question(values.exemption_default)));
+      amount_answer(question_step(screen, exemptions_question(values.exemption_default)));
   show_answer_field(screen, exemptions_field,
                     format_picture(exemptions_picture(values.exemptions), {values.exemptions}));
 }
@@ -48,13 +44,13 @@ void ask_pay_period(console& screen, withholding_values& values) {
 }
 
 void ask_total_pay(console& screen, withholding_values& values) {
-  values.total_pay = value_of(question_step(screen, total_pay_question));
+  values.total_pay = amount_answer(question_step(screen, total_pay_question));
   show_answer_field(screen, total_pay_field,
                     format_picture(pay_picture(values.total_pay), {values.total_pay}));
 }
 
 void ask_additional_tax(console& screen, withholding_values& values) {
-  values.extra_tax = value_of(question_step(screen, additional_tax_question));
+  values.extra_tax = amount_answer(question_step(screen, additional_tax_question));
   // Sized by the pay, not by the extra itself.
   show_answer_field(screen, extra_field,
                     format_picture(pay_picture(values.total_pay), {values.extra_tax}));
@@ -74,7 +70,7 @@ void ask_period_count(console& screen, withholding_values& values) {
   values.max_periods = static_cast<amount>(pay_period_of(values).max_periods);
   const std::string answer = question_step(screen, period_count_question(values.max_periods));
   const bool full_year = answer.empty();
-  values.period_count = full_year ? values.max_periods : value_of(answer);
+  values.period_count = full_year ? values.max_periods : amount_answer(answer);
   const std::string_view form = full_year || values.period_count > 9 ? "##" : "#";
   show_answer_field(screen, period_count_field, format_picture(form, {values.period_count}));
 }
