@@ -1,7 +1,7 @@
 #include "income_program.h"
 
 #include "estimate_run.h"
-#include "goal_file.h"
+#include "hand_over_files.h"
 #include "layout.h"
 #include "menu.h"
 #include "program.h"

@@ -298,10 +298,7 @@ TEST(IncomeProgram, PrintedEstimateLeavesBothFilesAndHandsOverToThePrinting) {
   EXPECT_FLOAT_EQ(goal_read, goal);
 
   summary_record summary;
-  reader.open_file(summary_file_name, file_mode::input, 1);
-  reader.read_values(1, summary_targets(summary, 1, 53));
-  reader.read_values(1, summary_targets(summary, 54, 6));
-  reader.close_file(1);
+  for (const record_step& step : summary_reading_steps(reader, 1, summary)) step.run();
   EXPECT_EQ(summary.filing_status, 1);
   EXPECT_EQ(summary.wages, 30000);
   EXPECT_EQ(summary.standard_deduction, 2540);

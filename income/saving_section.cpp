@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "goal_file.h"
+#include "estimate_summary.h"
+#include "hand_over_files.h"
 #include "layout.h"
 #include "program.h"
 #include "question.h"
-#include "summary_file.h"
 #include "summary_panel.h"
 
 namespace morvane::income {

@@ -16,7 +16,7 @@
 #include "memory_console.h"
 #include "number.h"
 #include "screen_fixture.h"
-#include "summary_file.h"
+#include "estimate_summary.h"
 
 namespace morvane::income {
 namespace {
@@ -140,10 +140,7 @@ TEST(SavingSection, SummaryFileIsReadBackFieldForField) {
   // Read as the printing program reads it: 53 values, then 6.
   files reader(run.folder.path());
   summary_record read;
-  reader.open_file(summary_file_name, file_mode::input, 1);
-  reader.read_values(1, summary_targets(read, 1, 53));
-  reader.read_values(1, summary_targets(read, 54, 6));
-  reader.close_file(1);
+  for (const record_step& step : summary_reading_steps(reader, 1, read)) step.run();
   const summary_record written = summary_of(values);
   for (int number = 1; number <= summary_field_count; ++number) {
     const amount value = written.*summary_fields[number - 1];

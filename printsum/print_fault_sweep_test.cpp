@@ -38,11 +38,7 @@ std::string summary_text() {
   summary.goal_tax = 362.72f;
   testing::scratch_directory folder;
   files writer(folder.path());
-  writer.open_file(summary_file_name, file_mode::output, 1);
-  for (int line = 1; line <= summary_line_count; ++line) {
-    writer.write_values(1, summary_line_values(summary, line));
-  }
-  writer.close_file(1);
+  for (const record_step& step : summary_writing_steps(writer, 1, summary)) step.run();
   return folder.read(std::string(summary_file_name));
 }
 

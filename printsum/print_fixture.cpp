@@ -32,11 +32,7 @@ print_run::print_run(printer_kind printer) : disk(folder.path(), printer_in(fold
 
 void print_run::write_summary(const summary_record& summary) {
   files writer(folder.path());
-  writer.open_file(summary_file_name, file_mode::output, 1);
-  for (int line = 1; line <= summary_line_count; ++line) {
-    writer.write_values(1, summary_line_values(summary, line));
-  }
-  writer.close_file(1);
+  for (const record_step& step : summary_writing_steps(writer, 1, summary)) step.run();
 }
 
 void print_run::write_file(const std::string& name, std::string_view text) {

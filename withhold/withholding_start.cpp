@@ -20,14 +20,18 @@ constexpr int goal_file_number = 1;
 
 amount starting_goal(console& screen, files& disk) {
   amount goal = 0;
-  const step_outcome opened = trapped_step(screen, goal_file_trap, [&] {
-    disk.open_file(goal_file_name, file_mode::input, goal_file_number);
-  });
-  if (opened == step_outcome::resumed) return missing_goal_dialog(screen);
-  const step_outcome read =
-      trapped_step(screen, goal_file_trap, [&] { disk.read_values(goal_file_number, {&goal}); });
-  trapped_step(screen, withholding_trap, [&] { disk.close_file(goal_file_number); });
-  if (read == step_outcome::resumed) return missing_goal_dialog(screen);
+  bool unreadable = false;
+  for (const record_step& step : goal_reading_steps(disk, goal_file_number, goal)) {
+    // Closing is no part of finding the goal: a failure there is an ordinary one.
+    const bool closing = step.what == file_step::kind::close;
+    const step_outcome outcome =
+        trapped_step(screen, closing ? withholding_trap : goal_file_trap, step.run);
+    if (outcome != step_outcome::resumed) continue;
+    // With no file open there is nothing to close; an unreadable one is closed first.
+    if (step.what == file_step::kind::open) return missing_goal_dialog(screen);
+    if (step.what == file_step::kind::read) unreadable = true;
+  }
+  if (unreadable) return missing_goal_dialog(screen);
   return goal;
 }
 

@@ -5,10 +5,9 @@
 #include "amount.h"
 #include "console.h"
 #include "files.h"
+#include "goal_file.h"
 
 namespace morvane::withhold {
-
-inline constexpr std::string_view goal_file_name = "mvest.tax";
 
 void run_withholding_estimator(console& screen, files& disk);
 

@@ -1,14 +1,6 @@
-#include "summary_file.h"
-
-#include "income_trap.h"
+#include "estimate_summary.h"
 
 namespace morvane::income {
-
-namespace {
-
-constexpr int summary_file_number = 2;
-
-}  // namespace
 
 summary_record summary_of(const income_program_values& values) {
   const estimate_values& estimate = values.estimate;
@@ -79,17 +71,6 @@ summary_record summary_of(const income_program_values& values) {
   summary.exemptions_total = filing.exemptions_total;
   summary.goal_tax = estimate.goal_tax;
   return summary;
-}
-
-void write_summary_file(console& screen, files& disk, const summary_record& summary) {
-  trapped_step(screen, income_trap,
-               [&] { disk.open_file(summary_file_name, file_mode::output, summary_file_number); });
-  for (int line = 1; line <= summary_line_count; ++line) {
-    trapped_step(screen, income_trap, [&] {
-      disk.write_values(summary_file_number, summary_line_values(summary, line));
-    });
-  }
-  trapped_step(screen, income_trap, [&] { disk.close_file(summary_file_number); });
 }
 
 }  // namespace morvane::income
