@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "income_test_support.h"
+#include "itemized_questions.h"
 #include "layout.h"
 
 namespace morvane::income {
@@ -160,6 +161,37 @@ TEST(ItemizedSection, HelpOverTheTableIsFollowedByTheTableAgain) {
             "Enter the total of Employee Business Expenses for 1987 <0>:");
   EXPECT_EQ(screen.text_at(12, 68, 11), std::string(11, ' '));
   EXPECT_EQ(run.cursor_column(), 68);
+}
+
+// The help of the later questions stands over filled table rows: each of its rows is blank from
+// column 4 to 78 but for its own text and the pause, so no part of the table shows through.
+TEST(ItemizedSection, HelpOverTheTableCoversEveryRowItOwns) {
+  // Answers that fill every table row, the casualty count among them.
+  const std::vector<std::string_view> filling{"3500", "100", "",    "200",  "", "1000",
+                                              "50",   "",    "900", "5000", "2"};
+  struct row {
+    std::size_t question;  // 0-based, in the order of the table
+    std::size_t answered;  // how many of `filling` come before the "?"
+  };
+  for (const row& each : {row{6, 6}, row{7, 7}, row{8, 8}, row{9, 9}, row{10, 11}}) {
+    const help_paragraph& help = itemized_questions[each.question].asked.help;
+    section_run run = with_income(40000);
+    std::vector<std::string_view> answers(filling.begin(),
+                                          filling.begin() + static_cast<long>(each.answered));
+    answers.push_back("?");
+    answer_itemized(run, answers);
+    ASSERT_TRUE(run.waiting) << help.lines.front() << ": at the help's pause";
+    for (int shown_row = help.first_row; shown_row <= help.last_row; ++shown_row) {
+      const auto line = static_cast<std::size_t>(shown_row - help.first_row);
+      std::string expected(75, ' ');
+      if (line < help.lines.size()) expected.replace(0, help.lines[line].size(), help.lines[line]);
+      if (shown_row == help.last_row) {
+        expected.replace(help_pause_column - help_column, continue_prompt.size(), continue_prompt);
+      }
+      EXPECT_EQ(run.screen.text_at(shown_row, help_column, 75), expected)
+          << help.lines.front() << ", row " << shown_row;
+    }
+  }
 }
 
 TEST(ItemizedSection, EndClearsTheTableAndChoosesTheLargerDeduction) {

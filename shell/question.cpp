@@ -36,6 +36,10 @@ amount amount_answer(std::string_view answer) {
 }
 
 void show_help_paragraph(console& screen, const help_paragraph& help) {
+  // Blanked first: whatever stood on these rows must not show beside a short line.
+  for (int row = help.first_row; row <= help.last_row; ++row) {
+    clear_span(screen, {row, help_column, 75});
+  }
   int row = help.first_row;
   for (std::string_view line : help.lines) screen.show_at(row++, help_column, line);
   switch (help.pause) {
