@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -84,10 +84,11 @@ TEST(NumberText, StandardForms) {
   }
 }
 
+// Read to the nearest float, as a reader in C would; the tests run in the C locale.
 amount read_back(const std::string& text) {
-  amount value = -1;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
+  char* end = nullptr;
+  const amount value = std::strtof(text.c_str(), &end);
+  EXPECT_EQ(end, text.c_str() + text.size()) << text;
   return value;
 }
 

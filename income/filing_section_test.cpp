@@ -195,6 +195,8 @@ TEST(FilingSection, PanelShowsStatusExemptionsAndPensionPlan) {
       {"4", "1", "yes", "Separate, 1 exemption", "Company Pension Plan", 1900},
       {"5", "2", "", "Widow(er), 2 exemptions", "No Company Pension Plan", 3800},
       {"2.5", "2.5", "", "         , 2.5 exemptions", "No Company Pension Plan", 4750},
+      // Stops at column 78, inside the frame.
+      {"3", "100", "", "Head Household, 100 exemption", "No Company Pension Plan", 190000},
   };
   for (const row& each : table) {
     section_run run;
@@ -210,6 +212,7 @@ TEST(FilingSection, PanelShowsStatusExemptionsAndPensionPlan) {
     EXPECT_EQ(screen.text_at(2, 5, 26), "Total Income             :");
     EXPECT_EQ(screen.text_at(2, 52, 22), "1987 Estimate Criteria");
     EXPECT_EQ(screen.text_at(12, 4, 75), std::string(75, ' '));
+    EXPECT_EQ(screen.text_at(9, 79, 1), " ") << each.status << ": nothing on the frame's column";
   }
 }
 

@@ -16,6 +16,8 @@ inline const std::string frame_char(1, static_cast<char>(frame_side_code));
 inline constexpr std::string_view continue_prompt = "Press enter to continue";
 
 inline constexpr int question_row = 12;
+// The last column inside the frame; the frame's right side stands at the next.
+inline constexpr int last_inner_column = 78;
 inline constexpr int help_column = 4;
 inline constexpr int help_pause_column = 53;
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the suite and runs every test: once plain with warnings as errors, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and once with Clang and its own standard
+# library, libc++, as on macOS and the BSDs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +11,12 @@ needed=()
 [ -f /usr/include/gtest/gtest.h ] || needed+=(libgtest-dev)
 command -v cmake >/dev/null || needed+=(cmake)
 command -v g++ >/dev/null || needed+=(g++)
+command -v clang++ >/dev/null || needed+=(clang)
+[ -d /usr/src/googletest ] || needed+=(googletest)
+# libc++ with its ABI library, for the Clang build.
+if ! echo '#include <version>' | clang++ -stdlib=libc++ -x c++ -E - >/dev/null 2>&1; then
+  needed+=(libc++-dev libc++abi-dev)
+fi
 if [ ${#needed[@]} -gt 0 ]; then
   if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
     echo "Installing ${needed[*]} for the tests..."
@@ -23,7 +30,7 @@ if [ ${#needed[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-for preset in dev sanitize; do
+for preset in dev sanitize libcxx; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"

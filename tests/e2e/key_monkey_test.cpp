@@ -136,20 +136,28 @@ std::string digits(dice& roll, std::size_t most) {
   return text;
 }
 
+// The rolls of one answer are taken one statement at a time: the order in which the operands of
+// a + are worked out differs between compilers, and the same seed must type the same keys.
 std::string number_answer(dice& roll) {
   switch (roll.below(10)) {
     case 0:
       return "-" + digits(roll, 5);
-    case 1:
-      return digits(roll, 4) + "." + digits(roll, 2);
-    case 2:
-      return digits(roll, 2) + "," + digits(roll, 3);
+    case 1: {
+      const std::string whole = digits(roll, 4);
+      return whole + "." + digits(roll, 2);
+    }
+    case 2: {
+      const std::string thousands = digits(roll, 2);
+      return thousands + "," + digits(roll, 3);
+    }
     case 3:
       return " " + digits(roll, 3);
     case 4:
       return "$" + digits(roll, 4);
-    case 5:
-      return digits(roll, 2) + "e" + digits(roll, 2);
+    case 5: {
+      const std::string mantissa = digits(roll, 2);
+      return mantissa + "e" + digits(roll, 2);
+    }
     case 6:
       return digits(roll, 12);
     default:
@@ -188,9 +196,10 @@ std::string malformed_sequence(dice& roll) {
       return sequence + "1 !\"" + static_cast<char>('@' + roll.below(60));
     case 5:
       return "\x1b\x1b" + std::string(roll.pick(whole_sequences));
-    case 6:  // the eight-bit introducers
-      return std::string(1, roll.chance(50) ? '\x9b' : '\x8f') +
-             static_cast<char>('A' + roll.below(20));
+    case 6: {  // the eight-bit introducers
+      const std::string introducer(1, roll.chance(50) ? '\x9b' : '\x8f');
+      return introducer + static_cast<char>('A' + roll.below(20));
+    }
     default:  // a control character inside
       return sequence + "1" + std::string(1, roll.pick(control_characters)) + "A";
   }
