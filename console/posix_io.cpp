@@ -95,9 +95,13 @@ int write_all_within(int descriptor, std::string_view text, std::size_t& sent,
   sigaddset(&pipe_signal, SIGPIPE);
   pthread_sigmask(SIG_BLOCK, &pipe_signal, &previous_signals);
   const int failure = write_within(descriptor, text, sent, patience);
-  if (failure == EPIPE) {
-    const timespec no_wait{};
-    sigtimedwait(&pipe_signal, nullptr, &no_wait);
+  // The signal the broken pipe raised is taken while still held back; sigwait returns at once
+  // for a pending signal.
+  sigset_t pending;
+  sigemptyset(&pending);
+  if (failure == EPIPE && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
+    int taken = 0;
+    sigwait(&pipe_signal, &taken);
   }
   pthread_sigmask(SIG_SETMASK, &previous_signals, nullptr);
   return failure;
