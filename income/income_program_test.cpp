@@ -50,27 +50,13 @@ std::vector<std::string_view> simple_estimate(std::string_view wages = "30000") 
       {up_to_the_tax(wages), no_credits, no_other_taxes, no_payments, no_printed_summary});
 }
 
-struct program_run {
+struct program_run : testing::program_run {
   testing::scratch_directory folder;
   files disk{folder.path()};
-  memory_console screen;
-  std::optional<std::string> handed_to;
-  bool waiting = false;
-  bool ended = false;
-
-  void answers(const std::vector<std::string_view>& lines) {
-    for (std::string_view line : lines) screen.answer(line);
-  }
 
   void run() {
-    try {
-      run_income(screen, disk);
-      ended = true;
-    } catch (const memory_console::handed_over& hand_over) {
-      handed_to = hand_over.program;
-    } catch (const memory_console::out_of_keys&) {
-      waiting = true;
-    }
+    const testing::program_end end = run_steps([this] { run_income(screen, disk); });
+    EXPECT_NE(end.way, testing::program_end::how::stopped) << testing::end_text(end);
   }
 
   std::string goal_file() const { return folder.read("mvest.tax"); }
@@ -247,7 +233,8 @@ TEST(IncomeProgram, UnlistedDiskFailureEndsWithTheStandardReport) {
   });
   run.answers(simple_estimate());
   run.answers({"4"});
-  EXPECT_THROW(run.run(), fatal_error);
+  run.run_steps([&] { run_income(run.screen, run.disk); });
+  EXPECT_EQ(run.stopped_code, error_code::disk_full);
 }
 
 TEST(IncomeProgram, FrameStaysWholeAfterAnswersThatRunOverIt) {

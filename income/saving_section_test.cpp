@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "errors.h"
+#include "estimate_summary.h"
 #include "files.h"
 #include "frame.h"
 #include "layout.h"
 #include "memory_console.h"
 #include "number.h"
+#include "program_run.h"
 #include "screen_fixture.h"
-#include "estimate_summary.h"
 
 namespace morvane::income {
 namespace {
@@ -48,12 +49,9 @@ income_program_values overpaid_estimate() {
   return values;
 }
 
-struct saving_run {
+struct saving_run : testing::program_run {
   testing::scratch_directory folder;
   files disk{folder.path()};
-  memory_console screen;
-  std::optional<std::string> handed_to;
-  bool waiting = false;
   bool returned = false;
 
   saving_run() {
@@ -62,15 +60,9 @@ struct saving_run {
   }
 
   void go(const income_program_values& values, const std::vector<std::string_view>& lines) {
-    for (std::string_view line : lines) screen.answer(line);
-    try {
-      save_estimate(screen, disk, values);
-      returned = true;
-    } catch (const memory_console::handed_over& hand_over) {
-      handed_to = hand_over.program;
-    } catch (const memory_console::out_of_keys&) {
-      waiting = true;
-    }
+    answers(lines);
+    run_steps([&] { save_estimate(screen, disk, values); });
+    returned = ended;
   }
 
   bool exists(const char* name) const { return std::filesystem::exists(folder.path() / name); }
@@ -207,7 +199,8 @@ TEST(SavingSection, UnlistedFailureEndsWithTheStandardReport) {
     return step.what == file_step::kind::close && step.name == "mvest.tmp" ? error_code::disk_full
                                                                            : 0;
   });
-  EXPECT_THROW(run.go(overpaid_estimate(), {"y", ""}), fatal_error);
+  run.go(overpaid_estimate(), {"y", ""});
+  EXPECT_EQ(run.stopped_code, error_code::disk_full);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "estimator_session.h"
 #include "layout.h"
 #include "withholding_computation.h"
+#include "withholding_page.h"
 
 namespace morvane::withhold {
 namespace {
@@ -25,12 +26,7 @@ struct printing : estimator_session {
     }
   }
   void print() {
-    try {
-      print_withholding_estimate(screen, disk, values, date);
-      ended = true;
-    } catch (const memory_console::out_of_keys&) {
-      waiting = true;
-    }
+    run_steps([this] { print_withholding_estimate(screen, disk, values, date); });
   }
   std::vector<std::string> lines() const {
     std::vector<std::string> split;
@@ -49,39 +45,7 @@ TEST(PrintedEstimate, PrintsTheWorkedExampleLineForLine) {
   run.screen.answer("");
   run.print();
   ASSERT_TRUE(run.ended);
-  const std::vector<std::string> expected = {
-      std::string(27, ' ') + "MORVANE ESTIMATE SUMMARY",
-      std::string(18, ' ') + "WITHHOLDING TAX ESTIMATE - as of 04-15-1987",
-      "",
-      "",
-      "         Employer:  ACME TOOL" + std::string(42, ' '),
-      "",
-      "         Withholding Criteria that this estimate is based on:",
-      "            Single Rates.",
-      "            1 exemptions are used for withholding purposes.",
-      "            Using Weekly pay period rates.",
-      "            Extending one pay period withholdings through 52 periods",
-      "            300.00 total pay each pay period.",
-      "            No additional tax withheld each pay period.",
-      "",
-      "",
-      "         Estimate for a single pay period:",
-      "            Regular withholdings                                  36.32",
-      "            Extra tax to be withheld                               0.00",
-      "               Total for a single pay period                      36.32",
-      "",
-      "",
-      "         Extended through 52 pay periods:",
-      "            Regular tax for 52 pay periods                     1,888.59",
-      "            Extra tax to be withheld for 52 pay periods            0.00",
-      "               Total withholding for 52 pay periods            1,888.59",
-      "",
-      "",
-      "",
-      std::string(23, ' ') + "End of this withholding estimate",
-      "\f",
-  };
-  EXPECT_EQ(run.lines(), expected);
+  EXPECT_EQ(run.lines(), golden::weekly_source_page("04-15-1987"));
 }
 
 TEST(PrintedEstimate, AsksForThePrinterFirstAndSaysItIsPrinting) {
@@ -295,13 +259,9 @@ TEST(PrintedEstimate, NoPrinterAfterTheFirstLineEndsTheProgram) {
                : 0;
   });
   run.screen.answer("");
-  try {
-    run.print();
-    FAIL() << "printing went on";
-  } catch (const fatal_error& error) {
-    EXPECT_EQ(error.code, error_code::device_unavailable);
-    EXPECT_EQ(error.subject, "lpt1.prn");
-  }
+  run.print();
+  EXPECT_EQ(run.stopped_code, error_code::device_unavailable) << "printing went on";
+  EXPECT_EQ(run.stopped_subject, "lpt1.prn");
 }
 
 }  // namespace

@@ -11,23 +11,17 @@
 namespace morvane::withhold {
 namespace {
 
-struct entry {
-  memory_console screen;
+struct entry : testing::program_run {
   withholding_values values = source_values(0, 0, 0, 0);
-  bool waiting = false;
 
   entry() { draw_frame(screen); }
-  void answer(const std::vector<std::string_view>& lines) {
-    for (std::string_view line : lines) screen.answer(line);
-  }
+  void answer(const std::vector<std::string_view>& lines) { answers(lines); }
   // Asks the first form, then `more` estimates in the same-as-last form.
   void ask(int more = 0) {
-    try {
+    run_steps([&] {
       ask_first_form(screen, values);
       for (int estimate = 0; estimate < more; ++estimate) ask_same_as_last(screen, values);
-    } catch (const memory_console::out_of_keys&) {
-      waiting = true;
-    }
+    });
   }
   std::string field(const answer_field& shown) const {
     return screen.text_at(shown.row, answer_field_column, shown.width);

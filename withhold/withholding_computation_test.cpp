@@ -59,20 +59,14 @@ TEST(RegularWithholding, ChoiceThreeWithholdsAsSingle) {
   }
 }
 
-struct computed {
+struct computed : testing::program_run {
   explicit computed(withholding_values source) : values(std::move(source)) {}
-  memory_console screen;
   withholding_values values;
-  bool waiting = false;
 };
 
 void compute(computed& run) {
   draw_frame(run.screen);
-  try {
-    compute_withholding(run.screen, run.values);
-  } catch (const memory_console::out_of_keys&) {
-    run.waiting = true;
-  }
+  run.run_steps([&] { compute_withholding(run.screen, run.values); });
 }
 
 constexpr std::string_view limit_message =

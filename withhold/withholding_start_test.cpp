@@ -167,12 +167,8 @@ TEST(StartUp, AnUntrappedFailureEndsWithTheStandardReport) {
   estimator_session run;
   run.write_goal_file("2000\r\n");
   run.disk.set_fault_seam([](const file_step&) { return error_code::too_many_files; });
-  try {
-    run.run();
-    FAIL() << "the program went on";
-  } catch (const fatal_error& error) {
-    EXPECT_EQ(error.code, error_code::too_many_files);
-  }
+  run.run_steps([&] { run_withholding_estimator(run.screen, run.disk); });
+  EXPECT_EQ(run.stopped_code, error_code::too_many_files) << "the program went on";
 }
 
 }  // namespace

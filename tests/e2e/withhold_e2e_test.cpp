@@ -10,6 +10,7 @@
 #include "screen_expectations.h"
 #include "scripted_estimate.h"
 #include "suite_in_terminal.h"
+#include "withholding_page.h"
 
 namespace morvane::e2e {
 namespace {
@@ -36,41 +37,6 @@ expected_screen computed_panel() {
   panel.put(8, 40, "Total Needed for 87  :   4,900.80  100%");
   panel.put(9, 40, " Accumulated Amount  :");
   return panel;
-}
-
-std::vector<std::string> withholding_report(const std::string& date) {
-  return {
-      std::string(27, ' ') + "MORVANE ESTIMATE SUMMARY",
-      std::string(18, ' ') + "WITHHOLDING TAX ESTIMATE - as of " + date,
-      "",
-      "",
-      "         Employer:  ACME TOOL" + std::string(42, ' '),
-      "",
-      "         Withholding Criteria that this estimate is based on:",
-      "            Single Rates.",
-      "            1 exemptions are used for withholding purposes.",
-      "            Using Weekly pay period rates.",
-      "            Extending one pay period withholdings through 52 periods",
-      "            300.00 total pay each pay period.",
-      "            No additional tax withheld each pay period.",
-      "",
-      "",
-      "         Estimate for a single pay period:",
-      "            Regular withholdings                                  36.32",
-      "            Extra tax to be withheld                               0.00",
-      "               Total for a single pay period                      36.32",
-      "",
-      "",
-      "         Extended through 52 pay periods:",
-      "            Regular tax for 52 pay periods                     1,888.59",
-      "            Extra tax to be withheld for 52 pay periods            0.00",
-      "               Total withholding for 52 pay periods            1,888.59",
-      "",
-      "",
-      "",
-      std::string(23, ' ') + "End of this withholding estimate",
-      "\f",
-  };
 }
 
 using withholding_in_terminal = suite_in_terminal;
@@ -103,8 +69,8 @@ TEST_F(withholding_in_terminal, works_toward_the_goal_of_the_income_estimate_and
   const std::vector<std::string> page = printed_lines(file_contents(printer));
   // Printed across midnight the heading carries the later date.
   const std::string today = date_today();
-  EXPECT_EQ(page,
-            withholding_report(page.size() > 1 && page[1].ends_with(today) ? today : printed_on));
+  EXPECT_EQ(page, golden::weekly_source_page(
+                      page.size() > 1 && page[1].ends_with(today) ? today : printed_on));
 
   answer_each(*session, {"N"});
   session->send("4\r");

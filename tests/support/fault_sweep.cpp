@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "errors.h"
+#include "program_run.h"
 
 namespace morvane::testing {
 
@@ -43,46 +44,17 @@ bool prints(const seen_step& step) {
          (step.what == file_step::kind::write && step.name == printer_name);
 }
 
-struct run_end {
-  enum class how { handed_over, ended, stopped, waiting };
-  how way = how::ended;
-  std::string program;  // handed over to
-  int code = 0;         // stopped with
-  bool operator==(const run_end&) const = default;
-};
-
-std::string end_text(const run_end& end) {
-  switch (end.way) {
-    case run_end::how::handed_over:
-      return "handed over to " + end.program;
-    case run_end::how::ended:
-      return "ended";
-    case run_end::how::stopped:
-      return "stopped with the standard error report, code " + std::to_string(end.code);
-    case run_end::how::waiting:
-      return "waited for a key the script does not hold";
-  }
-  return "?";
-}
-
 // Runs the program as its main does: every file is closed when its steps end, and a failure
 // that escapes them becomes the standard error report.
-run_end run_like_main(swept_run& run) {
-  try {
+program_end run_like_main(swept_run& run) {
+  return run_to_the_end([&run] {
     try {
       run.program(run.screen(), run.disk());
       run.disk().close_all();
     } catch (const file_failure& failure) {
       standard_error_report(failure.code, failure.subject);
     }
-    return {run_end::how::ended, "", 0};
-  } catch (const memory_console::handed_over& hand_over) {
-    return {run_end::how::handed_over, hand_over.program, 0};
-  } catch (const memory_console::out_of_keys&) {
-    return {run_end::how::waiting, "", 0};
-  } catch (const fatal_error& error) {
-    return {run_end::how::stopped, "", error.code};
-  }
+  });
 }
 
 std::optional<std::string> file_text(const std::filesystem::path& folder, const std::string& name) {
@@ -130,7 +102,7 @@ std::string text_shown(const memory_console& screen, const shown_text& expected)
 
 struct clean_run {
   std::vector<seen_step> steps;
-  run_end end;
+  program_end end;
   std::string printed;
   std::string final_screen;
   bool wrong_at_end = false;
@@ -218,7 +190,7 @@ class faulty_run {
   }
 
   std::vector<std::string> problems() {
-    const run_end end = run_like_main(*run_);
+    const program_end end = run_like_main(*run_);
     if (message_due_) note("no key wait followed failure " + std::to_string(failures_));
     if (question_due_) note("the program asked nothing after the failure");
     if (blank_due_) expect_blanked_trap_row(run_->screen(), "at the end");
@@ -334,12 +306,12 @@ class faulty_run {
                         ", not with the clean run's last steps");
   }
 
-  void check_end(const run_end& end) {
+  void check_end(const program_end& end) {
     const std::string shown_at_end = run_->screen().picture_of_screen();
     const std::string printed = run_->printed();
     switch (case_.mode) {
       case fault_mode::stopped:
-        expect(end == run_end{run_end::how::stopped, "", case_.code},
+        expect(end.way == program_end::how::stopped && end.code == case_.code,
                "the run " + end_text(end) + ", not the standard error report");
         expect(seen_ == clean_steps_with_retries(case_.index + 1, failures_),
                "it took the steps " + steps_text(seen_) + ", not the clean ones up to the failure");
@@ -397,7 +369,7 @@ class faulty_run {
                                                     "for the clean run's\n" + clean_.final_screen);
   }
 
-  void check_stored_files(const run_end& end) {
+  void check_stored_files(const program_end& end) {
     const bool finished = case_.mode == fault_mode::once ||
                           case_.mode == fault_mode::persistent_mended ||
                           case_.mode == fault_mode::answered;
@@ -535,7 +507,8 @@ std::string_view mode_text(fault_mode mode) {
 
 void expect_fault_sweep_holds(const fault_sweep& sweep) {
   const clean_run clean = run_clean(sweep);
-  ASSERT_TRUE(clean.end.way == run_end::how::handed_over || clean.end.way == run_end::how::ended)
+  ASSERT_TRUE(clean.end.way == program_end::how::handed_over ||
+              clean.end.way == program_end::how::ended)
       << sweep.program << ": the clean run " << end_text(clean.end);
   ASSERT_FALSE(clean.steps.empty()) << sweep.program << ": the clean run took no file step";
   ASSERT_FALSE(clean.wrong_at_end) << sweep.program << ": the clean run ends with the screen\n"

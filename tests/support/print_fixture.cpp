@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "clock.h"
-#include "errors.h"
 #include "frame.h"
 #include "print_program.h"
 
@@ -40,16 +39,7 @@ void print_run::write_file(const std::string& name, std::string_view text) {
 }
 
 void print_run::run() {
-  try {
-    printsum::run_print(screen, disk);
-  } catch (const memory_console::handed_over& hand_over) {
-    handed_to = hand_over.program;
-  } catch (const memory_console::out_of_keys&) {
-    waiting = true;
-  } catch (const fatal_error& error) {
-    stopped_code = error.code;
-    stopped_subject = error.subject;
-  }
+  run_steps([this] { printsum::run_print(screen, disk); });
 }
 
 std::string print_run::printed() const {

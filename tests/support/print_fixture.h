@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "files.h"
-#include "memory_console.h"
+#include "program_run.h"
 #include "screen_fixture.h"
 #include "summary_record.h"
 
@@ -16,7 +16,7 @@ namespace morvane::testing {
 // file, each followed by "<end of job>", and fails while a file "jammed" exists.
 enum class printer_kind { file, spooler };
 
-struct print_run {
+struct print_run : program_run {
   explicit print_run(printer_kind printer = printer_kind::file);
 
   void write_summary(const summary_record& summary);
@@ -29,12 +29,7 @@ struct print_run {
   bool printer_touched() const;
 
   scratch_directory folder;
-  memory_console screen;
   files disk;
-  std::optional<std::string> handed_to;
-  bool waiting = false;
-  std::optional<int> stopped_code;
-  std::string stopped_subject;
 };
 
 // A fault seam that fails the `occurrence`-th step of that kind on `name` (counting from 1) with

@@ -2,15 +2,18 @@
 // its files in a scratch folder and its printer the file "lpt1.prn" there.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <fstream>
+#include <functional>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "files.h"
 #include "frame.h"
 #include "memory_console.h"
+#include "program_run.h"
 #include "screen_fixture.h"
 #include "withholding_start.h"
 #include "withholding_tables.h"
@@ -18,31 +21,23 @@
 
 namespace morvane::withhold {
 
-struct estimator_session {
+struct estimator_session : testing::program_run {
   testing::scratch_directory folder;
-  memory_console screen;
   files disk{folder.path(), printer_setting::parse("")};
-  std::optional<std::string> handed_to;
-  bool waiting = false;  // the program asks for a line the script does not hold
-  bool ended = false;
 
   estimator_session() { draw_frame(screen); }
 
   void write_goal_file(std::string_view text) {
     std::ofstream(folder.path() / std::string(goal_file_name), std::ios::binary) << text;
   }
-  void answer(std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) screen.answer(line);
+  void answer(std::initializer_list<std::string_view> lines) { answers(lines); }
+  // Runs the estimator, or some of its steps; none of them stops with the error report.
+  void run(const std::function<void()>& steps) {
+    const testing::program_end end = run_steps(steps);
+    EXPECT_NE(end.way, testing::program_end::how::stopped) << testing::end_text(end);
   }
   void run() {
-    try {
-      run_withholding_estimator(screen, disk);
-      ended = true;
-    } catch (const memory_console::handed_over& hand_over) {
-      handed_to = hand_over.program;
-    } catch (const memory_console::out_of_keys&) {
-      waiting = true;
-    }
+    run([this] { run_withholding_estimator(screen, disk); });
   }
   std::string printed() const { return folder.read("lpt1.prn"); }
   // The text from a column to column 78.
