@@ -8,6 +8,7 @@
 
 #include "adjustments_section.h"
 #include "errors.h"
+#include "estimate_script.h"
 #include "files.h"
 #include "filing_section.h"
 #include "frame.h"
@@ -23,29 +24,18 @@
 namespace morvane::income {
 namespace {
 
+using scripted::joined;
+using scripted::no_credits;
+using scripted::no_other_taxes;
+using scripted::no_payments;
+using scripted::no_printed_summary;
+using scripted::unnamed;
+using scripted::up_to_the_tax;
+
 // A single filer with one exemption, wages only, no IRA and no itemizing: the tax of a taxable
-// income of 30000 - 2540 - 1900 = 25560.
-std::vector<std::string_view> up_to_the_tax(std::string_view wages = "30000") {
-  return {"1", "",    "", "1", "",       // filing
-          "",  wages, "", "",  "",  "",  // income, gate declined
-          "",  "",    "", "",  "n", "",  // adjustments, IRA gate declined, pause
-          "",  "n"};                     // itemized gate declined
-}
-
-const std::vector<std::string_view> no_credits{"", "", "", ""};
-const std::vector<std::string_view> no_other_taxes{"", "", "", "", ""};
-// A single filer gets no earned income credit.
-const std::vector<std::string_view> no_payments{"n", ""};
-const std::vector<std::string_view> no_printed_summary{""};
-
-std::vector<std::string_view> joined(const std::vector<std::vector<std::string_view>>& parts) {
-  std::vector<std::string_view> all;
-  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
-// The same estimate declining everything after the tax, and no printed summary.
-std::vector<std::string_view> simple_estimate(std::string_view wages = "30000") {
+// income of 30000 - 2540 - 1900 = 25560; everything after the tax declined, and no printed
+// summary.
+scripted::script simple_estimate(const std::string& wages = "30000") {
   return joined(
       {up_to_the_tax(wages), no_credits, no_other_taxes, no_payments, no_printed_summary});
 }
@@ -258,18 +248,18 @@ TEST(IncomeProgram, FrameStaysWholeAfterAnswersThatRunOverIt) {
 TEST(IncomeProgram, PrintedEstimateLeavesBothFilesAndHandsOverToThePrinting) {
   program_run run;
   // A care credit in the first run, none in the second.
-  const std::vector<std::string_view> care_credit{"", "y", "1", "1000", "", "", ""};
+  const scripted::script care_credit = unnamed({"", "y", "1", "1000", "", "", ""});
   run.answers(
       joined({up_to_the_tax(), care_credit, no_other_taxes, no_payments, no_printed_summary}));
   run.answers({"2"});
-  const std::vector<std::string_view> other_credits{"", "", "", "y", "100", ""};
+  const scripted::script other_credits = unnamed({"", "", "", "y", "100", ""});
   // Recapture 50, tips 1000 with no other income, an IRA penalty on 5000, other taxes 25.
-  const std::vector<std::string_view> other_taxes =
-      joined({{""}, {"y", "50", ""}, {"y", "1000", "0", ""}, {"y", "5000", ""}, {"y", "25", ""}});
+  const scripted::script other_taxes =
+      unnamed({"", "y", "50", "", "y", "1000", "0", "", "y", "5000", "", "y", "25", ""});
   // Withholding 3000, estimated payments 1000, excess social security on 50000.
-  const std::vector<std::string_view> payments =
-      joined({{"y", ""}, {"y", "3000", ""}, {"y", "1000", ""}, {"y", "50000", ""}, {""}});
-  run.answers(joined({up_to_the_tax(), other_credits, other_taxes, payments, {"y", ""}}));
+  const scripted::script payments =
+      unnamed({"y", "", "y", "3000", "", "y", "1000", "", "y", "50000", "", ""});
+  run.answers(joined({up_to_the_tax(), other_credits, other_taxes, payments, unnamed({"y", ""})}));
   run.run();
   ASSERT_EQ(run.handed_to, "mvprint");
 
@@ -309,7 +299,8 @@ TEST(IncomeProgram, PrintedEstimateLeavesBothFilesAndHandsOverToThePrinting) {
 
 TEST(IncomeProgram, CareCreditRateIsZeroUntilACareCreditIsWorkedOut) {
   program_run run;
-  run.answers(joined({up_to_the_tax(), no_credits, no_other_taxes, no_payments, {"y", ""}}));
+  run.answers(
+      joined({up_to_the_tax(), no_credits, no_other_taxes, no_payments, unnamed({"y", ""})}));
   run.run();
   ASSERT_EQ(run.handed_to, "mvprint");
   const std::string summary = run.folder.read("mvest.tmp");

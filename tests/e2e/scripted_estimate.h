@@ -4,28 +4,25 @@
 // it saves and the summary printed from that file.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "answer_steps.h"
+#include "estimate_script.h"
 #include "pty_session.h"
 
 namespace morvane::e2e {
 
 // From the filing status question to the last answer before the tax is computed.
-inline const std::vector<std::string_view> answers_up_to_the_tax{
-    "1", "",      "", "1", "",       // filing status, 65, blind, dependents, pension plan
-    "",  "30000", "", "",  "",  "",  // income banner, wages, interest, dividends, refunds, gate
-    "",  "",      "", "",  "n", "",  // adjustments banner, three amounts, IRA gate, its pause
-    "",  "n",                        // itemized banner and gate
-};
+inline const scripted::script answers_up_to_the_tax = scripted::up_to_the_tax();
 
 // From the credits banner to the last answer before the print question.
-inline const std::vector<std::string_view> answers_after_the_tax{
-    "",  "", "", "",      // credits banner, care, elderly, other credits
-    "",  "", "", "", "",  // other taxes banner and its four questions for a single filer
-    "n", "",              // payments declined, and the pause after them
-};
+inline const scripted::script answers_after_the_tax =
+    scripted::joined({scripted::no_credits, scripted::no_other_taxes, scripted::no_payments});
 
 // The printed summary of the scripted estimate, line by line.
 inline std::vector<std::string> summary_report(const std::string& date) {
@@ -75,6 +72,24 @@ inline constexpr std::string_view summary_file_text =
 inline void answer_each(pty_session& session, const std::vector<std::string_view>& answers) {
   for (std::string_view answer : answers) {
     session.send(std::string(answer) + "\r");
+    session.wait_for_key_wait();
+  }
+}
+inline void answer_each(pty_session& session, std::initializer_list<std::string_view> answers) {
+  answer_each(session, std::vector<std::string_view>(answers));
+}
+
+// The same for a named script; each answer is typed only once its question shows on the row
+// where the cursor waits, and the script stops at the first that does not.
+inline void answer_each(pty_session& session, const scripted::script& answers) {
+  for (std::size_t number = 0; number < answers.size(); ++number) {
+    const scripted::step& next = answers[number];
+    const int row = session.cursor().row;
+    ASSERT_TRUE(session.row_text(row).find(next.asks) != std::string::npos)
+        << "answer " << number + 1 << " of the script, \"" << next.answer << "\" to \"" << next.asks
+        << "\", met row " << row << ":\n"
+        << session.screen_text();
+    session.send(next.answer + "\r");
     session.wait_for_key_wait();
   }
 }
