@@ -21,6 +21,7 @@
 #include "carried.h"
 #include "errors.h"
 #include "names.h"
+#include "size_notice.h"
 
 namespace morvane {
 
@@ -261,10 +262,15 @@ void terminal_console::ring() {
 // Keys typed while the terminal is too small are dropped: they were typed at a message.
 void terminal_console::wait_until_large_enough() {
   for (terminal_size size = size_of_terminal(); !large_enough(size); size = size_of_terminal()) {
-    std::string message = "\x1b[0m\x1b[H\x1b[2J";
-    message += "MORVANE needs a terminal of at least 80 columns and 25 rows; this one has ";
-    message += std::to_string(size.columns) + " columns and " + std::to_string(size.rows);
-    message += " rows. Please make it larger.";
+    std::string message;
+    // Asked once: a terminal that refuses, or a user who wants the window small, is not nagged.
+    if (!asked_to_grow_) message += grow_request(size.rows, size.columns);
+    asked_to_grow_ = true;
+    message += "\x1b[0m\x1b[H\x1b[2J";
+    int row = 1;
+    for (const std::string& line : size_notice(size.rows, size.columns)) {
+      message += "\x1b[" + std::to_string(row++) + ";1H" + line;
+    }
     write_out(message);
     announce_key_wait();
     read_keyboard(-1);
@@ -283,6 +289,8 @@ void terminal_console::read_keyboard(int timeout_milliseconds) {
        wait = timeout_milliseconds < 0 ? -1 : milliseconds_until(give_up)) {
     pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {resize_pipe[0], POLLIN, 0}};
     const int ready = ::poll(watched, resize_pipe[0] >= 0 ? 2 : 1, wait);
+    // A resize that interrupts the wait is on the pipe by now: polled again, it counts as one.
+    if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0) return;
     if (watched[1].revents & POLLIN) {
       char drained[32];

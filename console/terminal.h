@@ -56,6 +56,7 @@ class terminal_console : public console {
   charset charset_;
   screen on_terminal_;
   bool resized_ = false;
+  bool asked_to_grow_ = false;   // the terminal was asked to grow to 80x25
   bool terminal_known_ = false;  // false until a paint or a hand-over says what it shows
   key_decoder decoder_;
   std::deque<key> typed_ahead_;  // read by the program that handed over, not used by it

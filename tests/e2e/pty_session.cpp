@@ -167,7 +167,11 @@ pty_session::pty_session(const session_options& options) : modes_at_start_(cooke
     environment.push_back(const_cast<char*>(variable.c_str()));
   }
   environment.push_back(nullptr);
-  char* const arguments[] = {const_cast<char*>(program_name.c_str()), nullptr};
+  std::vector<char*> arguments{const_cast<char*>(program_name.c_str())};
+  for (const std::string& argument : options.arguments) {
+    arguments.push_back(const_cast<char*>(argument.c_str()));
+  }
+  arguments.push_back(nullptr);
   const int keyboard =
       options.keyboard_detached ? ::open("/dev/null", O_RDONLY | O_CLOEXEC) : slave;
 
@@ -194,7 +198,7 @@ pty_session::pty_session(const session_options& options) : modes_at_start_(cooke
       ::dup2(announcement_pipe[1], key_wait_descriptor);
     }
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
-    ::execve(program.c_str(), arguments, environment.data());
+    ::execve(program.c_str(), arguments.data(), environment.data());
     ::_exit(127);
   }
   ::close(slave);
@@ -221,6 +225,11 @@ void pty_session::feed(std::string_view bytes) {
     vterm_input_write(terminal_, &byte, 1);
     look_for_watched_texts();
   }
+}
+
+void pty_session::take_from_program(std::string_view bytes) {
+  received_ += bytes;
+  feed(bytes);
 }
 
 void pty_session::look_for_watched_texts() {
@@ -291,7 +300,7 @@ void pty_session::read_terminal_exactly(long count) {
                                " announced bytes still to come; the screen shows:\n" +
                                screen_text());
     }
-    feed(std::string_view(bytes, static_cast<std::size_t>(got)));
+    take_from_program(std::string_view(bytes, static_cast<std::size_t>(got)));
     count -= got;
   }
 }
@@ -306,7 +315,7 @@ long pty_session::drain_terminal() {
     if (::poll(&watched, 1, 0) <= 0 || !(watched.revents & POLLIN)) return total;
     const ssize_t got = ::read(master_, bytes, sizeof bytes);
     if (got <= 0) return total;
-    feed(std::string_view(bytes, static_cast<std::size_t>(got)));
+    take_from_program(std::string_view(bytes, static_cast<std::size_t>(got)));
     total += got;
   }
 }
@@ -354,7 +363,7 @@ bool pty_session::wait_for_key_wait_or_end(std::chrono::milliseconds limit) {
     if (watched[1].revents & POLLIN) {
       const ssize_t got = ::read(master_, bytes, sizeof bytes);
       if (got > 0) {
-        feed(std::string_view(bytes, static_cast<std::size_t>(got)));
+        take_from_program(std::string_view(bytes, static_cast<std::size_t>(got)));
         read_since_wait += got;
       }
       // Every holder has closed it: the program is ending, and the pipe says so next.
@@ -415,7 +424,7 @@ ending pty_session::wait_for_exit() {
     }
     const ssize_t got = ::read(master_, bytes, sizeof bytes);
     if (got > 0) {
-      feed(std::string_view(bytes, static_cast<std::size_t>(got)));
+      take_from_program(std::string_view(bytes, static_cast<std::size_t>(got)));
       continue;
     }
     if (got < 0 && errno == EINTR) continue;

@@ -33,6 +33,7 @@ struct session_options {
   std::string terminal_type = "xterm-256color";
   bool keyboard_detached = false;        // standard input from /dev/null instead of the terminal
   std::vector<std::string> environment;  // more variables for the program, each "NAME=value"
+  std::vector<std::string> arguments;    // given to the program after its name
 };
 
 // How the program ended.
@@ -102,6 +103,9 @@ class pty_session {
   termios modes() const;
   const termios& modes_at_start() const { return modes_at_start_; }
 
+  // Every byte the program has written to the terminal so far.
+  const std::string& received() const { return received_; }
+
   // How many bytes the terminal held beyond those announced, at the last key wait.
   long unannounced_bytes() const { return unannounced_bytes_; }
 
@@ -124,6 +128,7 @@ class pty_session {
   };
 
   void feed(std::string_view bytes);
+  void take_from_program(std::string_view bytes);
   void look_for_watched_texts();
   std::string read_announcement();
   void read_terminal_exactly(long count);
@@ -137,6 +142,7 @@ class pty_session {
   VTerm* terminal_ = nullptr;
   VTermScreen* screen_ = nullptr;
   std::string pending_announcements_;
+  std::string received_;
   long unannounced_bytes_ = 0;
   std::vector<watched_text> watched_;
   edge_watch edges_;

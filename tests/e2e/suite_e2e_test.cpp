@@ -157,21 +157,86 @@ TEST_F(suite_in_terminal, refuses_to_start_when_the_keyboard_is_not_a_terminal) 
   expect_modes_restored(*session);
 }
 
+// The rows shown, each without its trailing blanks, joined by one blank: a notice wrapped at any
+// width reads as one text.
+std::string shown_as_one_text(const pty_session& session) {
+  const std::string screen = session.screen_text();
+  std::string text;
+  for (std::size_t start = 0; start < screen.size();) {
+    const std::size_t end = std::min(screen.find('\n', start), screen.size());
+    std::string row = screen.substr(start, end - start);
+    row.erase(row.find_last_not_of(' ') + 1);
+    if (!row.empty()) text += (text.empty() ? "" : " ") + row;
+    start = end + 1;
+  }
+  return text;
+}
+
+std::size_t occurrences(std::string_view text, std::string_view part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos;
+       at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
 TEST_F(suite_in_terminal, a_small_terminal_shows_the_size_needed_until_it_is_made_larger) {
   session_options options;
   options.rows = 20;
   options.columns = 70;
   auto session = start(options);
+  session->watch_scrolls_and_last_column();
   session->wait_for_key_wait();
-  std::string shown = session->screen_text();
-  shown.erase(std::remove(shown.begin(), shown.end(), '\n'), shown.end());
-  EXPECT_NE(shown.find("at least 80 columns and 25 rows"), std::string::npos)
-      << "the screen shows:\n"
-      << session->screen_text();
+  const std::string shown = shown_as_one_text(*session);
+  for (std::string_view part :
+       {"at least 80 columns and 25 rows; this one has 70 columns and 20 rows",
+        "make the window 10 columns wider and 5 rows taller"}) {
+    EXPECT_NE(shown.find(part), std::string::npos) << "the screen shows:\n"
+                                                   << session->screen_text();
+  }
+  EXPECT_EQ(session->first_edge_breach(), "");
 
   session->resize(screen_rows, screen_columns);
   session->wait_for_key_wait();
   expect_start_screen(*session);
+}
+
+// Most terminal windows open one row short. The terminal is asked once to grow, keys typed at
+// the notice are dropped, and the suite starts once the window has its 25 rows.
+TEST_F(suite_in_terminal, a_window_one_row_short_is_asked_once_to_grow_and_then_starts) {
+  session_options options;
+  options.rows = 24;
+  auto session = start(options);
+  session->watch_scrolls_and_last_column();
+  session->wait_for_key_wait();
+  EXPECT_NE(shown_as_one_text(*session).find("Please make the window one row taller"),
+            std::string::npos)
+      << "the screen shows:\n"
+      << session->screen_text();
+  session->send("x");
+  session->wait_for_key_wait();
+
+  session->resize(22, 60);
+  session->watch_scrolls_and_last_column();
+  session->wait_for_key_wait();
+  EXPECT_NE(shown_as_one_text(*session).find("this one has 60 columns and 22 rows"),
+            std::string::npos)
+      << "the screen shows:\n"
+      << session->screen_text();
+  EXPECT_EQ(session->first_edge_breach(), "");
+
+  session->resize(screen_rows, screen_columns);
+  session->wait_for_key_wait();
+  // Still the start screen: the key typed at the notice did not end its wait.
+  expect_start_screen(*session);
+  EXPECT_EQ(occurrences(session->received(), "\x1b[8;25;80t"), 1U);
+  const std::regex resize_request("\x1b\\[8;[0-9]*;[0-9]*t");
+  const std::string& received = session->received();
+  EXPECT_EQ(std::distance(std::sregex_iterator(received.begin(), received.end(), resize_request),
+                          std::sregex_iterator()),
+            1)
+      << "asked to resize more than once";
 }
 
 TEST_F(suite_in_terminal, ctrl_l_repaints_a_damaged_screen) {
