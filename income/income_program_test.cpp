@@ -24,12 +24,12 @@
 namespace morvane::income {
 namespace {
 
+using scripted::continue_pause;
 using scripted::joined;
 using scripted::no_credits;
 using scripted::no_other_taxes;
 using scripted::no_payments;
 using scripted::no_printed_summary;
-using scripted::unnamed;
 using scripted::up_to_the_tax;
 
 // A single filer with one exemption, wages only, no IRA and no itemizing: the tax of a taxable
@@ -39,6 +39,12 @@ scripted::script simple_estimate(const std::string& wages = "30000") {
   return joined(
       {up_to_the_tax(wages), no_credits, no_other_taxes, no_payments, no_printed_summary});
 }
+
+// The printed summary asked for, and the pause before the hand-over to the printing.
+const scripted::script printed_summary{
+    {"print a summary of this estimate", "y"},
+    {continue_pause, ""},
+};
 
 struct program_run : testing::program_run {
   testing::scratch_directory folder;
@@ -81,18 +87,9 @@ TEST(IncomeProgram, PanelAfterTheTaxShowsEveryTotalAndMarker) {
     compute_tax_section(screen, estimate);
   });
   ASSERT_FALSE(run.waiting);
-  const std::vector<std::string> panel{
-      "  Total Income             :  30,000.00 <-       1987 Estimate Criteria     ",
-      "  Less Adjustments         :       0.00 <-      2.0% Limit    :     600.00  ",
-      "  Adjusted Gross Income    :  30,000.00         7.5% Limit    :   2,250.00  ",
-      "  less Itemized Deductions :       0.00 <-     10.0% Limit    :   3,000.00  ",
-      "    or Standard Deduction  :   2,540.00 <*     Each Exemption :   1,900.00  ",
-      "  less     Exemptions      :   1,900.00        IRA Maximum    :             ",
-      "  Taxable Income           :  25,560.00        No Company Pension Plan      ",
-      "  Estimate of Tax Needed   :   4,900.80 <=     Single, 1 exemption          ",
-  };
   for (int row = 2; row <= 9; ++row) {
-    EXPECT_EQ(run.screen.text_at(row, 3, 76), panel[static_cast<std::size_t>(row - 2)])
+    EXPECT_EQ(run.screen.text_at(row, 3, 76),
+              scripted::panel_with_the_tax[static_cast<std::size_t>(row - 2)])
         << "row " << row;
   }
   for (int row = 11; row <= 23; ++row) {
@@ -248,18 +245,59 @@ TEST(IncomeProgram, FrameStaysWholeAfterAnswersThatRunOverIt) {
 TEST(IncomeProgram, PrintedEstimateLeavesBothFilesAndHandsOverToThePrinting) {
   program_run run;
   // A care credit in the first run, none in the second.
-  const scripted::script care_credit = unnamed({"", "y", "1", "1000", "", "", ""});
+  const scripted::script care_credit{
+      {continue_pause, ""},  // the credits banner
+      {"child or dependent care", "y"},
+      {"dependents the credit is based on", "1"},
+      {"employment related expenses", "1000"},
+      {continue_pause, ""},
+      {"Elderly & Disabled tax credit", ""},
+      {"other income tax credits", ""},
+  };
   run.answers(
       joined({up_to_the_tax(), care_credit, no_other_taxes, no_payments, no_printed_summary}));
   run.answers({"2"});
-  const scripted::script other_credits = unnamed({"", "", "", "y", "100", ""});
+  const scripted::script other_credits{
+      {continue_pause, ""},  // the credits banner
+      {"child or dependent care", ""},
+      {"Elderly & Disabled tax credit", ""},
+      {"other income tax credits", "y"},
+      {"all other credits for which you qualify", "100"},
+      {continue_pause, ""},
+  };
   // Recapture 50, tips 1000 with no other income, an IRA penalty on 5000, other taxes 25.
-  const scripted::script other_taxes =
-      unnamed({"", "y", "50", "", "y", "1000", "0", "", "y", "5000", "", "y", "25", ""});
+  const scripted::script other_taxes{
+      {continue_pause, ""},  // the other taxes banner
+      {"investment credits to recapture", "y"},
+      {"investment credit to recapture", "50"},
+      {continue_pause, ""},
+      {"tip income not reported", "y"},
+      {"tips not reported to your employer", "1000"},
+      {"other income subject to social security", "0"},
+      {continue_pause, ""},
+      {"penalty taxes on your IRA", "y"},
+      {"IRA subject to tax", "5000"},
+      {continue_pause, ""},
+      {"include other taxes in this estimate", "y"},
+      {"other taxes to add to this estimate", "25"},
+      {continue_pause, ""},
+  };
   // Withholding 3000, estimated payments 1000, excess social security on 50000.
-  const scripted::script payments =
-      unnamed({"y", "", "y", "3000", "", "y", "1000", "", "y", "50000", "", ""});
-  run.answers(joined({up_to_the_tax(), other_credits, other_taxes, payments, unnamed({"y", ""})}));
+  const scripted::script payments{
+      {"include any of these payments", "y"},
+      {continue_pause, ""},
+      {"amounts withheld from your pay", "y"},
+      {"withheld from your check for 1987 taxes", "3000"},
+      {continue_pause, ""},
+      {"made any estimated tax payments", "y"},
+      {"amount of estimated tax payments", "1000"},
+      {continue_pause, ""},
+      {"excess social security withholdings", "y"},
+      {"earnings subject to social security", "50000"},
+      {continue_pause, ""},
+      {continue_pause, ""},  // no earned income credit
+  };
+  run.answers(joined({up_to_the_tax(), other_credits, other_taxes, payments, printed_summary}));
   run.run();
   ASSERT_EQ(run.handed_to, "mvprint");
 
@@ -299,8 +337,7 @@ TEST(IncomeProgram, PrintedEstimateLeavesBothFilesAndHandsOverToThePrinting) {
 
 TEST(IncomeProgram, CareCreditRateIsZeroUntilACareCreditIsWorkedOut) {
   program_run run;
-  run.answers(
-      joined({up_to_the_tax(), no_credits, no_other_taxes, no_payments, unnamed({"y", ""})}));
+  run.answers(joined({up_to_the_tax(), no_credits, no_other_taxes, no_payments, printed_summary}));
   run.run();
   ASSERT_EQ(run.handed_to, "mvprint");
   const std::string summary = run.folder.read("mvest.tmp");

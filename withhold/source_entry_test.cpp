@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "estimator_session.h"
@@ -16,6 +17,8 @@ struct entry : testing::program_run {
 
   entry() { draw_frame(screen); }
   void answer(const std::vector<std::string_view>& lines) { answers(lines); }
+  void answer(std::initializer_list<std::string_view> lines) { answers(lines); }
+  void answer(const testing::script& steps) { answers(steps); }
   // Asks the first form, then `more` estimates in the same-as-last form.
   void ask(int more = 0) {
     run_steps([&] {
@@ -31,10 +34,10 @@ struct entry : testing::program_run {
   }
 };
 
-const std::vector<std::string_view> weekly_300 = {"ACME TOOL", "1", "1", "1", "300", "", ""};
-
-std::vector<std::string_view> first(std::size_t count) {
-  return {weekly_300.begin(), weekly_300.begin() + static_cast<std::ptrdiff_t>(count)};
+// The first `count` steps of a source's first form, by default the weekly source of 300.
+testing::script first(std::size_t count, const source_answers& source = {}) {
+  const testing::script form = first_form(source);
+  return {form.begin(), form.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
 TEST(FirstForm, StoresTheAnswersAndShowsThemOnThePanel) {
@@ -79,7 +82,7 @@ TEST(FirstForm, ALongNameShowsItsFirst52CharactersAndLeavesTheFrameWhole) {
 
 TEST(FirstForm, AsksEachQuestionAtItsPlace) {
   struct asked {
-    std::vector<std::string_view> before;
+    testing::script before;
     int column;
     std::string_view prompt;
     int answer_column;
@@ -88,15 +91,14 @@ TEST(FirstForm, AsksEachQuestionAtItsPlace) {
       {first(0), 4, "Enter Income Source Name:", 30},
       {first(1), 10, "Enter your Marital Status from the following list: ", 61},
       {first(2), 5, "Enter the number of exemptions used for Withholding Purposes <1>:", 71},
-      {{"A", "3"}, 5, "Enter the number of exemptions used for Withholding Purposes <2>:", 71},
+      {first(2, {.name = "A", .marital = "3"}), 5,
+       "Enter the number of exemptions used for Withholding Purposes <2>:", 71},
       {first(3), 10, "Enter the Payroll Period from the following list: ", 60},
       {first(4), 18, "Enter your total pay for the Payroll Period:", 63},
       {first(5), 8, "Enter the amount of additional tax you wish to withhold <0>:", 69},
       {first(6), 10, "Enter the number of pay periods this estimate is for <52>:", 69},
-      {{"A", "1", "1", "5", "300", ""},
-       10,
-       "Enter the number of pay periods this estimate is for <4>:",
-       69},
+      {first(6, {.name = "A", .period = "5"}), 10,
+       "Enter the number of pay periods this estimate is for <4>:", 69},
   };
   for (const asked& each : questions) {
     entry run;
@@ -126,7 +128,7 @@ TEST(FirstForm, ShowsTheListsBelowTheirQuestions) {
 }
 
 struct refusal_case {
-  std::vector<std::string_view> before;
+  testing::script before;
   std::string_view refused;
   std::vector<placed_text> message;
   int answer_column;
@@ -273,7 +275,7 @@ TEST(FirstForm, AnnualAndDailyPayAreForOnePeriodWithoutAsking) {
 
 TEST(FirstForm, HelpShowsOnItsRowsAndTheQuestionIsAskedAgain) {
   struct helped {
-    std::vector<std::string_view> before;
+    testing::script before;
     int first_row;
     std::string_view first_line;
     int pause_row;
@@ -320,7 +322,7 @@ TEST(FirstForm, HelpShowsOnItsRowsAndTheQuestionIsAskedAgain) {
 
 // The first form of the source questions, then `same` in the same-as-last form.
 entry estimated_again(const std::vector<std::string_view>& same,
-                      const std::vector<std::string_view>& source = weekly_300) {
+                      const testing::script& source = weekly_300) {
   entry run;
   run.answer(source);
   run.answer(same);
@@ -454,7 +456,8 @@ TEST(SameAsLast, ANewSourceBlanksThePanelAndAsksEveryQuestionAnew) {
 }
 
 TEST(SameAsLast, AKeptAnnualPeriodStaysAtOnePeriodWithoutAsking) {
-  entry run = estimated_again({"", "", "", "", "", ""}, {"A", "1", "1", "7", "30000", ""});
+  entry run = estimated_again({"", "", "", "", "", ""},
+                              first_form({.name = "A", .period = "7", .pay = "30000"}));
   ASSERT_FALSE(run.waiting);
   EXPECT_TRUE(run.values.same_period);
   EXPECT_EQ(run.values.period_count, 1.0f);
@@ -468,8 +471,9 @@ TEST(SameAsLast, AKeptAnnualPeriodStaysAtOnePeriodWithoutAsking) {
 }
 
 TEST(SameAsLast, ANewValueIsShownWithoutTheRestOfTheOldOne) {
-  entry run = estimated_again({"", "N", "1", "N", "12", "", "N", "300", "", ""},
-                              {"A", "3", "150", "1", "12000", "", ""});
+  entry run = estimated_again(
+      {"", "N", "1", "N", "12", "", "N", "300", "", ""},
+      first_form({.name = "A", .marital = "3", .exemptions = "150", .pay = "12000"}));
   ASSERT_FALSE(run.waiting);
   EXPECT_EQ(run.field(marital_field), "Single    ");
   EXPECT_EQ(run.field(exemptions_field), "12 ");

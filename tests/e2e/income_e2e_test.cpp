@@ -14,32 +14,15 @@
 namespace morvane::e2e {
 namespace {
 
-// The summary panel of the scripted estimate once its tax is known, from column 3.
-const std::vector<std::string> panel_with_the_tax{
-    "  Total Income             :  30,000.00 <-       1987 Estimate Criteria     ",
-    "  Less Adjustments         :       0.00 <-      2.0% Limit    :     600.00  ",
-    "  Adjusted Gross Income    :  30,000.00         7.5% Limit    :   2,250.00  ",
-    "  less Itemized Deductions :       0.00 <-     10.0% Limit    :   3,000.00  ",
-    "    or Standard Deduction  :   2,540.00 <*     Each Exemption :   1,900.00  ",
-    "  less     Exemptions      :   1,900.00        IRA Maximum    :             ",
-    "  Taxable Income           :  25,560.00        No Company Pension Plan      ",
-    "  Estimate of Tax Needed   :   4,900.80 <=     Single, 1 exemption          ",
-};
-
-using income_in_terminal = suite_in_terminal;
+using income_in_terminal = estimate_in_terminal;
 
 TEST_F(income_in_terminal, estimate_with_a_printed_summary_then_back_to_the_main_menu) {
-  const std::filesystem::path printer = scratch_ / "printer.prn";
-  session_options options;
-  options.environment = {"MORVANE_PRINTER=" + printer.string()};
-  auto session = start_at_main_menu(options);
-  session->send("2\r");
-  session->wait_for_key_wait();
-  answer_each(*session, answers_up_to_the_tax);
+  auto session = start_the_estimate_up_to_the_tax();
 
   // The credits banner waits: the tax is on the panel, every finished section marked.
   for (int row = 2; row <= 9; ++row) {
-    EXPECT_EQ(text_at(*session, row, 3, 76), panel_with_the_tax[row - 2]) << "row " << row;
+    EXPECT_EQ(text_at(*session, row, 3, 76), scripted::panel_with_the_tax[row - 2])
+        << "row " << row;
   }
   EXPECT_EQ(text_at(*session, 12, 15, 52), "Preparing to accept Credits Against Tax Information.");
   expect_frame(*session, double_lines);
@@ -60,7 +43,7 @@ TEST_F(income_in_terminal, estimate_with_a_printed_summary_then_back_to_the_main
   expect_screen(*session, menu);
   EXPECT_EQ(session->cursor(), (position{20, 51}));
 
-  const std::vector<std::string> page = printed_lines(file_contents(printer));
+  const std::vector<std::string> page = printed_lines(file_contents(printer()));
   // Printed across midnight the heading carries the later date.
   const std::string today = date_today();
   EXPECT_EQ(page, summary_report(page.size() > 1 && page[1].ends_with(today) ? today : printed_on));

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "answer_steps.h"
 #include "estimate_script.h"
 #include "pty_session.h"
+#include "suite_in_terminal.h"
 
 namespace morvane::e2e {
 
@@ -93,5 +96,22 @@ inline void answer_each(pty_session& session, const scripted::script& answers) {
     session.wait_for_key_wait();
   }
 }
+
+// The suite printing to a file in the scratch folder, MVINCOME chosen at the main menu and the
+// scripted estimate answered up to its tax: the credits banner waits.
+class estimate_in_terminal : public suite_in_terminal {
+ protected:
+  std::filesystem::path printer() const { return scratch_ / "printer.prn"; }
+
+  std::unique_ptr<pty_session> start_the_estimate_up_to_the_tax() {
+    session_options options;
+    options.environment = {"MORVANE_PRINTER=" + printer().string()};
+    auto session = start_at_main_menu(options);
+    session->send("2\r");
+    session->wait_for_key_wait();
+    answer_each(*session, answers_up_to_the_tax);
+    return session;
+  }
+};
 
 }  // namespace morvane::e2e

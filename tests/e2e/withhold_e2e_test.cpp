@@ -11,15 +11,13 @@
 #include "scripted_estimate.h"
 #include "suite_in_terminal.h"
 #include "withholding_page.h"
+#include "withholding_script.h"
 
 namespace morvane::e2e {
 namespace {
 
-// Weekly pay of 300 at single rates with 1 exemption, no extra, over the whole year.
-const std::vector<std::string_view> weekly_source{"ACME TOOL", "1", "1", "1", "300", "", ""};
-
-// The status panel once that source is computed against a goal of 4,900.80: 36.319 a week,
-// 1,888.588 over 52 weeks, 38.5% of the goal; nothing accumulated yet.
+// The status panel once the weekly source of 300 is computed against a goal of 4,900.80: 36.319 a
+// week, 1,888.588 over 52 weeks, 38.5% of the goal; nothing accumulated yet.
 expected_screen computed_panel() {
   expected_screen panel;
   put_frame(panel, double_lines);
@@ -39,22 +37,16 @@ expected_screen computed_panel() {
   return panel;
 }
 
-using withholding_in_terminal = suite_in_terminal;
+using withholding_in_terminal = estimate_in_terminal;
 
 TEST_F(withholding_in_terminal, works_toward_the_goal_of_the_income_estimate_and_prints_a_source) {
-  const std::filesystem::path printer = scratch_ / "printer.prn";
-  session_options options;
-  options.environment = {"MORVANE_PRINTER=" + printer.string()};
-  auto session = start_at_main_menu(options);
-  session->send("2\r");
-  session->wait_for_key_wait();
-  answer_each(*session, answers_up_to_the_tax);
+  auto session = start_the_estimate_up_to_the_tax();
   answer_each(*session, answers_after_the_tax);
   // No printed summary; the estimator's own menu hands over with the goal written.
   answer_each(*session, {"", "3"});
 
   EXPECT_EQ(file_contents(scratch_ / "mvest.tax"), "4900.8\r\n");
-  answer_each(*session, weekly_source);
+  answer_each(*session, scripted::weekly_300);
 
   // The accumulate question waits with the estimate on the panel.
   const expected_screen panel = computed_panel();
@@ -66,7 +58,7 @@ TEST_F(withholding_in_terminal, works_toward_the_goal_of_the_income_estimate_and
   answer_each(*session, {"", "y"});
   const std::string printed_on = date_today();
   answer_each(*session, {""});
-  const std::vector<std::string> page = printed_lines(file_contents(printer));
+  const std::vector<std::string> page = printed_lines(file_contents(printer()));
   // Printed across midnight the heading carries the later date.
   const std::string today = date_today();
   EXPECT_EQ(page, golden::weekly_source_page(

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "answer_steps.h"
 
@@ -60,5 +61,17 @@ inline const script no_payments{
 };
 
 inline const script no_printed_summary{{"print a summary of this estimate", ""}};
+
+// The summary panel once the tax of this estimate is known: rows 2 to 9 from column 3.
+inline const std::vector<std::string> panel_with_the_tax{
+    "  Total Income             :  30,000.00 <-       1987 Estimate Criteria     ",
+    "  Less Adjustments         :       0.00 <-      2.0% Limit    :     600.00  ",
+    "  Adjusted Gross Income    :  30,000.00         7.5% Limit    :   2,250.00  ",
+    "  less Itemized Deductions :       0.00 <-     10.0% Limit    :   3,000.00  ",
+    "    or Standard Deduction  :   2,540.00 <*     Each Exemption :   1,900.00  ",
+    "  less     Exemptions      :   1,900.00        IRA Maximum    :             ",
+    "  Taxable Income           :  25,560.00        No Company Pension Plan      ",
+    "  Estimate of Tax Needed   :   4,900.80 <=     Single, 1 exemption          ",
+};
 
 }  // namespace morvane::scripted

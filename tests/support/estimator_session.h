@@ -15,6 +15,7 @@
 #include "memory_console.h"
 #include "program_run.h"
 #include "screen_fixture.h"
+#include "withholding_script.h"
 #include "withholding_start.h"
 #include "withholding_tables.h"
 #include "withholding_values.h"
@@ -46,24 +47,9 @@ struct estimator_session : testing::program_run {
   }
 };
 
-// The answers of the first form for one source.
-struct source_answers {
-  std::string_view name = "ACME TOOL";
-  std::string_view marital = "1";
-  std::string_view exemptions = "1";
-  std::string_view period = "1";
-  std::string_view pay = "300";
-  std::string_view extra = "";
-  std::string_view periods = "";  // ignored for annual and daily pay, which ask none
-};
-
-inline void answer_first_form(memory_console& screen, const source_answers& source) {
-  for (std::string_view line :
-       {source.name, source.marital, source.exemptions, source.period, source.pay, source.extra}) {
-    screen.answer(line);
-  }
-  if (source.period != "7" && source.period != "8") screen.answer(source.periods);
-}
+using scripted::first_form;
+using scripted::source_answers;
+using scripted::weekly_300;
 
 // Values with the tables loaded, describing one source as its answers would.
 inline withholding_values source_values(int pay_period, int marital_choice, amount exemptions,
