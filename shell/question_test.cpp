@@ -2,48 +2,59 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "memory_console.h"
 
 namespace morvane {
 namespace {
 
-const question wages_question{
-    .prompt = "Enter the estimated amount of wages, salaries, and tips <0>:",
+// Sample questions of the shell's own, laid out as the programs lay out theirs: an amount with a
+// two-line help, and a numbered list with its refusal and help below it.
+const std::vector<std::string_view> amount_help{
+    "A sample amount is any number; an empty answer takes the amount shown as",
+    "its default of 0."};
+
+const question amount_question{
+    .prompt = "Enter a sample amount for the shell's own question test <0>:",
     .prompt_column = 6,
     .answer_column = 67,
     .default_answer = "0",
     .clear_column = 6,
-    .help = {14,
-             15,
-             pause_place::last_text_row,
-             {"(1040 line 7)  Normally the total earnings you receive from working for",
-              "others as an employee."}},
+    .help = {14, 15, pause_place::last_text_row, amount_help},
 };
 
-const question filing_status_question{
-    .prompt = "Enter the filing status you will use on your 1987 return:",
+const std::vector<std::string_view> colours{"1. Red sample.", "2. Green sample, the second one.",
+                                            "3. Blue sample, the third.", "4. Yellow sample.",
+                                            "5. Grey sample, the last."};
+const std::string colour_refusal = "Please enter the number of one of the sample colours!";
+constexpr std::string_view colour_help = "A sample colour is chosen by its number.";
+
+const question colour_question{
+    .prompt = "Choose the sample colour by its number in the list above:",
     .prompt_column = 10,
     .answer_column = 68,
     .clear_column = 10,
-    .help = {20, 20, pause_place::last_text_row, {"Your filing status decides the rate schedule."}},
-    .list = {"1. Single status.", "2. Married filing Joint return.", "3. Head of Household status.",
-             "4. Married filing Separately.", "5. Qualifying Widow(er)."},
-    .check =
-        answer_check{1,
-                     5,
-                     true,
-                     true,
-                     {{20, 10, "Please enter the MENU number that matches your filing status!"}}},
-    .clear_after =
-        {{14, 10, 17}, {15, 10, 33}, {16, 10, 28}, {17, 10, 69}, {18, 10, 69}, {20, 10, 69}},
+    .help = {20, 20, pause_place::last_text_row, {colour_help}},
+    .list = colours,
+    .check = answer_check{1, 5, true, true, {{20, 10, colour_refusal}}},
+    // The first three lines blanked by their own lengths, the rest of the list area in full.
+    .clear_after = {{14, 10, static_cast<int>(colours[0].size())},
+                    {15, 10, static_cast<int>(colours[1].size())},
+                    {16, 10, static_cast<int>(colours[2].size())},
+                    {17, 10, 69},
+                    {18, 10, 69},
+                    {20, 10, 69}},
 };
 
 TEST(QuestionStep, HelpIsShownWithItsPauseAndTheQuestionAskedAgain) {
   memory_console screen;
   screen.answer("?");
-  EXPECT_THROW(question_step(screen, wages_question), memory_console::out_of_keys);
-  EXPECT_EQ(screen.text_at(14, 4, 22), "(1040 line 7)  Normall");
-  EXPECT_EQ(screen.text_at(15, 4, 22), "others as an employee.");
+  EXPECT_THROW(question_step(screen, amount_question), memory_console::out_of_keys);
+  EXPECT_EQ(screen.text_at(14, 4, 22), amount_help[0].substr(0, 22));
+  EXPECT_EQ(screen.text_at(15, 4, 17), amount_help[1]);
   EXPECT_EQ(screen.text_at(15, 53, 23), "Press enter to continue");
   EXPECT_EQ(screen.shown().cursor_row(), 15);
   EXPECT_EQ(screen.shown().cursor_column(), 76);
@@ -54,7 +65,7 @@ TEST(QuestionStep, HelpIsShownWithItsPauseAndTheQuestionAskedAgain) {
   again.answer("?");
   again.answer("ignored");
   again.answer("");
-  EXPECT_EQ(question_step(again, wages_question), "0");
+  EXPECT_EQ(question_step(again, amount_question), "0");
   EXPECT_EQ(again.text_at(14, 4, 75), std::string(75, ' '));
   EXPECT_EQ(again.text_at(15, 4, 75), std::string(75, ' '));
   EXPECT_EQ(again.text_at(12, 6, 73), std::string(73, ' '));
@@ -65,8 +76,8 @@ TEST(QuestionStep, PromptStaysWhileTheAnswerIsReadAgainAfterHelp) {
   memory_console screen;
   screen.answer("?");
   screen.answer("");
-  EXPECT_THROW(question_step(screen, wages_question), memory_console::out_of_keys);
-  EXPECT_EQ(screen.text_at(12, 6, 60), wages_question.prompt);
+  EXPECT_THROW(question_step(screen, amount_question), memory_console::out_of_keys);
+  EXPECT_EQ(screen.text_at(12, 6, 60), amount_question.prompt);
   EXPECT_EQ(screen.text_at(12, 67, 12), std::string(12, ' '));
   EXPECT_EQ(screen.shown().cursor_column(), 67);
 }
@@ -74,7 +85,7 @@ TEST(QuestionStep, PromptStaysWhileTheAnswerIsReadAgainAfterHelp) {
 TEST(QuestionStep, LongAnswerLeavesTheFrameWholeOnceCleared) {
   memory_console screen;
   screen.answer(std::string(40, '9'));
-  EXPECT_EQ(question_step(screen, wages_question), std::string(40, '9'));
+  EXPECT_EQ(question_step(screen, amount_question), std::string(40, '9'));
   EXPECT_EQ(screen.text_at(12, 79, 1), frame_char);
   EXPECT_EQ(screen.text_at(12, 67, 12), std::string(12, ' '));
 }
@@ -82,17 +93,16 @@ TEST(QuestionStep, LongAnswerLeavesTheFrameWholeOnceCleared) {
 TEST(QuestionStep, NumberedListRefusesNumbersOutsideIt) {
   memory_console screen;
   for (const char* refused : {"0", "6", "", "abc", "-1"}) screen.answer(refused);
-  EXPECT_THROW(question_step(screen, filing_status_question), memory_console::out_of_keys);
+  EXPECT_THROW(question_step(screen, colour_question), memory_console::out_of_keys);
   EXPECT_EQ(screen.beeps(), 5);
-  EXPECT_EQ(screen.text_at(20, 10, 61),
-            "Please enter the MENU number that matches your filing status!");
+  EXPECT_EQ(screen.text_at(20, 10, static_cast<int>(colour_refusal.size())), colour_refusal);
   EXPECT_EQ(screen.text_at(12, 68, 11), std::string(11, ' '));
-  EXPECT_EQ(screen.text_at(14, 10, 17), "1. Single status.");
+  EXPECT_EQ(screen.text_at(14, 10, static_cast<int>(colours[0].size())), colours[0]);
 
   memory_console accepting;
   accepting.answer("9");
   accepting.answer("2.5");
-  EXPECT_EQ(question_step(accepting, filing_status_question), "2.5");
+  EXPECT_EQ(question_step(accepting, colour_question), "2.5");
   for (int row : {12, 14, 15, 16, 17, 18, 20}) {
     EXPECT_EQ(accepting.text_at(row, 10, 40), std::string(40, ' ')) << "row " << row;
   }
@@ -101,9 +111,9 @@ TEST(QuestionStep, NumberedListRefusesNumbersOutsideIt) {
 TEST(QuestionStep, HelpBelowAListKeepsTheList) {
   memory_console screen;
   screen.answer("?");
-  EXPECT_THROW(question_step(screen, filing_status_question), memory_console::out_of_keys);
-  EXPECT_EQ(screen.text_at(18, 10, 24), "5. Qualifying Widow(er).");
-  EXPECT_EQ(screen.text_at(20, 4, 12), "Your filing ");
+  EXPECT_THROW(question_step(screen, colour_question), memory_console::out_of_keys);
+  EXPECT_EQ(screen.text_at(18, 10, static_cast<int>(colours[4].size())), colours[4]);
+  EXPECT_EQ(screen.text_at(20, 4, 12), colour_help.substr(0, 12));
   EXPECT_EQ(screen.text_at(20, 53, 23), "Press enter to continue");
 }
 
