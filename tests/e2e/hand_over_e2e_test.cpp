@@ -70,17 +70,7 @@ void expect_guide_menu(const pty_session& session) {
 
 enum class typed_when { with_the_choice, while_the_guide_starts };
 
-struct typed_ahead_case {
-  typed_when when;
-  const char* name;
-};
-
-void PrintTo(const typed_ahead_case& tested, std::ostream* out) {
-  *out << tested.name;
-}
-
-class keys_typed_ahead_of_a_hand_over : public suite_in_terminal,
-                                        public testing::WithParamInterface<typed_ahead_case> {};
+using keys_typed_ahead_of_a_hand_over = suite_in_terminal_each_way<typed_when>;
 
 // The menu hands over with its cursor at row 9, column 80: a key echoed there would stand in the
 // column no program writes, and an Enter echoed would move the terminal's cursor.
@@ -89,7 +79,7 @@ TEST_P(keys_typed_ahead_of_a_hand_over, are_not_echoed_and_answer_the_next_progr
   const std::string typed = "z\r";
   const fs::path started = scratch_ / "guide-started";
   std::unique_ptr<pty_session> session;
-  if (GetParam().when == typed_when::with_the_choice) {
+  if (GetParam().way == typed_when::with_the_choice) {
     session = start_at_main_menu();
     session->send("1\r" + typed);
   } else {
@@ -117,11 +107,12 @@ TEST_P(keys_typed_ahead_of_a_hand_over, are_not_echoed_and_answer_the_next_progr
   expect_normal_end(*session, session->wait_for_exit());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    typed, keys_typed_ahead_of_a_hand_over,
-    testing::Values(typed_ahead_case{typed_when::with_the_choice, "with_the_choice"},
-                    typed_ahead_case{typed_when::while_the_guide_starts, "while_the_guide_starts"}),
-    [](const testing::TestParamInfo<typed_ahead_case>& tested) { return tested.param.name; });
+INSTANTIATE_TEST_SUITE_P(typed, keys_typed_ahead_of_a_hand_over,
+                         testing::Values(named_way<typed_when>{typed_when::with_the_choice,
+                                                               "with_the_choice"},
+                                         named_way<typed_when>{typed_when::while_the_guide_starts,
+                                                               "while_the_guide_starts"}),
+                         way_name<typed_when>);
 
 TEST_F(suite_in_terminal, ctrl_c_while_the_next_program_starts_still_puts_the_terminal_back) {
   const fs::path started = scratch_ / "guide-started";

@@ -258,22 +258,12 @@ TEST_F(suite_in_terminal, ctrl_l_repaints_a_damaged_screen) {
 // Ways the main menu can be made to stop while it waits for an answer.
 enum class interruption { terminate_signal, interrupt_key, hang_up };
 
-struct interruption_case {
-  interruption how;
-  const char* name;
-};
-
-void PrintTo(const interruption_case& tested, std::ostream* out) {
-  *out << tested.name;
-}
-
-class interrupted_main_menu : public suite_in_terminal,
-                              public testing::WithParamInterface<interruption_case> {};
+using interrupted_main_menu = suite_in_terminal_each_way<interruption>;
 
 TEST_P(interrupted_main_menu, ends_at_once_and_puts_the_terminal_back) {
   auto session = start_at_main_menu();
 
-  const interruption how = GetParam().how;
+  const interruption how = GetParam().way;
   switch (how) {
     case interruption::terminate_signal:
       session->send_signal(SIGTERM);
@@ -296,10 +286,10 @@ TEST_P(interrupted_main_menu, ends_at_once_and_puts_the_terminal_back) {
 
 INSTANTIATE_TEST_SUITE_P(
     ways_out, interrupted_main_menu,
-    testing::Values(interruption_case{interruption::terminate_signal, "sigterm"},
-                    interruption_case{interruption::interrupt_key, "ctrl_c"},
-                    interruption_case{interruption::hang_up, "hang_up"}),
-    [](const testing::TestParamInfo<interruption_case>& tested) { return tested.param.name; });
+    testing::Values(named_way<interruption>{interruption::terminate_signal, "sigterm"},
+                    named_way<interruption>{interruption::interrupt_key, "ctrl_c"},
+                    named_way<interruption>{interruption::hang_up, "hang_up"}),
+    way_name<interruption>);
 
 // Another process sharing the terminal may make it non-blocking: a program that then retried
 // its writes at once would burn the processor for as long as the terminal takes nothing.

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,5 +38,27 @@ class suite_in_terminal : public testing::Test {
 
   std::filesystem::path scratch_;
 };
+
+// A case of a test run once for each way of doing the same thing, and its name in the report.
+template <typename Way>
+struct named_way {
+  Way way;
+  const char* name;
+};
+
+template <typename Way>
+void PrintTo(const named_way<Way>& tested, std::ostream* out) {
+  *out << tested.name;
+}
+
+template <typename Way>
+std::string way_name(const ::testing::TestParamInfo<named_way<Way>>& tested) {
+  return tested.param.name;
+}
+
+// The fixture of such a test.
+template <typename Way>
+class suite_in_terminal_each_way : public suite_in_terminal,
+                                   public ::testing::WithParamInterface<named_way<Way>> {};
 
 }  // namespace morvane::e2e
