@@ -10,6 +10,7 @@
 #include "layout.h"
 #include "main_menu.h"
 #include "memory_console.h"
+#include "program_run.h"
 #include "screen_fixture.h"
 #include "startup.h"
 
@@ -28,22 +29,16 @@ screen after_main_menu() {
   memory_console screen;
   screen.type(" ");
   screen.answer("1");
-  try {
-    start::run_startup(screen, disk);
-  } catch (const memory_console::handed_over&) {
-  }
-  try {
-    menu::run_main_menu(screen, disk);
-  } catch (const memory_console::handed_over&) {
-  }
+  const testing::program_end started =
+      testing::run_to_the_end([&] { start::run_startup(screen, disk); });
+  EXPECT_EQ(started.way, testing::program_end::how::handed_over) << testing::end_text(started);
+  const testing::program_end chosen =
+      testing::run_to_the_end([&] { menu::run_main_menu(screen, disk); });
+  EXPECT_EQ(chosen.way, testing::program_end::how::handed_over) << testing::end_text(chosen);
   return screen.shown();
 }
 
-struct guide_run {
-  memory_console screen;
-  std::optional<std::string> handed_to;
-  bool waiting = false;
-};
+struct guide_run : testing::program_run {};
 
 void press_enter(guide_run& run, int times) {
   for (int time = 0; time < times; ++time) run.screen.answer("");
@@ -53,13 +48,8 @@ void run_the_guide(guide_run& run) {
   testing::scratch_directory folder;
   files disk(folder.path());
   run.screen.show_screen(after_main_menu());
-  try {
-    run_guide(run.screen, disk);
-  } catch (const memory_console::handed_over& hand_over) {
-    run.handed_to = hand_over.program;
-  } catch (const memory_console::out_of_keys&) {
-    run.waiting = true;
-  }
+  const testing::program_end end = run.run_steps([&] { run_guide(run.screen, disk); });
+  EXPECT_NE(end.way, testing::program_end::how::stopped) << testing::end_text(end);
 }
 
 struct quoted_line {

@@ -7,6 +7,7 @@
 #include "files.h"
 #include "layout.h"
 #include "memory_console.h"
+#include "program_run.h"
 #include "screen_fixture.h"
 #include "startup.h"
 
@@ -19,30 +20,20 @@ screen after_startup() {
   files disk(folder.path());
   memory_console screen;
   screen.type(" ");
-  try {
-    start::run_startup(screen, disk);
-  } catch (const memory_console::handed_over&) {
-  }
+  const testing::program_end end =
+      testing::run_to_the_end([&] { start::run_startup(screen, disk); });
+  EXPECT_EQ(end.way, testing::program_end::how::handed_over) << testing::end_text(end);
   return screen.shown();
 }
 
-struct menu_run {
-  memory_console screen;
-  std::optional<std::string> handed_to;
-  bool waiting = false;
-};
+struct menu_run : testing::program_run {};
 
 void run_menu(menu_run& run) {
   testing::scratch_directory folder;
   files disk(folder.path());
   run.screen.show_screen(after_startup());
-  try {
-    run_main_menu(run.screen, disk);
-  } catch (const memory_console::handed_over& hand_over) {
-    run.handed_to = hand_over.program;
-  } catch (const memory_console::out_of_keys&) {
-    run.waiting = true;
-  }
+  const testing::program_end end = run.run_steps([&] { run_main_menu(run.screen, disk); });
+  EXPECT_NE(end.way, testing::program_end::how::stopped) << testing::end_text(end);
 }
 
 TEST(MainMenu, ShowsTheMenuOverTheStartupScreen) {

@@ -6,24 +6,19 @@
 
 #include "files.h"
 #include "memory_console.h"
+#include "program_run.h"
 #include "screen_fixture.h"
 
 namespace morvane::start {
 namespace {
 
-struct started {
-  memory_console screen;
-  std::string handed_to;
-};
+struct started : testing::program_run {};
 
 void start_once(started& run, const std::filesystem::path& folder, key pressed) {
   files disk(folder);
   run.screen.press(pressed);
-  try {
-    run_startup(run.screen, disk);
-  } catch (const memory_console::handed_over& hand_over) {
-    run.handed_to = hand_over.program;
-  }
+  const testing::program_end end = run.run_steps([&] { run_startup(run.screen, disk); });
+  EXPECT_NE(end.way, testing::program_end::how::stopped) << testing::end_text(end);
 }
 
 TEST(Startup, DrawsTheFrameAndBannerAndHandsOverToTheMenu) {
