@@ -1,16 +1,20 @@
 #include "program.h"
 
+#include <getopt.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "errors.h"
 #include "terminal.h"
+#include "word_wrap.h"
 
 namespace morvane {
 
@@ -59,9 +63,104 @@ int report(std::string_view program, const fatal_error& error) {
   return 2;
 }
 
+constexpr int usage_status = 2;
+// The help fits a terminal of 80 columns without reaching its last one.
+constexpr int help_width = 79;
+// Above every character, so that getopt_long never confuses them with a short option.
+constexpr int help_option = 256;
+constexpr int version_option = 257;
+
+// The name the program is typed as: "mvstart" for MVSTART.
+std::string command_name(std::string_view name) {
+  std::string command(name);
+  for (char& letter : command) {
+    letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  }
+  return command;
+}
+
+std::string paragraph(const std::string& text) {
+  std::string lines;
+  for (const std::string& line : wrap_words(text, help_width)) lines += line + "\n";
+  return lines + "\n";
+}
+
+std::string help_text(const program_about& about) {
+  const std::string command = command_name(about.name);
+  return "Usage: " + command + " [--help | --version]\n\n" +
+         paragraph(command + " is " + std::string(about.purpose)) +
+         paragraph(
+             "MORVANE helps a household estimate its 1987 federal income tax during the year, "
+             "and then fine-tune its payroll withholding so that enough is withheld by the end "
+             "of the year. Its six programs (mvstart, mvmenu, mvguide, mvincome, mvprint and "
+             "mvwithld) hand over to one another and find one another in their own folder, so "
+             "keep them together. Start the suite with mvstart, in an interactive terminal of "
+             "at least 80 columns and 25 rows.") +
+         paragraph("Files: " + std::string(about.files) +
+                   " The suite keeps all its files (MVUSE.log, mvest.tax, mvest.tmp, and "
+                   "lpt1.prn when no printer is set) in the current directory.") +
+         paragraph(
+             "Printer: reports go to the printer named by MORVANE_PRINTER: a path, to which "
+             "each report is appended (a printer device such as /dev/usb/lp0, or a plain file); "
+             "or '|command args', a command run without a shell that gets each report on its "
+             "standard input, such as '|lp -d office'. Unset, reports go to the file lpt1.prn "
+             "in the current directory. A printer that takes nothing for MORVANE_PRINTER_WAIT "
+             "seconds (1 to 3600; 10 when unset) counts as not on line.") +
+         "Options:\n"
+         "  --help     show this help and end\n"
+         "  --version  show the version and end\n\n"
+         "See " +
+         command + "(1) and morvane(7).\n";
+}
+
+int written(const std::string& text) {
+  std::cout << text << std::flush;
+  return std::cout ? 0 : 1;
+}
+
+int usage_error(const std::string& command, const std::string& problem) {
+  std::cerr << command << ": " << problem << "; '" << command << " --help' tells more\n";
+  return usage_status;
+}
+
+// The status to end with when the arguments ask for something else than running the program.
+std::optional<int> answered_arguments(const program_about& about, int argc, char** argv) {
+  if (argc < 1 || argv == nullptr) return std::nullopt;
+  static const option options[] = {{"help", no_argument, nullptr, help_option},
+                                   {"version", no_argument, nullptr, version_option},
+                                   {nullptr, 0, nullptr, 0}};
+  const std::string command = command_name(about.name);
+  opterr = 0;  // the message below names the program the same way whatever it was started as
+#ifdef __GLIBC__
+  optind = 0;  // glibc starts afresh only so, forgetting a cluster half read by an earlier call
+#else
+  optind = 1;
+#endif
+  for (int chosen; (chosen = getopt_long(argc, argv, "", options, nullptr)) != -1;) {
+    if (chosen == help_option) return written(help_text(about));
+    if (chosen == version_option) {
+      return written(command + " (MORVANE) " + MORVANE_VERSION + "\n");
+    }
+    if (optopt == help_option || optopt == version_option) {
+      const char* name = optopt == help_option ? "--help" : "--version";
+      return usage_error(command, std::string("option '") + name + "' takes no value");
+    }
+    // A short option is named by itself: the rest of its cluster is not looked at.
+    const std::string unknown =
+        optopt != 0 ? std::string{'-', static_cast<char>(optopt)} : std::string(argv[optind - 1]);
+    return usage_error(command, "unknown option '" + unknown + "'");
+  }
+  if (optind < argc) {
+    return usage_error(command, std::string("unexpected argument '") + argv[optind] + "'");
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-int run_main(std::string_view program, int /*argc*/, char** argv, const program_steps& steps) {
+int run_main(const program_about& about, int argc, char** argv, const program_steps& steps) {
+  if (const std::optional<int> status = answered_arguments(about, argc, argv)) return *status;
+  const std::string_view program = about.name;
   try {
     terminal_console terminal(program_folder(argv));
     try {

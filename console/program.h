@@ -21,7 +21,15 @@ std::filesystem::path started_program(const char* name);
 
 using program_steps = std::function<void(console&, files&)>;
 
-// Runs `steps` on the real terminal; returns the exit status of the program.
-int run_main(std::string_view program, int argc, char** argv, const program_steps& steps);
+// What a program says of itself when asked with --help.
+struct program_about {
+  std::string_view name;     // as reports and hand-overs name it, "MVSTART"; typed in lower case
+  std::string_view purpose;  // what it is, completing "mvstart is ..."
+  std::string_view files;    // what it reads and writes, as a sentence
+};
+
+// Answers --help and --version, or refuses other arguments, without touching the terminal;
+// otherwise runs `steps` on the real terminal. Returns the exit status of the program.
+int run_main(const program_about& about, int argc, char** argv, const program_steps& steps);
 
 }  // namespace morvane

@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace morvane {
 namespace {
@@ -55,6 +58,114 @@ TEST(StartedProgram, IsFoundAsTheShellFindsIt) {
   }
   fs::remove_all(folder);
 }
+
+// What run_main answered to arguments that do not start the program.
+struct answer {
+  int status = -1;
+  std::string out;
+  std::string err;
+  bool started = false;  // the program's steps ran
+};
+
+answer run_with(const std::vector<std::string>& arguments) {
+  static constexpr program_about about{"MVSAMPLE", "the sample program of MORVANE.",
+                                       "mvsample reads and writes no file."};
+  std::vector<std::string> words{"mvsample"};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  std::ostringstream out;
+  std::ostringstream err;
+  std::streambuf* const out_before = std::cout.rdbuf(out.rdbuf());
+  std::streambuf* const err_before = std::cerr.rdbuf(err.rdbuf());
+  answer answered;
+  answered.status = run_main(about, static_cast<int>(words.size()), argv.data(),
+                             [&answered](console&, files&) { answered.started = true; });
+  std::cout.rdbuf(out_before);
+  std::cerr.rdbuf(err_before);
+  answered.out = out.str();
+  answered.err = err.str();
+  return answered;
+}
+
+TEST(RunMain, HelpTellsWhatTheProgramIsHowTheSuiteStartsThePrinterAndTheFiles) {
+  const answer answered = run_with({"--help"});
+  EXPECT_EQ(answered.status, 0);
+  EXPECT_EQ(answered.err, "");
+  EXPECT_FALSE(answered.started);
+  const std::string& help = answered.out;
+  EXPECT_EQ(help.rfind("Usage: mvsample [--help | --version]\n\n", 0), 0U) << help;
+  for (const char* part :
+       {"mvsample is the sample program of MORVANE.", "Start the suite with mvstart",
+        "80 columns and 25 rows", "MORVANE_PRINTER", "MORVANE_PRINTER_WAIT", "lpt1.prn",
+        "mvsample reads and writes no file.", "current directory", "--version",
+        "mvsample(1) and morvane(7)"}) {
+    EXPECT_NE(help.find(part), std::string::npos) << "no \"" << part << "\" in:\n" << help;
+  }
+  std::istringstream lines(help);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LT(line.size(), 80U) << line;
+  }
+}
+
+struct arguments_case {
+  const char* name;
+  std::vector<std::string> arguments;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+void PrintTo(const arguments_case& tested, std::ostream* out) {
+  *out << tested.name;
+}
+
+class Arguments : public testing::TestWithParam<arguments_case> {};
+
+// Answered or refused before the terminal is opened: the program's steps never run. Each case
+// runs twice, so that what the option reader kept from the first run shows in the second.
+TEST_P(Arguments, AreAnsweredOrRefusedWithoutStartingTheProgram) {
+  const arguments_case& tested = GetParam();
+  for (int run = 1; run <= 2; ++run) {
+    const answer answered = run_with(tested.arguments);
+    EXPECT_EQ(answered.status, tested.status) << "run " << run;
+    EXPECT_EQ(answered.out, tested.out) << "run " << run;
+    EXPECT_EQ(answered.err, tested.err) << "run " << run;
+    EXPECT_FALSE(answered.started) << "run " << run;
+  }
+}
+
+const std::string version_line = std::string("mvsample (MORVANE) ") + MORVANE_VERSION + "\n";
+std::string refusal(const std::string& problem) {
+  return "mvsample: " + problem + "; 'mvsample --help' tells more\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, Arguments,
+    testing::Values(
+        arguments_case{"version", {"--version"}, 0, version_line, ""},
+        arguments_case{
+            "unknown_short_option_in_a_cluster", {"-xh"}, 2, "", refusal("unknown option '-x'")},
+        arguments_case{"abbreviated_version", {"--vers"}, 0, version_line, ""},
+        arguments_case{"unknown_option", {"--colour"}, 2, "", refusal("unknown option '--colour'")},
+        arguments_case{
+            "version_before_an_unknown_option", {"--version", "--colour"}, 0, version_line, ""},
+        arguments_case{"unknown_option_before_version",
+                       {"--colour", "--version"},
+                       2,
+                       "",
+                       refusal("unknown option '--colour'")},
+        arguments_case{
+            "help_with_a_value", {"--help=yes"}, 2, "", refusal("option '--help' takes no value")},
+        arguments_case{"operand", {"estimate"}, 2, "", refusal("unexpected argument 'estimate'")},
+        arguments_case{"operand_after_the_end_of_options",
+                       {"--", "--help"},
+                       2,
+                       "",
+                       refusal("unexpected argument '--help'")},
+        arguments_case{"lone_dash", {"-"}, 2, "", refusal("unexpected argument '-'")}),
+    [](const testing::TestParamInfo<arguments_case>& tested) { return tested.param.name; });
 
 }  // namespace
 }  // namespace morvane

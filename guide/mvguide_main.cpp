@@ -2,5 +2,10 @@
 #include "user_guide.h"
 
 int main(int argc, char** argv) {
-  return morvane::run_main("MVGUIDE", argc, argv, morvane::guide::run_guide);
+  static constexpr morvane::program_about about{
+      "MVGUIDE",
+      "the on-line user guide of MORVANE.",
+      "mvguide reads and writes no file.",
+  };
+  return morvane::run_main(about, argc, argv, morvane::guide::run_guide);
 }

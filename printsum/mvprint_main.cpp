@@ -2,5 +2,11 @@
 #include "program.h"
 
 int main(int argc, char** argv) {
-  return morvane::run_main("MVPRINT", argc, argv, morvane::printsum::run_print);
+  static constexpr morvane::program_about about{
+      "MVPRINT",
+      "the printing program of MORVANE: it prints the income tax estimate summary and returns to "
+      "the main menu.",
+      "mvprint reads mvest.tmp, the summary left by the income tax estimator.",
+  };
+  return morvane::run_main(about, argc, argv, morvane::printsum::run_print);
 }

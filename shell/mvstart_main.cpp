@@ -2,5 +2,10 @@
 #include "startup.h"
 
 int main(int argc, char** argv) {
-  return morvane::run_main("MVSTART", argc, argv, morvane::start::run_startup);
+  static constexpr morvane::program_about about{
+      "MVSTART",
+      "the start screen of MORVANE: it shows the banner, logs the start and opens the main menu.",
+      "mvstart appends one line to MVUSE.log at every start.",
+  };
+  return morvane::run_main(about, argc, argv, morvane::start::run_startup);
 }

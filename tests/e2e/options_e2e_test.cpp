@@ -1,0 +1,127 @@
+// The built programs asked for their help and version, or given what they do not take: each
+// answers on its standard streams before it looks at the terminal, and writes no file.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "pty_session.h"
+#include "suite_in_terminal.h"
+
+namespace morvane::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* programs[] = {"mvstart",  "mvmenu",  "mvguide",
+                                    "mvincome", "mvprint", "mvwithld"};
+
+struct finished {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string read_all(int descriptor) {
+  std::string bytes;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(descriptor, buffer, sizeof buffer)) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(descriptor);
+  return bytes;
+}
+
+// The program run in `directory` with standard input from /dev/null and its output caught.
+finished run(const std::string& program, const std::vector<std::string>& arguments,
+             const fs::path& directory) {
+  const std::string path = (built_programs / program).string();
+  std::vector<std::string> words{program};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  int out[2];
+  int err[2];
+  if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int keyboard = ::open("/dev/null", O_RDONLY);
+    if (keyboard < 0 || ::chdir(directory.c_str()) != 0) ::_exit(126);
+    ::dup2(keyboard, STDIN_FILENO);
+    ::dup2(out[1], STDOUT_FILENO);
+    ::dup2(err[1], STDERR_FILENO);
+    ::execv(path.c_str(), argv.data());
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  ::close(err[1]);
+  // Small answers: each fits in its pipe, so the two are read one after the other.
+  finished ended;
+  ended.out = read_all(out[0]);
+  ended.err = read_all(err[0]);
+  int status = 0;
+  if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+    ended.status = WEXITSTATUS(status);
+  }
+  return ended;
+}
+
+std::vector<std::string> files_in(const fs::path& directory) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+TEST_F(suite_in_terminal, every_program_answers_version_and_help_without_a_terminal) {
+  for (const std::string program : programs) {
+    const finished version = run(program, {"--version"}, scratch_);
+    EXPECT_EQ(version.status, 0) << program;
+    EXPECT_EQ(version.out, program + " (MORVANE) " + MORVANE_VERSION + "\n");
+    EXPECT_EQ(version.err, "") << program;
+
+    const finished help = run(program, {"--help"}, scratch_);
+    EXPECT_EQ(help.status, 0) << program;
+    EXPECT_EQ(help.out.rfind("Usage: " + program + " [--help | --version]\n", 0), 0U) << help.out;
+    EXPECT_NE(help.out.find(program + " is the "), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("MORVANE_PRINTER"), std::string::npos) << help.out;
+    EXPECT_EQ(help.err, "") << program;
+  }
+  EXPECT_EQ(files_in(scratch_), std::vector<std::string>{});
+}
+
+TEST_F(suite_in_terminal, a_program_refuses_an_unknown_option_with_a_usage_status) {
+  const finished refused = run("mvincome", {"--printer=lp"}, scratch_);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "mvincome: unknown option '--printer=lp'; 'mvincome --help' tells more\n");
+  EXPECT_EQ(files_in(scratch_), std::vector<std::string>{});
+}
+
+// In a terminal the answer is plain text: no mode is changed and no control sequence sent, so
+// the shell's screen goes on below it.
+TEST_F(suite_in_terminal, help_in_a_terminal_leaves_the_terminal_as_it_was) {
+  for (const char* argument : {"--help", "--colour"}) {
+    session_options options;
+    options.arguments = {argument};
+    auto session = start(options);
+    const ending ended = session->wait_for_exit();
+    EXPECT_EQ(ended.exit_code, std::string(argument) == "--help" ? 0 : 2) << ended;
+    EXPECT_EQ(session->received().find('\x1b'), std::string::npos) << session->received();
+    EXPECT_NE(session->received().find("mvstart"), std::string::npos) << session->received();
+    EXPECT_TRUE(same_modes(session->modes(), session->modes_at_start()))
+        << describe_modes(session->modes());
+  }
+  EXPECT_EQ(files_in(scratch_), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace morvane::e2e
