@@ -39,7 +39,10 @@ constexpr char form_feed = '\f';
 }
 
 std::string number_subject(int number) {
-  return "#" + std::to_string(number);
+  // Appended: GCC 12 takes a literal put before a temporary string for an overlapping copy.
+  std::string subject = "#";
+  subject += std::to_string(number);
+  return subject;
 }
 
 bool is_printer_name(std::string_view name) {
@@ -197,7 +200,10 @@ void files::open_file(std::string_view name, file_mode mode, int number) {
       // A file that may not be written is not replaced behind its owner's back.
       if (::access(file->target.c_str(), W_OK) != 0) fail(disk_error_code(errno), name);
     }
-    const std::string partial_prefix = "." + file->target.filename().string() + ".partial-";
+    // Appended: GCC 12 takes a literal put before a temporary string for an overlapping copy.
+    std::string partial_prefix = ".";
+    partial_prefix += file->target.filename().string();
+    partial_prefix += ".partial-";
     remove_stale_partials(directory_, partial_prefix, open_);
     std::string partial =
         (directory_ / (partial_prefix + std::to_string(::getpid()) + "-XXXXXX")).string();

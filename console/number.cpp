@@ -171,12 +171,19 @@ std::string rounded_magnitude(amount value, int decimals) {
   return text;
 }
 
+// These texts are built by appending: GCC 12 at -O2 and above takes a literal put before a
+// temporary string for an overlapping copy (a false -Wrestrict).
 std::string number_text(amount value) {
-  return (value < 0 ? "-" : " ") + significant_text(value) + " ";
+  std::string text(1, value < 0 ? '-' : ' ');
+  text += significant_text(value);
+  text += ' ';
+  return text;
 }
 
 std::string value_text(amount value) {
-  return (value < 0 ? "-" : "") + significant_text(value);
+  std::string text = value < 0 ? "-" : "";
+  text += significant_text(value);
+  return text;
 }
 
 }  // namespace morvane

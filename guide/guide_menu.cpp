@@ -1,10 +1,13 @@
 #include "guide_menu.h"
 
 #include "menu.h"
+#include "table_warnings.h"
 
 namespace morvane::guide {
 
 namespace {
+
+MORVANE_TABLES_BEGIN
 
 const menu_form guide_menu_form{
     .shows_suite_title = true,
@@ -16,6 +19,8 @@ const menu_form guide_menu_form{
     .clearing =
         {{12, 18, 61}, {14, 20, 59}, {15, 20, 59}, {16, 20, 59}, {17, 20, 59}, {22, 22, 57}},
 };
+
+MORVANE_TABLES_END
 
 }  // namespace
 

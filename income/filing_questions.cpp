@@ -1,6 +1,10 @@
 #include "filing_questions.h"
 
+#include "table_warnings.h"
+
 namespace morvane::income {
+
+MORVANE_TABLES_BEGIN
 
 const question filing_status_question{
     .prompt = "Enter the filing status you will use on your 1987 return:",
@@ -181,5 +185,7 @@ const question pension_question{
              {"Your IRA deduction may be limited if you are covered by a company",
               "pension plan where you work."}},
 };
+
+MORVANE_TABLES_END
 
 }  // namespace morvane::income

@@ -5,10 +5,13 @@
 #include "layout.h"
 #include "menu.h"
 #include "program.h"
+#include "table_warnings.h"
 
 namespace morvane::income {
 
 namespace {
+
+MORVANE_TABLES_BEGIN
 
 const menu_form income_menu_form{
     .shows_suite_title = true,
@@ -21,6 +24,8 @@ const menu_form income_menu_form{
     .clearing =
         {{12, 18, 61}, {14, 20, 59}, {15, 20, 59}, {16, 20, 59}, {17, 20, 59}, {21, 20, 59}},
 };
+
+MORVANE_TABLES_END
 
 void hand_over_to(console& screen, files& disk, const std::string& program) {
   screen.show_at(question_row, 30, "Loading next program");

@@ -1,6 +1,10 @@
 #include "other_tax_questions.h"
 
+#include "table_warnings.h"
+
 namespace morvane::income {
+
+MORVANE_TABLES_BEGIN
 
 const question self_employment_question{
     .prompt = "it calculated and added to your other income taxes? <Yes>:",
@@ -230,5 +234,7 @@ const question added_taxes_amount_question{
               "is taxed a penalty, and so are prohibited transactions.  Enter the",
               "amount of the IRA on which the tax is based."}},
 };
+
+MORVANE_TABLES_END
 
 }  // namespace morvane::income

@@ -1,6 +1,10 @@
 #include "payment_questions.h"
 
+#include "table_warnings.h"
+
 namespace morvane::income {
+
+MORVANE_TABLES_BEGIN
 
 const question payments_selection_question{
     .prompt = "Do you wish to include any of these payments into the estimate? (Y/N):",
@@ -162,5 +166,7 @@ const question dependent_child_question{
     // Row 12 holds the message that the income qualifies.
     .clear_after = {{12, 10, 69, true}},
 };
+
+MORVANE_TABLES_END
 
 }  // namespace morvane::income

@@ -14,7 +14,8 @@ namespace morvane::income {
 void save_estimate(console& screen, files& disk, const income_program_values& values) {
   screen.move_cursor(question_row, 11);
   std::string answer = screen.read_line(print_question_prompt);
-  if (answer.empty()) answer = "N";
+  // Appended to the empty answer: GCC 12 takes assigning a literal here for an overlapping copy.
+  if (answer.empty()) answer.push_back('N');
   clear_to_frame(screen, question_row, 10);
   if (is_no_answer(answer)) {
     clear_summary_panel(screen);

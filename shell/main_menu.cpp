@@ -3,10 +3,13 @@
 #include "layout.h"
 #include "menu.h"
 #include "program.h"
+#include "table_warnings.h"
 
 namespace morvane::menu {
 
 namespace {
+
+MORVANE_TABLES_BEGIN
 
 // The entries are blanked by their own lengths.
 const menu_form main_menu_form{
@@ -19,6 +22,8 @@ const menu_form main_menu_form{
     .clearing =
         {{12, 18, 33}, {14, 20, 26}, {15, 20, 37}, {16, 20, 34}, {17, 20, 30}, {22, 20, 39}},
 };
+
+MORVANE_TABLES_END
 
 }  // namespace
 

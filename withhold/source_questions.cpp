@@ -10,8 +10,11 @@
 #include "number.h"
 #include "picture.h"
 #include "source_choices.h"
+#include "table_warnings.h"
 
 namespace morvane::withhold {
+
+MORVANE_TABLES_BEGIN
 
 namespace {
 
@@ -296,5 +299,7 @@ const question same_period_count_question{
               "you used last time.  Answer No to enter another number of pay periods for",
               "the estimate to be extended through."}},
 };
+
+MORVANE_TABLES_END
 
 }  // namespace morvane::withhold
