@@ -1,0 +1,53 @@
+# Stages an install as a packager does (DESTDIR, prefix /usr) and checks the tree: the six
+# programs alone in the binary folder, each of them the program its name says and able to run
+# from there, a manual page for each once the pages are installed, and nothing else anywhere.
+# Run by CTest: cmake -DBUILD_DIR=... -DSTAGE=... -DBINDIR=... -DMANDIR=... -DVERSION=... -P this.
+cmake_minimum_required(VERSION 3.25)
+set(programs mvstart mvmenu mvguide mvincome mvprint mvwithld)
+
+file(REMOVE_RECURSE ${STAGE})
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE} ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${status}):\n${output}")
+endif()
+
+set(problems)
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${STAGE} ${STAGE}/*)
+set(expected)
+foreach(program IN LISTS programs)
+  list(APPEND expected usr/${BINDIR}/${program})
+endforeach()
+file(GLOB pages RELATIVE ${STAGE} ${STAGE}/usr/${MANDIR}/man1/*)
+if(pages)
+  foreach(program IN LISTS programs)
+    if(NOT usr/${MANDIR}/man1/${program}.1 IN_LIST pages)
+      list(APPEND problems "no manual page usr/${MANDIR}/man1/${program}.1")
+    endif()
+  endforeach()
+endif()
+foreach(file IN LISTS installed)
+  if(NOT file IN_LIST expected AND NOT file MATCHES "^usr/${MANDIR}/man[1-9]/[^/]+\\.[1-9]$")
+    list(APPEND problems "installed but not part of the suite: ${file}")
+  endif()
+endforeach()
+
+foreach(program IN LISTS programs)
+  set(path ${STAGE}/usr/${BINDIR}/${program})
+  if(NOT EXISTS ${path})
+    list(APPEND problems "missing ${path}")
+    continue()
+  endif()
+  execute_process(COMMAND ${path} --version INPUT_FILE /dev/null TIMEOUT 20
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0 OR NOT output MATCHES "^${program} \\(MORVANE\\) ${VERSION}\n$")
+    list(APPEND problems "installed ${program} --version gave status ${status}: ${output}${errors}")
+  endif()
+endforeach()
+
+if(problems)
+  list(JOIN problems "\n  " problems)
+  message(FATAL_ERROR "The staged install in ${STAGE} is wrong:\n  ${problems}")
+endif()
+file(REMOVE_RECURSE ${STAGE})
