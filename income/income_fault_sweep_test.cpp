@@ -2,14 +2,15 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "errors.h"
+#include "estimate_script.h"
 #include "fault_sweep.h"
 #include "files.h"
 #include "frame.h"
 #include "income_program.h"
 #include "memory_console.h"
+#include "program_run.h"
 #include "screen_fixture.h"
 
 namespace morvane::income {
@@ -21,18 +22,14 @@ class printed_estimate_run : public testing::swept_run {
  public:
   printed_estimate_run() {
     draw_frame(screen_);
-    for (std::string_view line : {
-             "1", "",      "", "1", "",       // filing
-             "",  "30000", "", "",  "",  "",  // income, gate declined
-             "",  "",      "", "",  "n", "",  // adjustments, IRA gate declined, pause
-             "",  "n",                        // itemized gate declined
-             "",  "",      "", "",            // credits
-             "",  "",      "", "",  "",       // other taxes
-             "n", "",                         // payments declined, pause
-             "y", "",                         // the printed summary, pause
-         }) {
-      screen_.answer(line);
-    }
+    script_.add(screen_, scripted::joined({scripted::up_to_the_tax(),
+                                           scripted::no_credits,
+                                           scripted::no_other_taxes,
+                                           scripted::no_payments,
+                                           {
+                                               {"print a summary of this estimate", "y"},
+                                               {scripted::continue_pause, ""},
+                                           }}));
   }
   memory_console& screen() override { return screen_; }
   files& disk() override { return disk_; }
@@ -43,6 +40,8 @@ class printed_estimate_run : public testing::swept_run {
   testing::scratch_directory folder_;
   memory_console screen_;
   files disk_{folder_.path()};
+  // Checked on the clean run; the faulty runs watch the key waits themselves.
+  testing::answer_script script_;
 };
 
 // Both files are replaced by the save: each must hold the earlier estimate or this one.

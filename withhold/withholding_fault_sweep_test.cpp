@@ -2,12 +2,12 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "errors.h"
 #include "estimator_session.h"
 #include "fault_sweep.h"
+#include "withholding_script.h"
 #include "withholding_start.h"
 
 namespace morvane::withhold {
@@ -21,15 +21,17 @@ using kind = file_step::kind;
 class printed_source_run : public testing::swept_run {
  public:
   printed_source_run() {
-    for (std::string_view line : {
-             "ACME TOOL", "1", "1", "1", "300", "", "",  // the source, first form
-             "",                                         // accumulated
-             "y", "",                                    // printed, after the printer notice
-             "n",                                        // no other wages
-             "4",                                        // the menu's end choice
-         }) {
-      session_.screen.answer(line);
-    }
+    // Checked on the clean run; the faulty runs watch the key waits themselves.
+    session_.answers(scripted::joined({
+        scripted::weekly_300,
+        {
+            {"Accumulate this estimate with others", ""},
+            {"like to print this estimate", "y"},
+            {"Press enter to continue", ""},  // the printer notice
+            {"estimate other wages at this time", "n"},
+            {"Enter Selection Number", "4"},  // the menu's end choice
+        },
+    }));
   }
   memory_console& screen() override { return session_.screen; }
   files& disk() override { return session_.disk; }
