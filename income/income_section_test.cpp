@@ -4,14 +4,31 @@
 
 #include <string>
 
+#include "estimate_script.h"
 #include "income_test_support.h"
 #include "layout.h"
 
 namespace morvane::income {
 namespace {
 
+using scripted::continue_pause;
+using testing::joined;
 using testing::panel_amount;
+using testing::script;
 using testing::section_run;
+
+// The banner, the wages, and the three other items before the gate left empty.
+script up_to_the_gate(const std::string& wages) {
+  return {
+      {continue_pause, ""},
+      {"amount of wages, salaries, and tips", wages},
+      {"total amount of interest income", ""},
+      {"total amount of dividend income", ""},
+      {"state/local tax refunds", ""},
+  };
+}
+
+const script gate_accepted{{"any other sources of income", "Y"}};
 
 TEST(IncomeSection, BannerOpensTheSectionAndMarksTheTotalIncomeLine) {
   section_run run;
@@ -33,7 +50,14 @@ TEST(IncomeSection, BannerOpensTheSectionAndMarksTheTotalIncomeLine) {
 
 TEST(IncomeSection, DecliningTheGateSkipsEveryOtherItem) {
   section_run run;
-  run.answers({"", "20000", "150.50", "", "-25", ""});
+  run.answers({
+      {continue_pause, ""},
+      {"amount of wages, salaries, and tips", "20000"},
+      {"total amount of interest income", "150.50"},
+      {"total amount of dividend income", ""},
+      {"state/local tax refunds", "-25"},
+      {"any other sources of income", ""},
+  });
   run.run(ask_income_section);
   ASSERT_FALSE(run.waiting);
   const income_items& income = run.estimate.income;
@@ -48,8 +72,22 @@ TEST(IncomeSection, DecliningTheGateSkipsEveryOtherItem) {
 TEST(IncomeSection, AcceptingTheGateAsksEveryItemInOrder) {
   section_run run;
   // Wages 1000, gate yes, then the twelve items 1 to 12 (benefits 0: no note).
-  run.answers({"", "1000", "", "", "", "yes", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
-               "0", "12"});
+  run.answers(joined({up_to_the_gate("1000"),
+                      {
+                          {"any other sources of income", "yes"},
+                          {"alimony actually received", "1"},
+                          {"business income or loss", "2"},
+                          {"net Capital gains & losses", "3"},
+                          {"other Capital gain distributions", "4"},
+                          {"other gains or losses", "5"},
+                          {"fully taxable pensions, IRA's, etc", "6"},
+                          {"taxable portion of other pensions, or rollovers", "7"},
+                          {"rents, royalties, partnerships", "8"},
+                          {"income from farming activities", "9"},
+                          {"Unemployment Compensation", "10"},
+                          {"social security benefits received", "0"},
+                          {"amount of any other income", "12"},
+                      }}));
   run.run(ask_income_section);
   ASSERT_FALSE(run.waiting);
   const income_items& income = run.estimate.income;
@@ -62,7 +100,13 @@ TEST(IncomeSection, AcceptingTheGateAsksEveryItemInOrder) {
 
 TEST(IncomeSection, CapitalLossBeyondTheLimitIsCutWithANote) {
   section_run run;
-  run.answers({"", "10000", "", "", "", "Y", "", "", "-5000"});
+  run.answers(joined({up_to_the_gate("10000"),
+                      gate_accepted,
+                      {
+                          {"alimony actually received", ""},
+                          {"business income or loss", ""},
+                          {"net Capital gains & losses", "-5000"},
+                      }}));
   run.run(ask_income_section);
   ASSERT_TRUE(run.waiting);
   const memory_console& screen = run.screen;
@@ -76,8 +120,23 @@ TEST(IncomeSection, CapitalLossBeyondTheLimitIsCutWithANote) {
   EXPECT_EQ(run.cursor_column(), 76);
 
   section_run whole;
-  whole.answers({"", "10000", "", "", "", "Y", "", "", "-5000", "typed at the pause", "", "", "",
-                 "", "", "", "", "", ""});
+  whole.answers(joined({up_to_the_gate("10000"),
+                        gate_accepted,
+                        {
+                            {"alimony actually received", ""},
+                            {"business income or loss", ""},
+                            {"net Capital gains & losses", "-5000"},
+                            {continue_pause, "typed at the pause"},
+                            {"other Capital gain distributions", ""},
+                            {"other gains or losses", ""},
+                            {"fully taxable pensions, IRA's, etc", ""},
+                            {"taxable portion of other pensions, or rollovers", ""},
+                            {"rents, royalties, partnerships", ""},
+                            {"income from farming activities", ""},
+                            {"Unemployment Compensation", ""},
+                            {"social security benefits received", ""},
+                            {"amount of any other income", ""},
+                        }}));
   whole.run(ask_income_section);
   ASSERT_FALSE(whole.waiting);
   EXPECT_EQ(whole.estimate.income.capital_gain, -3000);
@@ -90,7 +149,13 @@ TEST(IncomeSection, CapitalLossBeyondTheLimitIsCutWithANote) {
 
 TEST(IncomeSection, CapitalLossOfExactlyTheLimitIsKeptWithoutNote) {
   section_run run;
-  run.answers({"", "10000", "", "", "", "Y", "", "", "-3000"});
+  run.answers(joined({up_to_the_gate("10000"),
+                      gate_accepted,
+                      {
+                          {"alimony actually received", ""},
+                          {"business income or loss", ""},
+                          {"net Capital gains & losses", "-3000"},
+                      }}));
   run.run(ask_income_section);
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.estimate.income.capital_gain, -3000);
@@ -102,7 +167,21 @@ TEST(IncomeSection, CapitalLossOfExactlyTheLimitIsKeptWithoutNote) {
 
 TEST(IncomeSection, HalfTheSocialSecurityBenefitsCountUntilTheirTaxablePartIsKnown) {
   section_run run;
-  run.answers({"", "20000", "", "", "", "y", "", "", "", "", "", "", "", "", "", "", "12000"});
+  run.answers(joined({up_to_the_gate("20000"),
+                      {{"any other sources of income", "y"}},
+                      {
+                          {"alimony actually received", ""},
+                          {"business income or loss", ""},
+                          {"net Capital gains & losses", ""},
+                          {"other Capital gain distributions", ""},
+                          {"other gains or losses", ""},
+                          {"fully taxable pensions, IRA's, etc", ""},
+                          {"taxable portion of other pensions, or rollovers", ""},
+                          {"rents, royalties, partnerships", ""},
+                          {"income from farming activities", ""},
+                          {"Unemployment Compensation", ""},
+                          {"social security benefits received", "12000"},
+                      }}));
   run.run(ask_income_section);
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.estimate.income.social_security_benefits, 12000);
@@ -114,8 +193,23 @@ TEST(IncomeSection, HalfTheSocialSecurityBenefitsCountUntilTheirTaxablePartIsKno
   EXPECT_EQ(run.cursor_column(), 75);
 
   section_run whole;
-  whole.answers(
-      {"", "20000", "", "", "", "y", "", "", "", "", "", "", "", "", "", "", "12000", "", ""});
+  whole.answers(joined({up_to_the_gate("20000"),
+                        {{"any other sources of income", "y"}},
+                        {
+                            {"alimony actually received", ""},
+                            {"business income or loss", ""},
+                            {"net Capital gains & losses", ""},
+                            {"other Capital gain distributions", ""},
+                            {"other gains or losses", ""},
+                            {"fully taxable pensions, IRA's, etc", ""},
+                            {"taxable portion of other pensions, or rollovers", ""},
+                            {"rents, royalties, partnerships", ""},
+                            {"income from farming activities", ""},
+                            {"Unemployment Compensation", ""},
+                            {"social security benefits received", "12000"},
+                            {"an income adjustment will be made", ""},
+                            {"amount of any other income", ""},
+                        }}));
   whole.run(ask_income_section);
   ASSERT_FALSE(whole.waiting);
   EXPECT_EQ(whole.estimate.income.total_income, 26000);
@@ -134,7 +228,16 @@ TEST(IncomeSection, HelpShowsAndTheQuestionIsAskedAgain) {
   EXPECT_EQ(run.screen.text_at(15, 53, 23), continue_prompt);
 
   section_run again;
-  again.answers({"", "?", "", "500", "", "", "", ""});
+  again.answers({
+      {continue_pause, ""},
+      {"amount of wages, salaries, and tips", "?"},
+      {"others as an employee", ""},  // the help's pause
+      {"amount of wages, salaries, and tips", "500"},
+      {"total amount of interest income", ""},
+      {"total amount of dividend income", ""},
+      {"state/local tax refunds", ""},
+      {"any other sources of income", ""},
+  });
   again.run(ask_income_section);
   ASSERT_FALSE(again.waiting);
   EXPECT_EQ(again.estimate.income.wages, 500);
