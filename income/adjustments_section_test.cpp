@@ -5,13 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "estimate_script.h"
 #include "income_test_support.h"
 #include "layout.h"
 
 namespace morvane::income {
 namespace {
 
+using scripted::continue_pause;
+using testing::joined;
 using testing::panel_amount;
+using testing::script;
 using testing::section_run;
 
 section_run household(float status, float covered, float total_income) {
@@ -23,10 +27,28 @@ section_run household(float status, float covered, float total_income) {
 }
 
 // Banner and the three adjustments answered with nothing.
-void answer_adjustments(section_run& run, const std::vector<std::string_view>& after) {
-  run.answers({"", "", "", ""});
-  for (std::string_view line : after) run.screen.answer(line);
+void answer_adjustments(section_run& run, const script& after) {
+  run.answers(joined({{
+                          {continue_pause, ""},
+                          {"amount of your Keogh contribution", ""},
+                          {"amount of the savings penalty", ""},
+                          {"amount of alimony paid", ""},
+                      },
+                      after}));
   run.run(ask_adjustments_section);
+}
+
+const std::string ira_gate = "make IRA contributions";
+const std::string planned_iras = "IRA contributions you plan to make";
+// The pause after the IRA questions, or after the gate declined.
+const script ira_pause{{continue_pause, ""}};
+
+// A couple's answers on separate IRAs, then on the spousal IRA when it is asked.
+script couple(const std::string& separate) {
+  return {{"separate IRA's", separate}};
+}
+script couple(const std::string& separate, const std::string& spousal) {
+  return {{"separate IRA's", separate}, {"nonworking' spouse", spousal}};
 }
 
 TEST(AdjustmentsSection, IraMaximumFollowsStatusCoverageIncomeAndIras) {
@@ -34,28 +56,35 @@ TEST(AdjustmentsSection, IraMaximumFollowsStatusCoverageIncomeAndIras) {
     float status;
     float covered;
     float income;
-    std::vector<std::string_view> couple;  // separate IRAs, then spousal IRA
+    script couple;
     float maximum;
   };
   const row table[] = {
-      {1, 1, 25000.50f, {}, 2000},     {1, 1, 25500, {}, 1900},
-      {1, 1, 34999, {}, 100},          {1, 1, 35000, {}, 100},
-      {1, 1, 35000.01f, {}, 0},        {1, 0, 60000, {}, 2000},
-      {4, 1, 30000, {}, 1100},         {5, 0, 90000, {}, 2000},
-      {2, 0, 90000, {""}, 4000},       {2, 0, 90000, {"n", "n"}, 2000},
-      {2, 0, 90000, {"n", ""}, 2250},  {2, 1, 45500, {"Y"}, 1800},
-      {2, 1, 45500, {"no", "x"}, 900}, {2, 1, 45500, {"x", "yes"}, 1013},
-      {2, 1, 45000, {""}, 2200},       {2, 1, 45000, {"N", "N"}, 1100},
-      {2, 1, 45000, {"N", ""}, 1238},  {2, 1, 39000, {""}, 4000},
-      {2, 1, 39000, {"n", "n"}, 2000}, {2, 1, 39000, {"n", "y"}, 2250},
+      {1, 1, 25000.50f, {}, 2000},
+      {1, 1, 25500, {}, 1900},
+      {1, 1, 34999, {}, 100},
+      {1, 1, 35000, {}, 100},
+      {1, 1, 35000.01f, {}, 0},
+      {1, 0, 60000, {}, 2000},
+      {4, 1, 30000, {}, 1100},
+      {5, 0, 90000, {}, 2000},
+      {2, 0, 90000, couple(""), 4000},
+      {2, 0, 90000, couple("n", "n"), 2000},
+      {2, 0, 90000, couple("n", ""), 2250},
+      {2, 1, 45500, couple("Y"), 1800},
+      {2, 1, 45500, couple("no", "x"), 900},
+      {2, 1, 45500, couple("x", "yes"), 1013},
+      {2, 1, 45000, couple(""), 2200},
+      {2, 1, 45000, couple("N", "N"), 1100},
+      {2, 1, 45000, couple("N", ""), 1238},
+      {2, 1, 39000, couple(""), 4000},
+      {2, 1, 39000, couple("n", "n"), 2000},
+      {2, 1, 39000, couple("n", "y"), 2250},
   };
   for (const row& each : table) {
     section_run run = household(each.status, each.covered, each.income);
-    std::vector<std::string_view> answers{""};
-    answers.insert(answers.end(), each.couple.begin(), each.couple.end());
-    answers.push_back("0");
-    answers.push_back("");
-    answer_adjustments(run, answers);
+    answer_adjustments(run,
+                       joined({{{ira_gate, ""}}, each.couple, {{planned_iras, "0"}}, ira_pause}));
     const std::string name = std::to_string(each.status) + " covered " +
                              std::to_string(each.covered) + " at " + std::to_string(each.income);
     ASSERT_FALSE(run.waiting) << name;
@@ -66,7 +95,15 @@ TEST(AdjustmentsSection, IraMaximumFollowsStatusCoverageIncomeAndIras) {
 
 TEST(AdjustmentsSection, IraIncomeIsTakenAfterTheOtherAdjustments) {
   section_run run = household(1, 1, 26000);
-  run.answers({"", "500", "300", "200", "", "0", ""});
+  run.answers({
+      {continue_pause, ""},
+      {"amount of your Keogh contribution", "500"},
+      {"amount of the savings penalty", "300"},
+      {"amount of alimony paid", "200"},
+      {ira_gate, ""},
+      {planned_iras, "0"},
+      {continue_pause, ""},
+  });
   run.run(ask_adjustments_section);
   ASSERT_FALSE(run.waiting);
   EXPECT_EQ(run.estimate.adjustments.ira_income, 25000);
@@ -77,7 +114,7 @@ TEST(AdjustmentsSection, IraIncomeIsTakenAfterTheOtherAdjustments) {
 
 TEST(AdjustmentsSection, CouplesQuestionsTakeTheirAnswersAfterThePrompt) {
   section_run run = household(2, 0, 50000);
-  answer_adjustments(run, {"", "n"});
+  answer_adjustments(run, joined({{{ira_gate, ""}}, couple("n")}));
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.screen.text_at(12, 8, 63),
             "Will you make an IRA payment for a \x60nonworking' spouse? <Yes>: ");
@@ -87,7 +124,7 @@ TEST(AdjustmentsSection, CouplesQuestionsTakeTheirAnswersAfterThePrompt) {
 
 TEST(AdjustmentsSection, PlannedContributionAboveTheMaximumIsCut) {
   section_run over = household(1, 0, 30000);
-  answer_adjustments(over, {"", "2500"});
+  answer_adjustments(over, {{ira_gate, ""}, {planned_iras, "2500"}});
   ASSERT_TRUE(over.waiting);
   EXPECT_EQ(over.estimate.adjustments.ira_deduction, 2000);
   EXPECT_EQ(over.screen.beeps(), 1);
@@ -100,7 +137,7 @@ TEST(AdjustmentsSection, PlannedContributionAboveTheMaximumIsCut) {
   EXPECT_EQ(over.screen.text_at(16, 29, 23), continue_prompt);
 
   section_run within = household(1, 0, 30000);
-  answer_adjustments(within, {"", "1500", ""});
+  answer_adjustments(within, {{ira_gate, ""}, {planned_iras, "1500"}, {continue_pause, ""}});
   ASSERT_FALSE(within.waiting);
   EXPECT_EQ(within.estimate.adjustments.ira_deduction, 1500);
   EXPECT_EQ(within.screen.beeps(), 0);
@@ -113,21 +150,21 @@ TEST(AdjustmentsSection, PlannedContributionAboveTheMaximumIsCut) {
 
 TEST(AdjustmentsSection, IraGateAnsweredNoSkipsTheIraQuestions) {
   section_run no = household(2, 1, 30000);
-  answer_adjustments(no, {"n", ""});
+  answer_adjustments(no, joined({{{ira_gate, "n"}}, ira_pause}));
   ASSERT_FALSE(no.waiting);
   EXPECT_EQ(no.estimate.adjustments.ira_deduction, 0);
   EXPECT_EQ(no.estimate.adjustments.ira_maximum, 0);
   EXPECT_EQ(no.estimate.adjustments.adjusted_gross_income, 30000);
 
   section_run unrecognised = household(1, 0, 30000);
-  answer_adjustments(unrecognised, {"maybe"});
+  answer_adjustments(unrecognised, {{ira_gate, "maybe"}});
   ASSERT_TRUE(unrecognised.waiting);
   EXPECT_EQ(unrecognised.cursor_column(), 70) << "the planned contribution is asked";
 }
 
 TEST(AdjustmentsSection, LimitsArePercentagesOfAPositiveAdjustedGrossIncome) {
   section_run run = household(1, 0, 40000);
-  answer_adjustments(run, {"n", ""});
+  answer_adjustments(run, joined({{{ira_gate, "n"}}, ira_pause}));
   const adjustment_values& adjustments = run.estimate.adjustments;
   EXPECT_EQ(adjustments.limit_2_percent, 800);
   EXPECT_EQ(adjustments.limit_7_5_percent, 3000);
@@ -139,7 +176,7 @@ TEST(AdjustmentsSection, LimitsArePercentagesOfAPositiveAdjustedGrossIncome) {
   EXPECT_EQ(run.screen.text_at(3, 43, 2), "<-");
 
   section_run loss = household(1, 0, -500);
-  answer_adjustments(loss, {"n", ""});
+  answer_adjustments(loss, joined({{{ira_gate, "n"}}, ira_pause}));
   EXPECT_EQ(loss.estimate.adjustments.limit_2_percent, 0);
   EXPECT_EQ(loss.estimate.adjustments.limit_7_5_percent, 0);
   EXPECT_EQ(loss.estimate.adjustments.limit_10_percent, 0);
@@ -161,7 +198,9 @@ TEST(AdjustmentsSection, TaxableSocialSecurityReplacesTheHalfCounted) {
   for (const row& each : table) {
     section_run run = household(each.status, 0, each.other_income + each.benefits * 0.5f);
     run.estimate.income.social_security_benefits = each.benefits;
-    answer_adjustments(run, {"n", "", ""});
+    answer_adjustments(
+        run,
+        joined({{{ira_gate, "n"}}, ira_pause, {{"Adjusting Total Income subject to Tax", ""}}}));
     const std::string name = std::to_string(each.status) + " " + std::to_string(each.other_income);
     ASSERT_FALSE(run.waiting) << name;
     EXPECT_EQ(run.estimate.adjustments.taxable_social_security, each.taxable) << name;
@@ -175,7 +214,7 @@ TEST(AdjustmentsSection, TaxableSocialSecurityReplacesTheHalfCounted) {
 TEST(AdjustmentsSection, TaxableSocialSecurityIsShownBeforeTheAdjustment) {
   section_run run = household(1, 0, 29000);
   run.estimate.income.social_security_benefits = 10000;
-  answer_adjustments(run, {"n", ""});
+  answer_adjustments(run, joined({{{ira_gate, "n"}}, ira_pause}));
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.screen.text_at(12, 10, 53),
             "Your Taxable portion of Social Security is   2,000.00");
