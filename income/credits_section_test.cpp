@@ -5,13 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "estimate_script.h"
 #include "income_test_support.h"
 #include "layout.h"
 
 namespace morvane::income {
 namespace {
 
+using scripted::continue_pause;
 using testing::panel_amount;
+
+const std::string care = "child or dependent care";
+const std::string dependents_asked = "dependents the credit is based on";
+const std::string expenses_asked = "employment related expenses";
+const std::string elderly = "Elderly & Disabled tax credit";
+const std::string elderly_amount = "amount of the Elderly and Disabled tax credit";
+const std::string other_credits = "other income tax credits";
+const std::string other_amount = "all other credits for which you qualify";
 
 // The credits section entered with the tax as the goal; the rate lives across runs.
 struct credits_run : testing::section_run {
@@ -23,8 +33,8 @@ struct credits_run : testing::section_run {
     estimate.adjustments.adjusted_gross_income = adjusted_gross_income;
   }
 
-  void go(const std::vector<std::string_view>& lines) {
-    answers(lines);
+  void go(const testing::script& steps) {
+    answers(steps);
     run([this](console& shown, estimate_values& values) {
       ask_credits_section(shown, values, care_credit_rate);
     });
@@ -36,7 +46,12 @@ struct credits_run : testing::section_run {
 credits_run care_credit(std::string_view dependents, std::string_view expenses, amount tax = 5000,
                         amount adjusted_gross_income = 30000) {
   credits_run run(tax, adjusted_gross_income);
-  run.go({"", "y", dependents, expenses});
+  run.go({
+      {continue_pause, ""},
+      {care, "y"},
+      {dependents_asked, std::string(dependents)},
+      {expenses_asked, std::string(expenses)},
+  });
   return run;
 }
 
@@ -48,7 +63,7 @@ std::string limited_line(std::string_view ceiling) {
 TEST(CreditsSection, DeclinedCreditsLeaveTheGoalAndTheRate) {
   credits_run run(3000, 20000);
   run.care_credit_rate = 0.25f;
-  run.go({"", "", "", ""});
+  run.go({{continue_pause, ""}, {care, ""}, {elderly, ""}, {other_credits, ""}});
   ASSERT_FALSE(run.waiting);
   EXPECT_EQ(run.estimate.credits.care_credit, 0);
   EXPECT_EQ(run.estimate.goal_tax, 3000);
@@ -67,7 +82,7 @@ TEST(CreditsSection, BannerAndQuestionsInTheirPlaces) {
   EXPECT_EQ(run.screen.text_at(13, 29, 23), continue_prompt);
 
   credits_run asked(3000, 20000);
-  asked.go({""});
+  asked.go({{continue_pause, ""}});
   EXPECT_EQ(asked.screen.text_at(12, 10, 69),
             "Do you pay for child or dependent care while you work? <No>:         ");
   EXPECT_EQ(asked.screen.text_at(13, 27, 52), std::string(52, ' '));
@@ -141,7 +156,13 @@ TEST(CreditsSection, CareCreditLowersTheGoalAfterItsPause) {
   EXPECT_EQ(run.screen.text_at(9, 32, 10), "          ") << "shown after the pause";
 
   credits_run after(5000, 15000);
-  after.go({"", "y", "2", "4800", "pause typed over the frame" + std::string(40, ' ')});
+  after.go({
+      {continue_pause, ""},
+      {care, "y"},
+      {dependents_asked, "2"},
+      {expenses_asked, "4800"},
+      {continue_pause, "pause typed over the frame" + std::string(40, ' ')},
+  });
   ASSERT_TRUE(after.waiting) << "at the elderly question";
   EXPECT_FLOAT_EQ(after.estimate.goal_tax, 5000 - 1344);
   EXPECT_EQ(after.screen.text_at(9, 32, 10), panel_amount(3656));
@@ -160,7 +181,13 @@ TEST(CreditsSection, CareCreditIsLimitedToTheTax) {
   EXPECT_EQ(run.screen.text_at(13, 4, 72),
             "Your child and dependent care credit is limited to your tax of $ 500.00.");
   credits_run after(500, 20000);
-  after.go({"", "y", "1", "2400", ""});
+  after.go({
+      {continue_pause, ""},
+      {care, "y"},
+      {dependents_asked, "1"},
+      {expenses_asked, "2400"},
+      {continue_pause, ""},
+  });
   EXPECT_EQ(after.estimate.goal_tax, 0);
   EXPECT_EQ(after.screen.text_at(9, 32, 10), panel_amount(0));
 }
@@ -181,7 +208,12 @@ TEST(CreditsSection, ElderlyCreditIsLimitedToTheGoal) {
   };
   for (const row& each : table) {
     credits_run run(300, 20000);
-    run.go({"", "", "y", each.typed});
+    run.go({
+        {continue_pause, ""},
+        {care, ""},
+        {elderly, "y"},
+        {elderly_amount, std::string(each.typed)},
+    });
     const std::string name(each.typed);
     ASSERT_TRUE(run.waiting) << name;
     EXPECT_EQ(run.estimate.credits.elderly_credit, each.credit) << name;
@@ -201,7 +233,13 @@ TEST(CreditsSection, ElderlyCreditIsLimitedToTheGoal) {
 
 TEST(CreditsSection, ElderlyAmountAsksAgainWithItsPromptAfterHelp) {
   credits_run run(300, 20000);
-  run.go({"", "", "y", "?", ""});
+  run.go({
+      {continue_pause, ""},
+      {care, ""},
+      {elderly, "y"},
+      {elderly_amount, "?"},
+      {"out the amount of the credit", ""},  // the help's pause
+  });
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.screen.text_at(12, 10, 60),
             "Enter the amount of the Elderly and Disabled tax credit <0>:");
@@ -211,14 +249,27 @@ TEST(CreditsSection, ElderlyAmountAsksAgainWithItsPromptAfterHelp) {
 
 TEST(CreditsSection, OtherCreditsAreLimitedToTheGoal) {
   credits_run run(20000, 50000);
-  run.go({"", "", "", "y", "12000"});
+  run.go({
+      {continue_pause, ""},
+      {care, ""},
+      {elderly, ""},
+      {other_credits, "y"},
+      {other_amount, "12000"},
+  });
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.screen.text_at(12, 18, 44), "The credit is allowed entirely - $12,000.00.");
   EXPECT_EQ(run.screen.text_at(13, 21, 37), "Adjusting amount of tax you will owe!");
   EXPECT_EQ(run.screen.text_at(14, 29, 23), continue_prompt);
 
   credits_run after(20000, 50000);
-  after.go({"", "", "", "y", "12000", ""});
+  after.go({
+      {continue_pause, ""},
+      {care, ""},
+      {elderly, ""},
+      {other_credits, "y"},
+      {other_amount, "12000"},
+      {continue_pause, ""},
+  });
   ASSERT_FALSE(after.waiting);
   EXPECT_EQ(after.estimate.goal_tax, 8000);
   EXPECT_EQ(after.screen.text_at(9, 32, 10), "          ") << "the next section shows it";
@@ -227,7 +278,13 @@ TEST(CreditsSection, OtherCreditsAreLimitedToTheGoal) {
   }
 
   credits_run reduced(1500, 50000);
-  reduced.go({"", "", "", "y", "2000"});
+  reduced.go({
+      {continue_pause, ""},
+      {care, ""},
+      {elderly, ""},
+      {other_credits, "y"},
+      {other_amount, "2000"},
+  });
   EXPECT_EQ(reduced.screen.text_at(12, 6, 68),
             "The credit is reduced to the amount of your income tax - $ 1,500.00.");
   EXPECT_EQ(reduced.estimate.credits.other_credits, 1500);
@@ -235,7 +292,19 @@ TEST(CreditsSection, OtherCreditsAreLimitedToTheGoal) {
 
 TEST(CreditsSection, EachCreditLowersWhatTheNextMayTake) {
   credits_run run(2000, 15000);
-  run.go({"", "y", "1", "2400", "", "y", "1000", "", "y", "5000", ""});
+  run.go({
+      {continue_pause, ""},
+      {care, "y"},
+      {dependents_asked, "1"},
+      {expenses_asked, "2400"},
+      {continue_pause, ""},
+      {elderly, "y"},
+      {elderly_amount, "1000"},
+      {continue_pause, ""},
+      {other_credits, "y"},
+      {other_amount, "5000"},
+      {continue_pause, ""},
+  });
   ASSERT_FALSE(run.waiting);
   // 2400 x .28 = 672, then 1000, then what is left of the goal.
   EXPECT_FLOAT_EQ(run.estimate.credits.care_credit, 672);
