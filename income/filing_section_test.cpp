@@ -5,24 +5,58 @@
 #include <string>
 #include <vector>
 
+#include "estimate_script.h"
 #include "income_test_support.h"
 #include "layout.h"
 
 namespace morvane::income {
 namespace {
 
+using scripted::continue_pause;
+using testing::joined;
 using testing::panel_amount;
+using testing::script;
 using testing::section_run;
+
+const std::string status_asked = "filing status you will use";
+const std::string your_age = "Will you be 65 or older";
+const std::string spouse_age = "spouse be 65 or older";
+const std::string your_sight = "Will you qualify as legally blind";
+const std::string spouse_sight = "Spouse qualify as legally blind";
+const std::string dependents_asked = "how many dependents will you claim";
+const std::string pension_asked = "covered by a company pension plan";
+
+// The age and blindness answers of a filer alone.
+script alone(const std::string& age, const std::string& blind) {
+  return {{your_age, age}, {your_sight, blind}};
+}
+// The age and blindness answers of a couple filing jointly.
+script jointly(const std::string& age, const std::string& spouse_is_65, const std::string& blind,
+               const std::string& spouse_is_blind) {
+  return {{your_age, age},
+          {spouse_age, spouse_is_65},
+          {your_sight, blind},
+          {spouse_sight, spouse_is_blind}};
+}
+// The first `yes` of a status's allowance questions answered yes, the others left empty.
+script first_allowances(const std::string& status, int yes) {
+  const std::vector<std::string> asked =
+      status == "2" ? std::vector<std::string>{your_age, spouse_age, your_sight, spouse_sight}
+                    : std::vector<std::string>{your_age, your_sight};
+  script steps;
+  for (const std::string& question : asked) {
+    steps.push_back({question, static_cast<int>(steps.size()) < yes ? "Y" : ""});
+  }
+  return steps;
+}
 
 // The answers of the whole section: the status, its age and blindness questions, the
 // dependents and the pension plan.
-void answer_filing(section_run& run, std::string_view status,
-                   const std::vector<std::string_view>& allowances, std::string_view dependents,
-                   std::string_view pension = "") {
-  run.screen.answer(status);
-  for (std::string_view each : allowances) run.screen.answer(each);
-  run.screen.answer(dependents);
-  run.screen.answer(pension);
+void answer_filing(section_run& run, const std::string& status, const script& allowances,
+                   const std::string& dependents, const std::string& pension = "") {
+  run.answers(joined({{{status_asked, status}},
+                      allowances,
+                      {{dependents_asked, dependents}, {pension_asked, pension}}}));
   run.run(ask_filing_section);
 }
 
@@ -39,13 +73,8 @@ TEST(FilingSection, StandardDeductionForEveryStatusAndAllowance) {
       {"5", 1, 5600}, {"5", 2, 6200},
   };
   for (const row& each : table) {
-    const int questions = std::string(each.status) == "2" ? 4 : 2;
-    std::vector<std::string_view> allowances;
-    for (int asked = 0; asked < questions; ++asked) {
-      allowances.push_back(asked < each.allowances ? "Y" : "");
-    }
     section_run run;
-    answer_filing(run, each.status, allowances, "1");
+    answer_filing(run, each.status, first_allowances(each.status, each.allowances), "1");
     const std::string name =
         std::string(each.status) + " with " + std::to_string(each.allowances) + " allowances";
     ASSERT_FALSE(run.waiting) << name;
@@ -56,40 +85,40 @@ TEST(FilingSection, StandardDeductionForEveryStatusAndAllowance) {
 
 TEST(FilingSection, BlindnessAloneAndWidowerAllowances) {
   section_run head_blind;
-  answer_filing(head_blind, "3", {"", "yes"}, "1");
+  answer_filing(head_blind, "3", alone("", "yes"), "1");
   EXPECT_EQ(head_blind.estimate.filing.special_allowance_2, 750);
   EXPECT_EQ(head_blind.estimate.filing.standard_deduction, 5150);
 
   section_run widower;
-  answer_filing(widower, "5", {"y", "y"}, "1");
+  answer_filing(widower, "5", alone("y", "y"), "1");
   EXPECT_EQ(widower.estimate.filing.special_allowance_total, 1200);
 }
 
 TEST(FilingSection, EachAgeQuestionHasItsOwnYesRule) {
   struct row {
     const char* status;
-    std::vector<std::string_view> answers;
+    script answers;  // the first age question, then the second question
     float first_allowance;
     float second_allowance;
   };
   const row table[] = {
       // An unrecognised answer is a no on a joint return and a yes elsewhere, but only for age.
-      {"2", {"x", "x", "x", "x"}, 0, 0},
-      {"1", {"x", "x"}, 750, 0},
-      {"4", {"x", ""}, 600, 0},
-      {"1", {"", ""}, 0, 0},
-      {"1", {"no", "YES"}, 0, 750},
-      {"1", {"yES", "Yes"}, 750, 750},
-      {"2", {"yES", "y", "", ""}, 0, 600},
+      {"2", jointly("x", "x", "x", "x"), 0, 0},
+      {"1", alone("x", "x"), 750, 0},
+      {"4", alone("x", ""), 600, 0},
+      {"1", alone("", ""), 0, 0},
+      {"1", alone("no", "YES"), 0, 750},
+      {"1", alone("yES", "Yes"), 750, 750},
+      {"2", jointly("yES", "y", "", ""), 0, 600},
   };
   for (const row& each : table) {
     section_run run;
     answer_filing(run, each.status, each.answers, "1");
-    ASSERT_FALSE(run.waiting) << each.status << " " << each.answers[0];
+    ASSERT_FALSE(run.waiting) << each.status << " " << each.answers[0].answer;
     EXPECT_EQ(run.estimate.filing.special_allowance_1, each.first_allowance)
-        << each.status << " " << each.answers[0];
+        << each.status << " " << each.answers[0].answer;
     EXPECT_EQ(run.estimate.filing.special_allowance_2, each.second_allowance)
-        << each.status << " " << each.answers[1];
+        << each.status << " " << each.answers[1].answer;
   }
 }
 
@@ -119,7 +148,7 @@ TEST(FilingSection, AcceptedStatusClearsTheListAndTheMessage) {
 
 TEST(FilingSection, DependentsWarningTakesACountAtItsPause) {
   section_run run;
-  run.answers({"1", "", "", "0"});
+  run.answers(joined({{{status_asked, "1"}}, alone("", ""), {{dependents_asked, "0"}}}));
   run.run(ask_filing_section);
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.screen.beeps(), 1);
@@ -133,7 +162,13 @@ TEST(FilingSection, DependentsWarningTakesACountAtItsPause) {
 
   // The count typed at the pause is taken without asking again.
   section_run whole;
-  whole.answers({"1", "", "", "0", "2", ""});
+  whole.answers(joined({{{status_asked, "1"}},
+                        alone("", ""),
+                        {
+                            {dependents_asked, "0"},
+                            {continue_pause, "2"},
+                            {pension_asked, ""},
+                        }}));
   whole.run(ask_filing_section);
   ASSERT_FALSE(whole.waiting);
   EXPECT_EQ(whole.estimate.filing.dependents, 2);
@@ -145,7 +180,8 @@ TEST(FilingSection, DependentsWarningTakesACountAtItsPause) {
 
 TEST(FilingSection, DependentsWarningDismissedAsksAgain) {
   section_run run;
-  run.answers({"1", "", "", "-1", ""});
+  run.answers(joined(
+      {{{status_asked, "1"}}, alone("", ""), {{dependents_asked, "-1"}, {continue_pause, ""}}}));
   run.run(ask_filing_section);
   ASSERT_TRUE(run.waiting);
   for (int row = 14; row <= 17; ++row) {
@@ -158,7 +194,14 @@ TEST(FilingSection, DependentsWarningDismissedAsksAgain) {
   EXPECT_EQ(run.cursor_column(), 75);
 
   section_run whole;
-  whole.answers({"1", "", "", "abc", "", "3", ""});
+  whole.answers(joined({{{status_asked, "1"}},
+                        alone("", ""),
+                        {
+                            {dependents_asked, "abc"},
+                            {continue_pause, ""},
+                            {dependents_asked, "3"},
+                            {pension_asked, ""},
+                        }}));
   whole.run(ask_filing_section);
   ASSERT_FALSE(whole.waiting);
   EXPECT_EQ(whole.estimate.filing.dependents, 3);
@@ -167,7 +210,7 @@ TEST(FilingSection, DependentsWarningDismissedAsksAgain) {
 
 TEST(FilingSection, DependentsHelpNamesTheDeductionPerExemption) {
   section_run run;
-  run.answers({"2", "", "", "", "", "?"});
+  run.answers(joined({{{status_asked, "2"}}, jointly("", "", "", ""), {{dependents_asked, "?"}}}));
   run.run(ask_filing_section);
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.screen.text_at(14, 4, 72),
@@ -200,9 +243,8 @@ TEST(FilingSection, PanelShowsStatusExemptionsAndPensionPlan) {
   };
   for (const row& each : table) {
     section_run run;
-    const bool joint = std::string(each.status) == "2";
-    std::vector<std::string_view> allowances(joint ? 4 : 2, "");
-    answer_filing(run, each.status, allowances, each.dependents, each.pension);
+    answer_filing(run, each.status, first_allowances(each.status, 0), each.dependents,
+                  each.pension);
     ASSERT_FALSE(run.waiting) << each.status;
     const memory_console& screen = run.screen;
     EXPECT_EQ(screen.text_at(9, 50, static_cast<int>(each.status_text.size())), each.status_text);
@@ -218,7 +260,7 @@ TEST(FilingSection, PanelShowsStatusExemptionsAndPensionPlan) {
 
 TEST(FilingSection, FractionalStatusIsTakenAsNoneOfTheStatuses) {
   section_run run;
-  answer_filing(run, "2.5", {"y", "y"}, "1");
+  answer_filing(run, "2.5", alone("y", "y"), "1");
   ASSERT_FALSE(run.waiting);
   EXPECT_EQ(run.estimate.filing.filing_status, 2.5f);
   EXPECT_EQ(run.estimate.filing.special_allowance_total, 1500);
@@ -230,7 +272,7 @@ TEST(FilingSection, HeadingGoesWhenThePanelIsDrawn) {
   run.run(ask_filing_section);
   EXPECT_EQ(run.screen.text_at(6, 17, 46), "First to gather some basic filing information.");
   section_run whole;
-  answer_filing(whole, "1", {"", ""}, "1");
+  answer_filing(whole, "1", alone("", ""), "1");
   EXPECT_EQ(whole.screen.text_at(6, 44, 6), std::string(6, ' '));
   EXPECT_EQ(whole.screen.text_at(6, 32, 10), panel_amount(2540));
 }
