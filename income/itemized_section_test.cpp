@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "estimate_script.h"
 #include "income_test_support.h"
 #include "itemized_questions.h"
 #include "layout.h"
@@ -12,7 +13,9 @@
 namespace morvane::income {
 namespace {
 
+using testing::joined;
 using testing::panel_amount;
+using testing::script;
 using testing::section_run;
 
 section_run with_income(float adjusted_gross_income, float standard_deduction = 2540) {
@@ -26,18 +29,52 @@ section_run with_income(float adjusted_gross_income, float standard_deduction = 
   return run;
 }
 
-// The banner, the gate, then the answers to the itemized questions in order.
-void answer_itemized(section_run& run, const std::vector<std::string_view>& answers) {
-  run.answers({"", ""});
-  for (std::string_view line : answers) run.screen.answer(line);
+// The banner, the gate, then the answers to the itemized questions.
+void answer_itemized(section_run& run, const script& answers) {
+  run.answers(
+      testing::joined({{{scripted::continue_pause, ""}, {"itemize deductions", ""}}, answers}));
   run.run(ask_itemized_section);
 }
 
-// Answers for all eleven questions with the given ones at their places (1-based).
-std::vector<std::string_view> eleven(std::initializer_list<std::pair<int, std::string_view>> set) {
-  std::vector<std::string_view> answers(11, "");
-  for (const auto& [number, answer] : set) answers[static_cast<std::size_t>(number - 1)] = answer;
-  return answers;
+const std::string casualty_count = "number of separate Casualty losses";
+
+// The itemized questions in the order asked when there is a casualty loss; its count is only
+// asked after a loss.
+const std::vector<std::string> asked_after_a_loss{
+    "medical expenses that you foresee",
+    "State and Local income taxes",
+    "Real Estate taxes",
+    "Other taxes for 1987",
+    "Home Mortgage interest",
+    "Credit card, charge account",
+    "total for your contributions",
+    "Employee Business Expenses",
+    "Miscellaneous Expenses",
+    "all Casualty losses",
+    casualty_count,
+    "total Moving Expenses",
+};
+
+// Answers to the first questions, each named by the question it answers.
+script in_order(const std::vector<std::string_view>& answers) {
+  script steps;
+  for (std::string_view answer : answers) {
+    steps.push_back({asked_after_a_loss[steps.size()], std::string(answer)});
+  }
+  return steps;
+}
+
+// Answers for all eleven questions, the count of losses left out, with the given ones at their
+// places (1-based) and the others empty.
+script eleven(std::initializer_list<std::pair<int, std::string_view>> set) {
+  script steps;
+  for (const std::string& question : asked_after_a_loss) {
+    if (question != casualty_count) steps.push_back({question, ""});
+  }
+  for (const auto& [number, answer] : set) {
+    steps[static_cast<std::size_t>(number - 1)].answer = std::string(answer);
+  }
+  return steps;
 }
 
 std::string table_row(std::string_view category, float expense, float reduction, float allowed) {
@@ -75,7 +112,7 @@ TEST(ItemizedSection, TwoPercentFloorIsTakenOnceInEitherOrder) {
   };
   for (const row& each : table) {
     section_run run = with_income(40000);
-    answer_itemized(run, {"", "", "", "", "", "", "", each.employee});
+    answer_itemized(run, in_order({"", "", "", "", "", "", "", each.employee}));
     ASSERT_TRUE(run.waiting);
     EXPECT_EQ(run.estimate.itemized.itemized_total, each.after_employee) << each.employee;
 
@@ -111,18 +148,18 @@ TEST(ItemizedSection, TaxesContributionsAndMovingCountInFull) {
 TEST(ItemizedSection, CasualtyLossesAreReducedPerEventAndByTenPercent) {
   struct row {
     const char* losses;
-    std::vector<std::string_view> count;
+    script count;
     float reduced_by;
     float allowed;
   };
   const row table[] = {
-      {"5000", {"2"}, 3200, 1800},
-      {"5000", {""}, 3100, 1900},
-      {"3000", {"1"}, 3100, 0},
+      {"5000", {{casualty_count, "2"}}, 3200, 1800},
+      {"5000", {{casualty_count, ""}}, 3100, 1900},
+      {"3000", {{casualty_count, "1"}}, 3100, 0},
       {"0", {}, 3100, 0},
   };
   for (const row& each : table) {
-    std::vector<std::string_view> answers = eleven({{10, each.losses}});
+    script answers = eleven({{10, each.losses}});
     answers.insert(answers.begin() + 10, each.count.begin(), each.count.end());
     section_run run = with_income(30000);
     answer_itemized(run, answers);
@@ -138,7 +175,7 @@ TEST(ItemizedSection, CasualtyLossesAreReducedPerEventAndByTenPercent) {
 
 TEST(ItemizedSection, CasualtyCountQuestionFollowsALoss) {
   section_run run = with_income(30000);
-  answer_itemized(run, {"", "", "", "", "", "", "", "", "", "5000"});
+  answer_itemized(run, in_order({"", "", "", "", "", "", "", "", "", "5000"}));
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.screen.text_at(12, 16, 49), "Enter the number of separate Casualty losses <1>:");
   EXPECT_EQ(run.cursor_column(), 66);
@@ -146,7 +183,8 @@ TEST(ItemizedSection, CasualtyCountQuestionFollowsALoss) {
 
 TEST(ItemizedSection, HelpOverTheTableIsFollowedByTheTableAgain) {
   section_run run = with_income(40000);
-  answer_itemized(run, {"3500", "100", "", "200", "", "1000", "50", "?", ""});
+  answer_itemized(run, joined({in_order({"3500", "100", "", "200", "", "1000", "50", "?"}),
+                               {{"The program calculates the limit", ""}}}));  // the help's pause
   ASSERT_TRUE(run.waiting);
   const memory_console& screen = run.screen;
   EXPECT_EQ(screen.text_at(15, 7, 62),
@@ -167,8 +205,8 @@ TEST(ItemizedSection, HelpOverTheTableIsFollowedByTheTableAgain) {
 // column 4 to 78 but for its own text and the pause, so no part of the table shows through.
 TEST(ItemizedSection, HelpOverTheTableCoversEveryRowItOwns) {
   // Answers that fill every table row, the casualty count among them.
-  const std::vector<std::string_view> filling{"3500", "100", "",    "200",  "", "1000",
-                                              "50",   "",    "900", "5000", "2"};
+  const script filling =
+      in_order({"3500", "100", "", "200", "", "1000", "50", "", "900", "5000", "2"});
   struct row {
     std::size_t question;  // 0-based, in the order of the table
     std::size_t answered;  // how many of `filling` come before the "?"
@@ -176,9 +214,8 @@ TEST(ItemizedSection, HelpOverTheTableCoversEveryRowItOwns) {
   for (const row& each : {row{6, 6}, row{7, 7}, row{8, 8}, row{9, 9}, row{10, 11}}) {
     const help_paragraph& help = itemized_questions[each.question].asked.help;
     section_run run = with_income(40000);
-    std::vector<std::string_view> answers(filling.begin(),
-                                          filling.begin() + static_cast<long>(each.answered));
-    answers.push_back("?");
+    script answers(filling.begin(), filling.begin() + static_cast<long>(each.answered));
+    answers.push_back({asked_after_a_loss[each.answered], "?"});
     answer_itemized(run, answers);
     ASSERT_TRUE(run.waiting) << help.lines.front() << ": at the help's pause";
     for (int shown_row = help.first_row; shown_row <= help.last_row; ++shown_row) {
@@ -196,8 +233,8 @@ TEST(ItemizedSection, HelpOverTheTableCoversEveryRowItOwns) {
 
 TEST(ItemizedSection, EndClearsTheTableAndChoosesTheLargerDeduction) {
   section_run run = with_income(40000, 2540);
-  std::vector<std::string_view> answers = eleven({{2, "3000"}});
-  answers.push_back("");
+  script answers = eleven({{2, "3000"}});
+  answers.push_back({scripted::continue_pause, ""});
   answer_itemized(run, answers);
   ASSERT_FALSE(run.waiting);
   for (int row = 15; row <= 23; ++row) {
@@ -212,15 +249,15 @@ TEST(ItemizedSection, EndClearsTheTableAndChoosesTheLargerDeduction) {
 
 TEST(ItemizedSection, StandardDeductionIsUsedUnlessItemizingIsLarger) {
   section_run equal = with_income(40000, 3000);
-  std::vector<std::string_view> answers = eleven({{2, "3000"}});
-  answers.push_back("");
+  script answers = eleven({{2, "3000"}});
+  answers.push_back({scripted::continue_pause, ""});
   answer_itemized(equal, answers);
   EXPECT_EQ(equal.estimate.itemized.deduction_used, 3000);
   EXPECT_EQ(equal.screen.text_at(5, 43, 2), "<-");
   EXPECT_EQ(equal.screen.text_at(6, 43, 2), "<*");
 
   section_run declined = with_income(40000, 3760);
-  declined.answers({"", "no"});
+  declined.answers({{scripted::continue_pause, ""}, {"itemize deductions", "no"}});
   declined.run(ask_itemized_section);
   ASSERT_FALSE(declined.waiting);
   EXPECT_EQ(declined.estimate.itemized.deduction_used, 3760);
