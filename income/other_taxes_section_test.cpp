@@ -5,13 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "estimate_script.h"
 #include "income_test_support.h"
 #include "layout.h"
 
 namespace morvane::income {
 namespace {
 
+using scripted::continue_pause;
+using testing::joined;
 using testing::panel_amount;
+using testing::script;
 using testing::section_run;
 
 constexpr std::string_view adjusting = "Adjusting amount of tax you will owe!";
@@ -26,23 +30,50 @@ struct taxes_run : section_run {
     estimate.goal_tax = 1000;
   }
 
-  void go(const std::vector<std::string_view>& lines) {
-    answers(lines);
+  void go(const testing::script& steps) {
+    answers(steps);
     run(ask_other_taxes_section);
   }
 
   std::string row(int number) const { return screen.text_at(number, 4, 75); }
 };
 
-// The banner, then yes to the self-employment question.
-const std::vector<std::string_view> self_employed{"", ""};
-// No to the recapture, the tips, the IRA penalty and the other taxes of a single filer.
-const std::vector<std::string_view> nothing_else{"", "", "", ""};
+const std::string self_employment = "calculated and added to your other income taxes";
+const std::string se_earnings = "total earnings subject to self-employment tax";
+const std::string ss_earnings = "total of your social security earnings";
+const std::string spouse_se_earnings = "spouses earnings subject to self-employment tax";
+const std::string spouse_ss_earnings = "total of your spouses social security earnings";
+const std::string recapture = "investment credits to recapture";
+const std::string recaptured = "amount of investment credit to recapture";
+const std::string tips = "tip income not reported to your employer";
+const std::string spouse_tips = "spouse have tip income";
+const std::string tips_amount = "amount of tips not reported";
+const std::string tips_other_income = "other income subject to social security";
+const std::string ira_penalty = "penalty taxes on your IRA";
+const std::string ira_amount = "amount of the IRA subject to tax";
+const std::string other_taxes = "include other taxes in this estimate";
+const std::string other_amount = "other taxes to add to this estimate";
 
-std::vector<std::string_view> joined(std::vector<std::vector<std::string_view>> parts) {
-  std::vector<std::string_view> all;
-  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
+const script banner{{continue_pause, ""}};
+// The banner, then yes to the self-employment question.
+const script self_employed{{continue_pause, ""}, {self_employment, ""}};
+// No to the recapture, the tips, the IRA penalty and the other taxes of a single filer.
+const script nothing_else{{recapture, ""}, {tips, ""}, {ira_penalty, ""}, {other_taxes, ""}};
+const script pause{{continue_pause, ""}};
+
+// The self-employment earnings, and the social security earnings when they are asked.
+script earnings(const std::string& self) {
+  return {{se_earnings, self}};
+}
+script earnings(const std::string& self, const std::string& social_security) {
+  return {{se_earnings, self}, {ss_earnings, social_security}};
+}
+// The unreported tips, and the other income when it is asked.
+script tipped(const std::string& amount_typed) {
+  return {{tips_amount, amount_typed}};
+}
+script tipped(const std::string& amount_typed, const std::string& other_income) {
+  return {{tips_amount, amount_typed}, {tips_other_income, other_income}};
 }
 
 TEST(OtherTaxesSection, StartsWithTheGoalAndTheBanner) {
@@ -56,7 +87,7 @@ TEST(OtherTaxesSection, StartsWithTheGoalAndTheBanner) {
 
   taxes_run after;
   after.screen.show_at(12, 69, "kept");
-  after.go({""});
+  after.go(banner);
   EXPECT_EQ(after.screen.text_at(12, 69, 4), "kept") << "row 12 is cleared up to column 68";
   EXPECT_EQ(after.screen.text_at(12, 15, 50), "Do you have investment credits to recapture? <No>:");
 }
@@ -72,7 +103,7 @@ TEST(OtherTaxesSection, SelfEmploymentIsAskedOnlyAboveFourHundred) {
     run.estimate.income.business_income = each.business;
     run.estimate.income.rents_royalties = each.rents;
     run.estimate.income.farm_income = each.farm;
-    run.go({""});
+    run.go(banner);
     ASSERT_TRUE(run.waiting);
     if (each.asked) {
       EXPECT_EQ(run.screen.text_at(12, 5, 61),
@@ -92,36 +123,36 @@ TEST(OtherTaxesSection, SelfEmploymentIsAskedOnlyAboveFourHundred) {
 
 TEST(OtherTaxesSection, EnterAtTheSelfEmploymentQuestionCountsAsYes) {
   taxes_run yes(1, 5000);
-  yes.go({"", ""});
+  yes.go(self_employed);
   EXPECT_EQ(yes.row(12).substr(3, 61),
             "Enter the total earnings subject to self-employment tax? <0>:");
   EXPECT_EQ(yes.row(13), std::string(75, ' ')) << "both rows cleared";
 
   taxes_run other(1, 5000);
-  other.go({"", "x"});
+  other.go({{continue_pause, ""}, {self_employment, "x"}});
   EXPECT_EQ(other.screen.text_at(12, 15, 50), "Do you have investment credits to recapture? <No>:");
 }
 
 TEST(OtherTaxesSection, SelfEmploymentTaxIsOnTheBaseLeftByWages) {
   struct row {
-    std::vector<std::string_view> answers;  // earnings, then wages when asked
+    script answers;  // earnings, then wages when asked
     amount tax;
     std::string_view message;  // at row 12, in place of a tax
     int message_column;
   };
   const row table[] = {
-      {{"0"}, 0, less_than_400, 15},
-      {{"399.99", "0"}, 0, less_than_400, 15},
-      {{"50000", "0"}, 5387.40f, adjusting, 21},
-      {{"10000", "40000"}, 467.40f, adjusting, 21},
-      {{"400", ""}, 49.2f, adjusting, 21},
-      {{"10000", "43800"}, 0, maximum_paid, 10},
-      {{"10000", "50000"}, 0, maximum_paid, 10},
+      {earnings("0"), 0, less_than_400, 15},
+      {earnings("399.99", "0"), 0, less_than_400, 15},
+      {earnings("50000", "0"), 5387.40f, adjusting, 21},
+      {earnings("10000", "40000"), 467.40f, adjusting, 21},
+      {earnings("400", ""), 49.2f, adjusting, 21},
+      {earnings("10000", "43800"), 0, maximum_paid, 10},
+      {earnings("10000", "50000"), 0, maximum_paid, 10},
   };
   for (const row& each : table) {
     taxes_run run(1, 50000);
     run.go(joined({self_employed, each.answers}));
-    const std::string name(each.answers[0]);
+    const std::string name(each.answers[0].answer);
     ASSERT_TRUE(run.waiting) << name;
     EXPECT_FLOAT_EQ(run.estimate.other_taxes.se_tax, each.tax) << name;
     EXPECT_EQ(run.screen.text_at(12, each.message_column, static_cast<int>(each.message.size())),
@@ -131,7 +162,7 @@ TEST(OtherTaxesSection, SelfEmploymentTaxIsOnTheBaseLeftByWages) {
     EXPECT_EQ(run.cursor_column(), 52) << name;
 
     taxes_run after(1, 50000);
-    after.go(joined({self_employed, each.answers, {""}}));
+    after.go(joined({self_employed, each.answers, pause}));
     EXPECT_FLOAT_EQ(after.estimate.goal_tax, 1000 + each.tax) << name;
     EXPECT_EQ(after.screen.text_at(9, 32, 10), panel_amount(1000 + each.tax)) << name;
     EXPECT_EQ(after.row(13), std::string(75, ' ')) << name;
@@ -141,53 +172,72 @@ TEST(OtherTaxesSection, SelfEmploymentTaxIsOnTheBaseLeftByWages) {
 
 TEST(OtherTaxesSection, SpouseSelfEmploymentOnlyOnAJointReturn) {
   taxes_run single(1, 50000);
-  single.go(joined({self_employed, {"50000", "0", ""}}));
+  single.go(joined({self_employed, earnings("50000", "0"), pause}));
   EXPECT_EQ(single.screen.text_at(12, 15, 50),
             "Do you have investment credits to recapture? <No>:");
 
   // The spouse is asked after every way out of the taxpayer's tax.
-  const std::vector<std::string_view> taxpayer_ways[] = {
-      {"0", ""}, {"500", "0", ""}, {"500", "50000", ""}};
+  const script taxpayer_ways[] = {joined({earnings("0"), pause}),
+                                  joined({earnings("500", "0"), pause}),
+                                  joined({earnings("500", "50000"), pause})};
   for (const auto& taxpayer : taxpayer_ways) {
     taxes_run joint(2, 50000);
     joint.go(joined({self_employed, taxpayer}));
     EXPECT_EQ(joint.screen.text_at(12, 5, 64),
               "Enter your spouses earnings subject to self-employment tax? <0>:")
-        << taxpayer[1];
+        << taxpayer[1].answer;
     EXPECT_EQ(joint.cursor_column(), 70);
   }
 
   taxes_run both(2, 50000);
-  both.go(joined({self_employed, {"50000", "0", "", "10000", "40000", ""}}));
+  both.go(joined({self_employed,
+                  earnings("50000", "0"),
+                  pause,
+                  {{spouse_se_earnings, "10000"}, {spouse_ss_earnings, "40000"}},
+                  pause}));
   EXPECT_FLOAT_EQ(both.estimate.other_taxes.se_tax, 5387.40f);
   EXPECT_FLOAT_EQ(both.estimate.other_taxes.spouse_se_tax, 467.40f);
   EXPECT_FLOAT_EQ(both.estimate.goal_tax, 1000 + 5387.40f + 467.40f);
 
   taxes_run little(2, 50000);
-  little.go(joined({self_employed, {"0", "", "300", "0"}}));
+  little.go(joined({self_employed,
+                    earnings("0"),
+                    pause,
+                    {{spouse_se_earnings, "300"}, {spouse_ss_earnings, "0"}}}));
   EXPECT_EQ(little.screen.text_at(12, 8, 63),
             "No self-employment tax for spouse, earnings are less than $400.");
   taxes_run paid(2, 50000);
-  paid.go(joined({self_employed, {"0", "", "5000", "45000"}}));
+  paid.go(joined({self_employed,
+                  earnings("0"),
+                  pause,
+                  {{spouse_se_earnings, "5000"}, {spouse_ss_earnings, "45000"}}}));
   EXPECT_EQ(paid.screen.text_at(12, 10, 61), maximum_paid);
 }
 
 TEST(OtherTaxesSection, RecaptureAddsWhatIsTyped) {
   taxes_run run;
-  run.go({"", "y", "250.5"});
+  run.go({{continue_pause, ""}, {recapture, "y"}, {recaptured, "250.5"}});
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.screen.text_at(13, 21, 37), adjusting);
   EXPECT_EQ(run.screen.text_at(14, 29, 23), continue_prompt);
 
   taxes_run after;
-  after.go({"", "y", "250.5", "", "", "", ""});
+  after.go({
+      {continue_pause, ""},
+      {recapture, "y"},
+      {recaptured, "250.5"},
+      {continue_pause, ""},
+      {tips, ""},
+      {ira_penalty, ""},
+      {other_taxes, ""},
+  });
   ASSERT_FALSE(after.waiting);
   EXPECT_EQ(after.estimate.other_taxes.credit_recapture, 250.5f);
   EXPECT_EQ(after.estimate.goal_tax, 1250.5f);
 
   // A spelling of no at the amount adds nothing and shows nothing.
   taxes_run declined;
-  declined.go({"", "y", "N"});
+  declined.go({{continue_pause, ""}, {recapture, "y"}, {recaptured, "N"}});
   ASSERT_TRUE(declined.waiting);
   EXPECT_EQ(declined.estimate.other_taxes.credit_recapture, 0);
   EXPECT_EQ(declined.estimate.goal_tax, 1000);
@@ -198,22 +248,22 @@ TEST(OtherTaxesSection, RecaptureAddsWhatIsTyped) {
 
 TEST(OtherTaxesSection, TipsAreTaxedUpToTheBaseLeft) {
   struct row {
-    std::vector<std::string_view> answers;  // tips, then the other income when asked
+    script answers;  // tips, then the other income when asked
     amount tax;
     std::string_view message;
     int message_column;
   };
   const row table[] = {
-      {{"1000", "43000"}, 57.20f, adjusting, 21},
-      {{"1000", "0"}, 71.50f, adjusting, 21},
-      {{"1000", "43800"}, 0, "Maximum social security already paid - no additional tax.", 12},
-      {{"0"}, 0, "No unreported tips - no additional tax.", 21},
-      {{"-20"}, 0, "No unreported tips - no additional tax.", 21},
+      {tipped("1000", "43000"), 57.20f, adjusting, 21},
+      {tipped("1000", "0"), 71.50f, adjusting, 21},
+      {tipped("1000", "43800"), 0, "Maximum social security already paid - no additional tax.", 12},
+      {tipped("0"), 0, "No unreported tips - no additional tax.", 21},
+      {tipped("-20"), 0, "No unreported tips - no additional tax.", 21},
   };
   for (const row& each : table) {
     taxes_run run;
-    run.go(joined({{"", "", "y"}, each.answers}));
-    const std::string name(each.answers[0]);
+    run.go(joined({{{continue_pause, ""}, {recapture, ""}, {tips, "y"}}, each.answers}));
+    const std::string name(each.answers[0].answer);
     ASSERT_TRUE(run.waiting) << name;
     EXPECT_FLOAT_EQ(run.estimate.other_taxes.tips_ss_tax, each.tax) << name;
     EXPECT_EQ(run.screen.text_at(12, each.message_column, static_cast<int>(each.message.size())),
@@ -222,7 +272,10 @@ TEST(OtherTaxesSection, TipsAreTaxedUpToTheBaseLeft) {
     EXPECT_EQ(run.screen.text_at(13, 29, 23), continue_prompt) << name;
   }
   taxes_run after;
-  after.go({"", "", "y", "1000", "0", "", "", ""});
+  after.go(joined({{{continue_pause, ""}, {recapture, ""}, {tips, "y"}},
+                   tipped("1000", "0"),
+                   pause,
+                   {{ira_penalty, ""}, {other_taxes, ""}}}));
   ASSERT_FALSE(after.waiting);
   EXPECT_FLOAT_EQ(after.estimate.goal_tax, 1071.5f);
   EXPECT_EQ(after.screen.text_at(9, 32, 10), panel_amount(1071.5f));
@@ -231,8 +284,8 @@ TEST(OtherTaxesSection, TipsAreTaxedUpToTheBaseLeft) {
 TEST(OtherTaxesSection, SpouseTipsFollowTheTaxpayersOnAJointReturn) {
   for (std::string_view taxpayer_answer : {"", "y"}) {
     taxes_run run(2);
-    std::vector<std::string_view> answers{"", "", taxpayer_answer};
-    if (!taxpayer_answer.empty()) answers.insert(answers.end(), {"0", ""});
+    script answers{{continue_pause, ""}, {recapture, ""}, {tips, std::string(taxpayer_answer)}};
+    if (!taxpayer_answer.empty()) answers = joined({answers, tipped("0"), pause});
     run.go(answers);
     EXPECT_EQ(run.screen.text_at(12, 4, 67),
               "Does your spouse have tip income not reported to an employer? <No>:")
@@ -240,7 +293,13 @@ TEST(OtherTaxesSection, SpouseTipsFollowTheTaxpayersOnAJointReturn) {
     EXPECT_EQ(run.cursor_column(), 72);
   }
   taxes_run both(2);
-  both.go({"", "", "y", "1000", "43000", "", "y", "1000", "0", "", "", ""});
+  both.go(joined({{{continue_pause, ""}, {recapture, ""}, {tips, "y"}},
+                  tipped("1000", "43000"),
+                  pause,
+                  {{spouse_tips, "y"}},
+                  tipped("1000", "0"),
+                  pause,
+                  {{ira_penalty, ""}, {other_taxes, ""}}}));
   ASSERT_FALSE(both.waiting);
   EXPECT_FLOAT_EQ(both.estimate.other_taxes.tips_ss_tax, 57.2f);
   EXPECT_FLOAT_EQ(both.estimate.other_taxes.spouse_tips_ss_tax, 71.5f);
@@ -249,24 +308,55 @@ TEST(OtherTaxesSection, SpouseTipsFollowTheTaxpayersOnAJointReturn) {
 
 TEST(OtherTaxesSection, IraPenaltyIsATenthOfTheNumberTyped) {
   taxes_run run;
-  run.go({"", "", "", "y", "5000", "", ""});
+  run.go({
+      {continue_pause, ""},
+      {recapture, ""},
+      {tips, ""},
+      {ira_penalty, "y"},
+      {ira_amount, "5000"},
+      {continue_pause, ""},
+      {other_taxes, ""},
+  });
   ASSERT_FALSE(run.waiting);
   EXPECT_EQ(run.estimate.other_taxes.ira_additional_tax, 500);
   EXPECT_EQ(run.estimate.goal_tax, 1500);
 
   // The tenth of the number as read, rounded once: a tenth of the amount would be 123.456009.
   taxes_run cents;
-  cents.go({"", "", "", "y", "1234.56", "", ""});
+  cents.go({
+      {continue_pause, ""},
+      {recapture, ""},
+      {tips, ""},
+      {ira_penalty, "y"},
+      {ira_amount, "1234.56"},
+      {continue_pause, ""},
+      {other_taxes, ""},
+  });
   EXPECT_EQ(cents.estimate.other_taxes.ira_additional_tax, static_cast<amount>(1234.56 * 0.1));
 }
 
 TEST(OtherTaxesSection, OtherTaxesAreAddedAsTyped) {
   taxes_run run;
-  run.go({"", "", "", "", "y", "-250"});
+  run.go({
+      {continue_pause, ""},
+      {recapture, ""},
+      {tips, ""},
+      {ira_penalty, ""},
+      {other_taxes, "y"},
+      {other_amount, "-250"},
+  });
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.screen.text_at(12, 21, 37), adjusting);
   taxes_run after;
-  after.go({"", "", "", "", "y", "-250", ""});
+  after.go({
+      {continue_pause, ""},
+      {recapture, ""},
+      {tips, ""},
+      {ira_penalty, ""},
+      {other_taxes, "y"},
+      {other_amount, "-250"},
+      {continue_pause, ""},
+  });
   ASSERT_FALSE(after.waiting);
   EXPECT_EQ(after.estimate.other_taxes.added_other_taxes, -250);
   EXPECT_EQ(after.estimate.goal_tax, 750);
@@ -277,7 +367,7 @@ TEST(OtherTaxesSection, OtherTaxesAreAddedAsTyped) {
 
 TEST(OtherTaxesSection, SingleFilerAnsweringNoHearsOnlyTheFourQuestions) {
   taxes_run run(1, 300);
-  run.go(joined({{""}, nothing_else}));
+  run.go(joined({banner, nothing_else}));
   ASSERT_FALSE(run.waiting);
   EXPECT_EQ(run.estimate.goal_tax, 1000);
   EXPECT_EQ(run.screen.beeps(), 0);
