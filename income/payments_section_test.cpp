@@ -5,14 +5,32 @@
 #include <string>
 #include <vector>
 
+#include "estimate_script.h"
 #include "income_test_support.h"
 #include "layout.h"
 
 namespace morvane::income {
 namespace {
 
+using scripted::continue_pause;
+using testing::joined;
 using testing::panel_amount;
+using testing::script;
 using testing::section_run;
+
+const std::string selection = "include any of these payments";
+const std::string withheld = "amounts withheld from your pay";
+const std::string withheld_amount = "withheld from your check";
+const std::string estimated = "made any estimated tax payments";
+const std::string estimated_amount = "amount of estimated tax payments";
+const std::string excess = "Do you have excess social security";
+const std::string earnings = "Enter the total earnings subject to social security";
+const std::string spouse_excess = "spouse have excess social security";
+const std::string spouse_earnings = "spouses total earnings subject to social security";
+const std::string child = "dependent child living at your home";
+
+// Yes to the payments, then the pause after the selection.
+const script selected{{selection, "y"}, {continue_pause, ""}};
 
 constexpr std::string_view selection_prompt =
     "Do you wish to include any of these payments into the estimate? (Y/N):";
@@ -30,15 +48,15 @@ struct payments_run : section_run {
     estimate.goal_tax = 2000;
   }
 
-  void go(const std::vector<std::string_view>& lines) {
-    answers(lines);
+  void go(const testing::script& steps) {
+    answers(steps);
     run(ask_payments_section);
   }
 };
 
 TEST(PaymentsSection, SelectionTakesOnlyYesOrNo) {
   payments_run run;
-  run.go({"", "?", "maybe"});
+  run.go({{selection, ""}, {selection, "?"}, {selection, "maybe"}});
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.screen.text_at(12, 4, 70), selection_prompt);
   EXPECT_EQ(run.screen.text_at(15, 4, 20), "Payroll withholdings");
@@ -53,7 +71,7 @@ TEST(PaymentsSection, SelectionTakesOnlyYesOrNo) {
   EXPECT_EQ(run.screen.beeps(), 0);
 
   payments_run accepted;
-  accepted.go({"", "N"});
+  accepted.go({{selection, ""}, {selection, "N"}});
   for (int row = 12; row <= 19; ++row) {
     if (row == 12 || row == 13) continue;  // the earned income credit's line and pause
     EXPECT_EQ(accepted.screen.text_at(row, 4, 75), std::string(75, ' ')) << "row " << row;
@@ -64,13 +82,13 @@ TEST(PaymentsSection, SelectionTakesOnlyYesOrNo) {
 
 TEST(PaymentsSection, NoPaymentsStillWorksOutTheEarnedIncomeCredit) {
   payments_run run(50000, 1);
-  run.go({"no"});
+  run.go({{selection, "no"}});
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.screen.text_at(12, 15, 50), no_credit);
   EXPECT_EQ(run.screen.text_at(13, 29, 23), continue_prompt);
 
   payments_run after(50000, 1);
-  after.go({"no", ""});
+  after.go({{selection, "no"}, {continue_pause, ""}});
   ASSERT_FALSE(after.waiting);
   EXPECT_EQ(after.estimate.goal_tax, 2000);
   EXPECT_EQ(after.screen.text_at(9, 32, 10), panel_amount(2000));
@@ -80,7 +98,7 @@ TEST(PaymentsSection, NoPaymentsStillWorksOutTheEarnedIncomeCredit) {
 
 TEST(PaymentsSection, WithholdingIsAskedOnTwoRows) {
   payments_run run;
-  run.go({"y", "", "y"});
+  run.go(joined({selected, {{withheld, "y"}}}));
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.screen.text_at(12, 16, 47), "Enter the amount of income tax that has already");
   EXPECT_EQ(run.screen.text_at(13, 16, 49), "been withheld from your check for 1987 taxes <0>:");
@@ -88,7 +106,7 @@ TEST(PaymentsSection, WithholdingIsAskedOnTwoRows) {
   EXPECT_EQ(run.cursor_column(), 66);
 
   payments_run helped;
-  helped.go({"y", "", "y", "?"});
+  helped.go(joined({selected, {{withheld, "y"}, {withheld_amount, "?"}}}));
   ASSERT_TRUE(helped.waiting);
   EXPECT_EQ(helped.screen.text_at(15, 4, 72),
             "You may enter the amount of tax already withheld from your paycheck here")
@@ -96,7 +114,13 @@ TEST(PaymentsSection, WithholdingIsAskedOnTwoRows) {
   EXPECT_EQ(helped.screen.text_at(19, 53, 23), continue_prompt);
 
   payments_run answered;
-  answered.go({"y", "", "y", "?", "", "1500"});
+  answered.go(joined({selected,
+                      {
+                          {withheld, "y"},
+                          {withheld_amount, "?"},
+                          {"Enter the total withheld so far", ""},  // the help's pause
+                          {withheld_amount, "1500"},
+                      }}));
   ASSERT_TRUE(answered.waiting);
   EXPECT_EQ(answered.screen.text_at(12, 21, 37), "Adjusting amount of tax you will owe!");
   EXPECT_EQ(answered.screen.text_at(12, 16, 5), std::string(5, ' '));
@@ -105,22 +129,49 @@ TEST(PaymentsSection, WithholdingIsAskedOnTwoRows) {
   EXPECT_EQ(answered.screen.text_at(15, 4, 75), std::string(75, ' '));
 
   payments_run after;
-  after.go({"y", "", "y", "1500", "", "", "", "", "", ""});
+  after.go(joined({selected,
+                   {
+                       {withheld, "y"},
+                       {withheld_amount, "1500"},
+                       {continue_pause, ""},
+                       {estimated, ""},
+                       {excess, ""},
+                       {spouse_excess, ""},
+                       {continue_pause, ""},
+                   }}));
   ASSERT_FALSE(after.waiting);
   EXPECT_EQ(after.estimate.payments.tax_withheld, 1500);
   EXPECT_EQ(after.estimate.goal_tax, 500);
 
   payments_run skipped;
-  skipped.go({"y", "", ""});
+  skipped.go(joined({selected, {{withheld, ""}}}));
   EXPECT_EQ(skipped.screen.text_at(12, 15, 47), "Have you made any estimated tax payments? <No>:");
 }
 
 TEST(PaymentsSection, EstimatedPaymentsLowerTheGoal) {
   payments_run run;
-  run.go({"y", "", "", "y", "", "", "", "", ""});
+  run.go(joined({selected,
+                 {
+                     {withheld, ""},
+                     {estimated, "y"},
+                     {estimated_amount, ""},
+                     {continue_pause, ""},
+                     {excess, ""},
+                     {spouse_excess, ""},
+                     {continue_pause, ""},
+                 }}));
   ASSERT_FALSE(run.waiting) << "an empty amount is 0, still adjusted";
   payments_run paid;
-  paid.go({"y", "", "", "y", "2500.75", "", "", "", ""});
+  paid.go(joined({selected,
+                  {
+                      {withheld, ""},
+                      {estimated, "y"},
+                      {estimated_amount, "2500.75"},
+                      {continue_pause, ""},
+                      {excess, ""},
+                      {spouse_excess, ""},
+                      {continue_pause, ""},
+                  }}));
   ASSERT_FALSE(paid.waiting);
   EXPECT_EQ(paid.estimate.payments.estimated_payments, 2500.75f);
   EXPECT_FLOAT_EQ(paid.estimate.goal_tax, -500.75f);
@@ -140,7 +191,13 @@ TEST(PaymentsSection, ExcessSocialSecurityIsOnEarningsAboveTheBase) {
   };
   for (const row& each : table) {
     payments_run run(50000, 1);
-    run.go({"y", "", "", "", "y", each.earnings});
+    run.go(joined({selected,
+                   {
+                       {withheld, ""},
+                       {estimated, ""},
+                       {excess, "y"},
+                       {earnings, std::string(each.earnings)},
+                   }}));
     const std::string name(each.earnings);
     ASSERT_TRUE(run.waiting) << name;
     EXPECT_FLOAT_EQ(run.estimate.payments.excess_ss, each.excess) << name;
@@ -148,17 +205,32 @@ TEST(PaymentsSection, ExcessSocialSecurityIsOnEarningsAboveTheBase) {
   }
   // The base comes off the number as read, then the rate applies to the amount.
   payments_run cents(50000, 1);
-  cents.go({"y", "", "", "", "y", "50000.01"});
+  cents.go(
+      joined({selected, {{withheld, ""}, {estimated, ""}, {excess, "y"}, {earnings, "50000.01"}}}));
   EXPECT_EQ(cents.estimate.payments.excess_ss, static_cast<amount>(50000.01 - 43800) * 0.0715f);
 }
 
 TEST(PaymentsSection, SpouseExcessOnlyOnAJointReturn) {
   payments_run single(50000, 3);
-  single.go({"y", "", "", "", "y", "50000", ""});
+  single.go(joined({selected,
+                    {
+                        {withheld, ""},
+                        {estimated, ""},
+                        {excess, "y"},
+                        {earnings, "50000"},
+                        {continue_pause, ""},
+                    }}));
   ASSERT_TRUE(single.waiting);
   EXPECT_EQ(single.screen.text_at(12, 15, 50), no_credit);
   payments_run joint(50000, 2);
-  joint.go({"y", "", "", "", "", "y", "50000"});
+  joint.go(joined({selected,
+                   {
+                       {withheld, ""},
+                       {estimated, ""},
+                       {excess, ""},
+                       {spouse_excess, "y"},
+                       {spouse_earnings, "50000"},
+                   }}));
   ASSERT_TRUE(joint.waiting);
   EXPECT_EQ(joint.screen.text_at(12, 21, 37), "Adjusting amount of tax you will owe!");
   EXPECT_FLOAT_EQ(joint.estimate.payments.spouse_excess_ss, 443.3f);
@@ -182,8 +254,8 @@ TEST(PaymentsSection, EarnedIncomeCreditFromTheEarnedIncome) {
     payments_run run(each.wages, each.status);
     run.estimate.income.business_income = each.business;
     run.estimate.adjustments.adjusted_gross_income = each.wages + each.business;
-    std::vector<std::string_view> answers{"n"};
-    if (each.child_asked) answers.push_back("y");
+    script answers{{selection, "n"}};
+    if (each.child_asked) answers.push_back({child, "y"});
     run.go(answers);
     const std::string name = std::to_string(each.wages) + " " + std::to_string(each.business);
     ASSERT_TRUE(run.waiting) << name;
@@ -198,7 +270,7 @@ TEST(PaymentsSection, EarnedIncomeCreditFromTheEarnedIncome) {
 
 TEST(PaymentsSection, ChildQuestionStandsBelowTheQualifyingLine) {
   payments_run run(10000, 2);
-  run.go({"n"});
+  run.go({{selection, "n"}});
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.screen.text_at(12, 10, 56), qualifies);
   EXPECT_EQ(run.screen.text_at(13, 10, 56),
@@ -207,18 +279,18 @@ TEST(PaymentsSection, ChildQuestionStandsBelowTheQualifyingLine) {
   EXPECT_EQ(run.cursor_column(), 67);
 
   payments_run helped(10000, 2);
-  helped.go({"n", "?"});
+  helped.go({{selection, "n"}, {child, "?"}});
   EXPECT_EQ(helped.screen.text_at(15, 4, 73),
             "If married you and your spouse must be entitled to claim an exemption for");
   EXPECT_EQ(helped.screen.text_at(14, 4, 75), std::string(75, ' '));
 
   payments_run declined(10000, 2);
-  declined.go({"n", "", ""});
+  declined.go({{selection, "n"}, {child, ""}, {continue_pause, ""}});
   ASSERT_FALSE(declined.waiting);
   EXPECT_EQ(declined.estimate.payments.earned_income_credit, 0);
 
   payments_run taken(10000, 2);
-  taken.go({"n", "yes", ""});
+  taken.go({{selection, "n"}, {child, "yes"}, {continue_pause, ""}});
   ASSERT_FALSE(taken.waiting);
   EXPECT_FLOAT_EQ(taken.estimate.goal_tax, 2000 - 450);
   EXPECT_EQ(taken.screen.text_at(9, 32, 10), panel_amount(1550));
