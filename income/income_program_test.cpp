@@ -231,11 +231,44 @@ TEST(IncomeProgram, FrameStaysWholeAfterAnswersThatRunOverIt) {
   const std::string status = "1" + over;
   const std::string dependents = "1" + over;
   const std::string wages = "30000" + over;
-  run.answers({status, "", "", dependents, "", over, wages, "", "", "", "", over, "", "", "", "n",
-               over, over, "n"});
+  run.answers({
+      {"Enter the filing status you will use", status},
+      {"Will you be 65 or older", ""},
+      {"legally blind", ""},
+      {"how many dependents will you claim", dependents},
+      {"company pension plan", ""},
+      {continue_pause, over},  // the income banner
+      {"amount of wages, salaries, and tips", wages},
+      {"total amount of interest income", ""},
+      {"total amount of dividend income", ""},
+      {"state/local tax refunds", ""},
+      {"any other sources of income", ""},
+      {continue_pause, over},  // the adjustments banner
+      {"Keogh contribution", ""},
+      {"savings penalty", ""},
+      {"alimony paid", ""},
+      {"make IRA contributions", "n"},
+      {continue_pause, over},  // the pause after declining the IRA
+      {continue_pause, over},  // the itemized banner
+      {"itemize deductions", "n"},
+  });
   // Past the tax: the pauses typed over, every question declined.
-  run.answers({over, "", "", "", over, "", "", "", ""});
-  run.answers({"n", over, ""});
+  run.answers({
+      {continue_pause, over},  // the credits banner
+      {"child or dependent care", ""},
+      {"Elderly & Disabled tax credit", ""},
+      {"other income tax credits", ""},
+      {continue_pause, over},  // the other taxes banner
+      {"investment credits to recapture", ""},
+      {"tip income not reported", ""},
+      {"penalty taxes on your IRA", ""},
+      {"include other taxes in this estimate", ""},
+  });
+  run.answers({
+      {"include any of these payments", "n"},
+      {continue_pause, over},
+      {"print a summary of this estimate", ""},
+  });
   run.run();
   ASSERT_TRUE(run.waiting) << "at the menu";
   EXPECT_EQ(run.screen.text_at(12, 18, 50), "         Estimator Selection Menu                 ");
