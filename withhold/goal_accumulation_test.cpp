@@ -10,16 +10,30 @@
 namespace morvane::withhold {
 namespace {
 
-const std::vector<std::string_view> weekly_300 = {"ACME TOOL", "1", "1", "1", "300", "", ""};
-const std::vector<std::string_view> all_kept = {"", "", "", "", "", "", ""};
+using testing::script;
 
-// A session with the goal file holding `goal`, run through `answers` until they run out.
+const std::string accumulate = "Accumulate this estimate with others";
+const std::string print = "like to print this estimate";
+const std::string other_wages = "estimate other wages at this time";
+const std::string pause = "Press enter to continue";
+
+// Every answer of the last estimate kept for the next one.
+const script all_kept = {
+    {"Same Income Source", ""},
+    {"Same Marital Status", ""},
+    {"Same number of Exemptions", ""},
+    {"Same Payroll Period", ""},
+    {"Same Total Pay", ""},
+    {"Same amount of additional Tax", ""},
+    {"Same number of pay periods", ""},
+};
+
+// A session with the goal file holding `goal`, run through the answers of `groups` until they
+// run out.
 struct goal_run : estimator_session {
-  goal_run(std::string_view goal, const std::vector<std::vector<std::string_view>>& answers) {
+  goal_run(std::string_view goal, std::initializer_list<testing::script> groups) {
     write_goal_file(std::string(goal) + "\r\n");
-    for (const auto& group : answers) {
-      for (std::string_view line : group) screen.answer(line);
-    }
+    answers(testing::joined(groups));
     run();
   }
   std::string percent(int row) const { return screen.text_at(row, 74, 5); }
@@ -42,18 +56,21 @@ TEST(PercentageStatus, ShowsTheEstimatesShareOfTheGoal) {
 }
 
 TEST(Accumulation, AddsEachEstimateAnsweredWithYes) {
-  goal_run once("2000", {weekly_300, {""}});
+  goal_run once("2000", {weekly_300, {{accumulate, ""}}});
   ASSERT_TRUE(once.waits_at(print_answer_column));
   EXPECT_EQ(once.panel_amount(9), "  1,888.59");
   EXPECT_EQ(once.percent(9), "  94%");
 
-  goal_run twice("2000", {weekly_300, {"", "", "Y"}, all_kept, {"yes"}});
+  goal_run twice("2000", {weekly_300,
+                          {{accumulate, ""}, {print, ""}, {other_wages, "Y"}},
+                          all_kept,
+                          {{accumulate, "yes"}}});
   ASSERT_TRUE(twice.waits_at(print_answer_column));
   EXPECT_EQ(twice.panel_amount(9), "  3,777.18");
   EXPECT_EQ(twice.percent(9), " 189%");
 
   for (std::string_view declined : {"N", "x", "?x"}) {
-    goal_run run("2000", {weekly_300, {declined}});
+    goal_run run("2000", {weekly_300, {{accumulate, std::string(declined)}}});
     ASSERT_TRUE(run.waits_at(print_answer_column)) << declined;
     EXPECT_EQ(run.panel_amount(9), "      0.00") << declined;
     EXPECT_EQ(run.percent(9), "     ") << declined;
@@ -62,7 +79,7 @@ TEST(Accumulation, AddsEachEstimateAnsweredWithYes) {
 
 TEST(PercentageStatus, NoGoalShowsNoPercentages) {
   for (std::string_view goal : {"0", "-150"}) {
-    goal_run run(goal, {weekly_300, {""}});
+    goal_run run(goal, {weekly_300, {{accumulate, ""}}});
     ASSERT_TRUE(run.waits_at(print_answer_column)) << goal;
     for (int row : {7, 8, 9}) EXPECT_EQ(run.percent(row), "     ") << goal << " row " << row;
     EXPECT_EQ(run.panel_amount(9), "  1,888.59") << goal;
@@ -70,7 +87,7 @@ TEST(PercentageStatus, NoGoalShowsNoPercentages) {
 }
 
 TEST(PercentageStatus, AnEstimateOf9999PercentOrMoreShowsNone) {
-  goal_run run("10", {weekly_300, {""}});
+  goal_run run("10", {weekly_300, {{accumulate, ""}}});
   ASSERT_TRUE(run.waits_at(print_answer_column));
   for (int row : {7, 8, 9}) EXPECT_EQ(run.percent(row), "     ") << "row " << row;
   EXPECT_EQ(run.panel_amount(9), "  1,888.59");
@@ -78,12 +95,24 @@ TEST(PercentageStatus, AnEstimateOf9999PercentOrMoreShowsNone) {
 
 TEST(PercentageStatus, PercentagesThatAreNotShownLeaveNoOldOnesBehind) {
   // Goal 20: the first estimate is 9443% of it; doubling the pay passes the cut-off.
-  goal_run first("20", {weekly_300, {""}});
+  goal_run first("20", {weekly_300, {{accumulate, ""}}});
   ASSERT_TRUE(first.waits_at(print_answer_column));
   EXPECT_EQ(first.percent(7), "9443%");
   EXPECT_EQ(first.percent(9), "9443%");
 
-  goal_run beyond("20", {weekly_300, {"", "", "Y"}, {"", "", "", "", "N", "600", "", ""}, {""}});
+  goal_run beyond("20", {weekly_300,
+                         {{accumulate, ""}, {print, ""}, {other_wages, "Y"}},
+                         {
+                             {"Same Income Source", ""},
+                             {"Same Marital Status", ""},
+                             {"Same number of Exemptions", ""},
+                             {"Same Payroll Period", ""},
+                             {"Same Total Pay", "N"},
+                             {"total pay for the Payroll Period", "600"},
+                             {"Same amount of additional Tax", ""},
+                             {"Same number of pay periods", ""},
+                         },
+                         {{accumulate, ""}}});
   ASSERT_TRUE(beyond.waits_at(print_answer_column));
   EXPECT_EQ(beyond.percent(7), "     ");
   EXPECT_EQ(beyond.percent(8), "     ");
@@ -91,7 +120,10 @@ TEST(PercentageStatus, PercentagesThatAreNotShownLeaveNoOldOnesBehind) {
   EXPECT_EQ(beyond.percent(9), "     ") << "gated by the current estimate";
 
   // The current estimate is below the cut-off, but the sum no longer fits "####%".
-  goal_run overflowing("20", {weekly_300, {"", "", "Y"}, all_kept, {""}});
+  goal_run overflowing("20", {weekly_300,
+                              {{accumulate, ""}, {print, ""}, {other_wages, "Y"}},
+                              all_kept,
+                              {{accumulate, ""}}});
   ASSERT_TRUE(overflowing.waits_at(print_answer_column));
   EXPECT_EQ(overflowing.percent(7), "9443%");
   EXPECT_EQ(overflowing.panel_amount(9), "  3,777.18");
@@ -100,24 +132,37 @@ TEST(PercentageStatus, PercentagesThatAreNotShownLeaveNoOldOnesBehind) {
 
 TEST(EstimateQuestions, HelpShowsOnItsRows) {
   struct helped {
-    std::vector<std::string_view> before;
+    script before;
+    std::string asked;  // the question the help is asked at
     std::string_view first_line;
     int last_row;
     int answer_column;
   };
   const helped cases[] = {
-      {{}, "Once you have fine-tuned the withholding from an income source you should", 23, 63},
-      {{""}, "You may print a report of each income source as you have it fine-tuned for", 19, 63},
-      {{"", ""}, "If you enter Yes, or press return, you may return to fine-tuning your", 16, 70},
+      {{},
+       accumulate,
+       "Once you have fine-tuned the withholding from an income source you should",
+       23,
+       63},
+      {{{accumulate, ""}},
+       print,
+       "You may print a report of each income source as you have it fine-tuned for",
+       19,
+       63},
+      {{{accumulate, ""}, {print, ""}},
+       other_wages,
+       "If you enter Yes, or press return, you may return to fine-tuning your",
+       16,
+       70},
   };
   for (const helped& each : cases) {
-    goal_run shown("2000", {weekly_300, each.before, {"?"}});
+    goal_run shown("2000", {weekly_300, each.before, {{each.asked, "?"}}});
     ASSERT_TRUE(shown.waiting);
     EXPECT_EQ(shown.screen.text_at(14, 4, static_cast<int>(each.first_line.size())),
               each.first_line);
     EXPECT_EQ(shown.screen.text_at(each.last_row, 53, 23), continue_prompt);
 
-    goal_run again("2000", {weekly_300, each.before, {"?", ""}});
+    goal_run again("2000", {weekly_300, each.before, {{each.asked, "?"}, {pause, ""}}});
     EXPECT_TRUE(again.waits_at(each.answer_column)) << each.first_line;
     for (int row = 14; row <= each.last_row; ++row) {
       EXPECT_EQ(again.screen.text_at(row, 4, 75), std::string(75, ' ')) << row;
@@ -127,26 +172,27 @@ TEST(EstimateQuestions, HelpShowsOnItsRows) {
 
 TEST(EstimateQuestions, PrintsUnlessTheAnswerIsNo) {
   for (std::string_view skipped : {"", "N", "no"}) {
-    goal_run run("2000", {weekly_300, {"", skipped}});
+    goal_run run("2000", {weekly_300, {{accumulate, ""}, {print, std::string(skipped)}}});
     EXPECT_TRUE(run.waits_at(70)) << "at the other wages question after " << skipped;
     EXPECT_EQ(run.printed(), "") << skipped;
   }
   for (std::string_view printing : {"Y", "X"}) {
-    goal_run run("2000", {weekly_300, {"", printing, ""}});
+    goal_run run("2000",
+                 {weekly_300, {{accumulate, ""}, {print, std::string(printing)}, {pause, ""}}});
     ASSERT_TRUE(run.waits_at(70)) << printing;
     EXPECT_NE(run.printed().find("MORVANE ESTIMATE SUMMARY"), std::string::npos) << printing;
   }
 }
 
 TEST(EstimateQuestions, OtherWagesGoesOnWithTheSameAsLastQuestions) {
-  goal_run run("2000", {weekly_300, {"", "", ""}});
+  goal_run run("2000", {weekly_300, {{accumulate, ""}, {print, ""}, {other_wages, ""}}});
   ASSERT_TRUE(run.waits_at(54));
   EXPECT_EQ(run.screen.text_at(12, 27, 26), "Same Income Source? <Yes>:");
   EXPECT_EQ(run.screen.text_at(12, 4, 23), std::string(23, ' '));
 }
 
 TEST(EstimateQuestions, DecliningOtherWagesEndsTheRunAtTheMenu) {
-  goal_run run("2000", {weekly_300, {"", "", "N"}});
+  goal_run run("2000", {weekly_300, {{accumulate, ""}, {print, ""}, {other_wages, "N"}}});
   ASSERT_TRUE(run.waiting);
   for (int row = 2; row <= 9; ++row) {
     EXPECT_EQ(run.screen.text_at(row, 5, 74), std::string(74, ' ')) << "row " << row;
@@ -155,15 +201,35 @@ TEST(EstimateQuestions, DecliningOtherWagesEndsTheRunAtTheMenu) {
   EXPECT_TRUE(testing::frame_is_complete(run.screen.shown()));
 
   // A new run from the menu starts from nothing.
-  goal_run again("2000", {weekly_300, {"", "", "N", "3"}, weekly_300, {"N"}});
+  goal_run again("2000", {weekly_300,
+                          {
+                              {accumulate, ""},
+                              {print, ""},
+                              {other_wages, "N"},
+                              {"Enter Selection Number", "3"},
+                          },
+                          weekly_300,
+                          {{accumulate, "N"}}});
   ASSERT_TRUE(again.waits_at(print_answer_column));
   EXPECT_EQ(again.panel_amount(9), "      0.00");
   EXPECT_EQ(again.screen.text_at(25, 26, 30), "1987 WITHHOLDING TAX ESTIMATOR");
 }
 
 TEST(EstimateQuestions, AKeptExtraIsTheLoweredOne) {
-  const std::vector<std::string_view> monthly_100 = {"A", "1", "0", "4", "100", "98", ""};
-  goal_run run("2000", {monthly_100, {"", "", "", "Y"}, all_kept, {""}});
+  const script monthly_100 = {
+      {"Enter Income Source Name", "A"},
+      {"Enter your Marital Status", "1"},
+      {"number of exemptions used for Withholding", "0"},
+      {"Enter the Payroll Period", "4"},
+      {"total pay for the Payroll Period", "100"},
+      {"additional tax you wish to withhold", "98"},
+      {"number of pay periods this estimate is for", ""},
+      {pause, ""},  // the extra lowered
+  };
+  goal_run run("2000", {monthly_100,
+                        {{accumulate, ""}, {print, ""}, {other_wages, "Y"}},
+                        all_kept,
+                        {{accumulate, ""}}});
   ASSERT_TRUE(run.waits_at(print_answer_column));
   EXPECT_EQ(run.screen.text_at(8, 25, 10), " 98.00    ") << "the extra as typed";
   EXPECT_EQ(run.panel_amount(5), "     94.83");
