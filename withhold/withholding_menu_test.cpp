@@ -14,8 +14,13 @@ namespace {
 struct menu_run : estimator_session {
   explicit menu_run(const std::vector<std::string_view>& choices) {
     write_goal_file("2000\r\n");
-    answer({"ACME TOOL", "1", "1", "1", "300", "", "", "", "", "N"});
-    for (std::string_view choice : choices) screen.answer(choice);
+    answers(testing::joined({weekly_300,
+                             {
+                                 {"Accumulate this estimate with others", ""},
+                                 {"like to print this estimate", ""},
+                                 {"estimate other wages at this time", "N"},
+                             }}));
+    answers(choices);
     run();
   }
 };

@@ -94,7 +94,11 @@ TEST(MissingGoalDialog, NoGivesNoGoal) {
 
 TEST(MissingGoalDialog, YesAsksForTheGoalAmount) {
   estimator_session asked;
-  asked.answer({"maybe", "", "yes"});
+  asked.answers(testing::script{
+      {"enter an amount to use as a goal", "maybe"},
+      {"Enter either Yes or No", ""},
+      {"enter an amount to use as a goal", "yes"},
+  });
   asked.run();
   ASSERT_TRUE(asked.waiting);
   EXPECT_EQ(asked.screen.text_at(12, 6, 61),
@@ -126,7 +130,12 @@ TEST(MissingGoalDialog, GoalAmountHasHelp) {
   EXPECT_EQ(run.screen.text_at(17, 53, 23), continue_prompt);
 
   estimator_session again;
-  again.answer({"y", "?", "", "750"});
+  again.answers(testing::script{
+      {"enter an amount to use as a goal", "y"},
+      {"amount of tax to use as a goal", "?"},
+      {"Press enter to continue", ""},  // the help's pause
+      {"amount of tax to use as a goal", "750"},
+  });
   again.run();
   ASSERT_TRUE(asks_for_the_source_name(again));
   EXPECT_EQ(again.screen.text_at(8, 63, 10), "    750.00");
