@@ -40,6 +40,41 @@ testing::script first(std::size_t count, const source_answers& source = {}) {
   return {form.begin(), form.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
+// A source's first form with `refused` typed first at the question that asks `asks`.
+testing::script refused_at(const source_answers& source, const std::string& asks,
+                           const std::string& refused) {
+  testing::script form = first_form(source);
+  for (auto step = form.begin(); step != form.end(); ++step) {
+    if (step->asks == asks) {
+      form.insert(step, {asks, refused});
+      break;
+    }
+  }
+  return form;
+}
+
+// The questions of the same-as-last form in their order.
+const std::vector<std::string> same_as_last{
+    "Same Income Source",         "Same Marital Status", "Same number of Exemptions",
+    "Same Payroll Period",        "Same Total Pay",      "Same amount of additional Tax",
+    "Same number of pay periods",
+};
+
+// The first `count` questions of the same-as-last form answered with Enter.
+testing::script kept(std::size_t count) {
+  testing::script steps;
+  for (std::size_t question = 0; question < count; ++question) {
+    steps.push_back({same_as_last[question], ""});
+  }
+  return steps;
+}
+// The first `count` kept, then `answer` to the next.
+testing::script kept_then(std::size_t count, const std::string& answer) {
+  testing::script steps = kept(count);
+  steps.push_back({same_as_last[count], answer});
+  return steps;
+}
+
 TEST(FirstForm, StoresTheAnswersAndShowsThemOnThePanel) {
   entry run;
   run.answer(weekly_300);
@@ -71,7 +106,7 @@ TEST(FirstForm, StoresTheAnswersAndShowsThemOnThePanel) {
 TEST(FirstForm, ALongNameShowsItsFirst52CharactersAndLeavesTheFrameWhole) {
   const std::string name = std::string(50, 'N') + "0123456789";
   entry run;
-  run.answer({name, "1", "1", "1", "300", "", ""});
+  run.answer(first_form({.name = name}));
   run.ask();
   ASSERT_FALSE(run.waiting);
   EXPECT_EQ(run.values.source_name, name);
@@ -186,17 +221,22 @@ TEST(FirstForm, RefusesAnswersOutOfRangeWithTheirMessages) {
 
 TEST(FirstForm, AnAcceptedAnswerTakesItsMessageAway) {
   struct mended {
-    std::vector<std::string_view> answers;
+    testing::script answers;
     int message_row;
   };
   for (const mended& each : {
-           mended{{"A", "4", "2", "1", "1", "300", "", ""}, 18},
-           mended{{"A", "1", "-1", "0", "1", "300", "", ""}, 14},
-           mended{{"A", "1", "1", "0", "1", "300", "", ""}, 23},
-           mended{{"A", "1", "1", "1", "", "300", "", ""}, 14},
-           mended{{"A", "1", "1", "1", "300", "-5", "5", ""}, 15},
+           mended{refused_at({.name = "A", .marital = "2"}, "Enter your Marital Status", "4"), 18},
+           mended{refused_at({.name = "A", .exemptions = "0"},
+                             "number of exemptions used for Withholding", "-1"),
+                  14},
+           mended{refused_at({.name = "A"}, "Enter the Payroll Period", "0"), 23},
+           mended{refused_at({.name = "A"}, "total pay for the Payroll Period", ""), 14},
+           mended{
+               refused_at({.name = "A", .extra = "5"}, "additional tax you wish to withhold", "-5"),
+               15},
            // Enter after a refused number of periods, too.
-           mended{{"A", "1", "1", "1", "300", "", "53", ""}, 14},
+           mended{refused_at({.name = "A"}, "number of pay periods this estimate is for", "53"),
+                  14},
        }) {
     entry run;
     run.answer(each.answers);
@@ -212,7 +252,8 @@ TEST(FirstForm, AnAcceptedAnswerTakesItsMessageAway) {
 
 TEST(FirstForm, EmptyAnswersTakeTheDefaults) {
   entry married_at_single;
-  married_at_single.answer({"", "3", "", "2", "1500", "", ""});
+  married_at_single.answer(
+      first_form({.name = "", .marital = "3", .exemptions = "", .period = "2", .pay = "1500"}));
   married_at_single.ask();
   ASSERT_FALSE(married_at_single.waiting);
   EXPECT_EQ(married_at_single.values.source_name, "");
@@ -224,7 +265,7 @@ TEST(FirstForm, EmptyAnswersTakeTheDefaults) {
   EXPECT_EQ(married_at_single.field(marital_field), "Mar/Single");
 
   entry married;
-  married.answer({"", "2", "", "1", "300", "", ""});
+  married.answer(first_form({.name = "", .marital = "2", .exemptions = ""}));
   married.ask();
   EXPECT_EQ(married.values.rate_set, 2);
   EXPECT_EQ(married.values.exemptions, 2.0f);
@@ -232,31 +273,31 @@ TEST(FirstForm, EmptyAnswersTakeTheDefaults) {
 
 TEST(FirstForm, PanelPicturesFollowTheSizeOfTheValues) {
   struct shown {
-    std::vector<std::string_view> answers;
+    source_answers answers;
     answer_field field;
     std::string_view text;
   };
   const shown cases[] = {
-      {{"A", "1", "1", "1", "50", "5", ""}, total_pay_field, "50.00     "},
-      {{"A", "1", "1", "1", "999.99", "", ""}, total_pay_field, "999.99    "},
-      {{"A", "1", "1", "1", "1500", "", ""}, total_pay_field, "1,500.00  "},
-      {{"A", "1", "1", "1", "12000", "", ""}, total_pay_field, " 12,000.00"},
+      {{.name = "A", .pay = "50", .extra = "5"}, total_pay_field, "50.00     "},
+      {{.name = "A", .pay = "999.99"}, total_pay_field, "999.99    "},
+      {{.name = "A", .pay = "1500"}, total_pay_field, "1,500.00  "},
+      {{.name = "A", .pay = "12000"}, total_pay_field, " 12,000.00"},
       // The extra as typed takes the picture of the pay.
-      {{"A", "1", "1", "1", "50", "5", ""}, extra_field, " 5.00     "},
-      {{"A", "1", "1", "1", "12000", "5", ""}, extra_field, "      5.00"},
-      {{"A", "1", "12", "1", "300", "", ""}, exemptions_field, "12 "},
-      {{"A", "1", "150", "1", "300", "", ""}, exemptions_field, "150"},
-      {{"A", "1", "2.5", "1", "300", "", ""}, exemptions_field, "3  "},
-      {{"A", "1", "1", "5", "3000", "", ""}, period_count_field, " 4"},
-      {{"A", "1", "1", "5", "3000", "", "4"}, period_count_field, "4 "},
-      {{"A", "1", "1", "1", "300", "", "6"}, period_count_field, "6 "},
-      {{"A", "1", "1", "1", "300", "", "19"}, period_count_field, "19"},
-      {{"A", "1", "1", "7", "30000", ""}, period_count_field, "1 "},
-      {{"A", "1", "1", "8", "80", ""}, pay_period_field, "Other/Misc  "},
+      {{.name = "A", .pay = "50", .extra = "5"}, extra_field, " 5.00     "},
+      {{.name = "A", .pay = "12000", .extra = "5"}, extra_field, "      5.00"},
+      {{.name = "A", .exemptions = "12"}, exemptions_field, "12 "},
+      {{.name = "A", .exemptions = "150"}, exemptions_field, "150"},
+      {{.name = "A", .exemptions = "2.5"}, exemptions_field, "3  "},
+      {{.name = "A", .period = "5", .pay = "3000"}, period_count_field, " 4"},
+      {{.name = "A", .period = "5", .pay = "3000", .periods = "4"}, period_count_field, "4 "},
+      {{.name = "A", .periods = "6"}, period_count_field, "6 "},
+      {{.name = "A", .periods = "19"}, period_count_field, "19"},
+      {{.name = "A", .period = "7", .pay = "30000"}, period_count_field, "1 "},
+      {{.name = "A", .period = "8", .pay = "80"}, pay_period_field, "Other/Misc  "},
   };
   for (const shown& each : cases) {
     entry run;
-    run.answer(each.answers);
+    run.answer(first_form(each.answers));
     run.ask();
     ASSERT_FALSE(run.waiting) << each.text;
     EXPECT_EQ(run.field(each.field), each.text);
@@ -266,7 +307,7 @@ TEST(FirstForm, PanelPicturesFollowTheSizeOfTheValues) {
 TEST(FirstForm, AnnualAndDailyPayAreForOnePeriodWithoutAsking) {
   for (std::string_view period : {"7", "8"}) {
     entry run;
-    run.answer({"A", "1", "1", period, "30000", ""});
+    run.answer(first_form({.name = "A", .period = std::string(period), .pay = "30000"}));
     run.ask();
     ASSERT_FALSE(run.waiting) << "no question on the number of periods";
     EXPECT_EQ(run.values.period_count, 1.0f);
@@ -321,8 +362,7 @@ TEST(FirstForm, HelpShowsOnItsRowsAndTheQuestionIsAskedAgain) {
 }
 
 // The first form of the source questions, then `same` in the same-as-last form.
-entry estimated_again(const std::vector<std::string_view>& same,
-                      const testing::script& source = weekly_300) {
+entry estimated_again(const testing::script& same, const testing::script& source = weekly_300) {
   entry run;
   run.answer(source);
   run.answer(same);
@@ -331,7 +371,7 @@ entry estimated_again(const std::vector<std::string_view>& same,
 }
 
 TEST(SameAsLast, EnterKeepsEveryAnswer) {
-  entry run = estimated_again({"", "", "", "", "", "", ""});
+  entry run = estimated_again(kept(7));
   ASSERT_FALSE(run.waiting);
   EXPECT_FALSE(run.values.new_source);
   EXPECT_TRUE(run.values.same_period);
@@ -343,39 +383,34 @@ TEST(SameAsLast, EnterKeepsEveryAnswer) {
 
 TEST(SameAsLast, AsksEachQuestionAtItsPlace) {
   struct asked {
-    std::vector<std::string_view> before;
+    testing::script before;
     int column;
     std::string_view prompt;
     int answer_column;
   };
   const asked questions[] = {
-      {{}, 27, "Same Income Source? <Yes>:", 54},
-      {{""}, 15, "Same Marital Status as the last Computation? <Yes>:", 67},
-      {{"", ""}, 13, "Same number of Exemptions as the last Estimate? <Yes>:", 68},
-      {{"", "", ""}, 16, "Same Payroll Period as the last Estimate? <Yes>:", 65},
-      {{"", "", "", ""}, 19, "Same Total Pay as the last Estimate? <Yes>:", 63},
-      {{"", "", "", "", ""},
-       5,
-       "Same amount of additional Tax Withheld as the last Estimate? <Yes>:",
-       73},
-      {{"", "", "", "", "", ""}, 13, "Same number of pay periods as the last estimate? <Yes>:", 69},
+      {kept(0), 27, "Same Income Source? <Yes>:", 54},
+      {kept(1), 15, "Same Marital Status as the last Computation? <Yes>:", 67},
+      {kept(2), 13, "Same number of Exemptions as the last Estimate? <Yes>:", 68},
+      {kept(3), 16, "Same Payroll Period as the last Estimate? <Yes>:", 65},
+      {kept(4), 19, "Same Total Pay as the last Estimate? <Yes>:", 63},
+      {kept(5), 5, "Same amount of additional Tax Withheld as the last Estimate? <Yes>:", 73},
+      {kept(6), 13, "Same number of pay periods as the last estimate? <Yes>:", 69},
       // Any answer but a yes answer asks the question in its first form.
-      {{"", "no"}, 10, "Enter your Marital Status from the following list: ", 61},
-      {{"", "", "x"}, 5, "Enter the number of exemptions used for Withholding Purposes <1>:", 71},
-      {{"", "", "", "N"}, 10, "Enter the Payroll Period from the following list: ", 60},
-      {{"", "", "", "", "n"}, 18, "Enter your total pay for the Payroll Period:", 63},
-      {{"", "", "", "", "", "NO"},
-       8,
-       "Enter the amount of additional tax you wish to withhold <0>:",
-       69},
-      {{"", "", "", "", "", "", "No"},
-       10,
-       "Enter the number of pay periods this estimate is for <52>:",
-       69},
-      {{"", "", "", "N", "4", "", ""},
-       10,
-       "Enter the number of pay periods this estimate is for <12>:",
-       69},
+      {kept_then(1, "no"), 10, "Enter your Marital Status from the following list: ", 61},
+      {kept_then(2, "x"), 5,
+       "Enter the number of exemptions used for Withholding Purposes <1>:", 71},
+      {kept_then(3, "N"), 10, "Enter the Payroll Period from the following list: ", 60},
+      {kept_then(4, "n"), 18, "Enter your total pay for the Payroll Period:", 63},
+      {kept_then(5, "NO"), 8, "Enter the amount of additional tax you wish to withhold <0>:", 69},
+      {kept_then(6, "No"), 10, "Enter the number of pay periods this estimate is for <52>:", 69},
+      {testing::joined({kept_then(3, "N"),
+                        {
+                            {"Enter the Payroll Period", "4"},
+                            {"Same Total Pay", ""},
+                            {"Same amount of additional Tax", ""},
+                        }}),
+       10, "Enter the number of pay periods this estimate is for <12>:", 69},
   };
   for (const asked& each : questions) {
     entry run = estimated_again(each.before);
@@ -387,30 +422,22 @@ TEST(SameAsLast, AsksEachQuestionAtItsPlace) {
 
 TEST(SameAsLast, HelpShowsOnItsRows) {
   struct helped {
-    std::vector<std::string_view> before;
+    testing::script before;
     std::string_view first_line;
     int pause_row;
   };
   const helped cases[] = {
-      {{}, "If you wish to change a few of the withholding options for the same source", 19},
-      {{""}, "If you wish to use the same marital status this time around that you used", 17},
-      {{"", ""}, "Press enter to use the same number of exemptions that you last used.  If", 18},
-      {{"", "", ""},
-       "Press enter to use the same payroll period for this estimate that you used",
-       17},
-      {{"", "", "", ""},
-       "Enter No if you wish to enter a different amount of pay than you last",
-       17},
-      {{"", "", "", "", ""},
-       "Press enter if you do not wish to change the amount of extra tax to have",
-       16},
-      {{"", "", "", "", "", ""},
-       "Press enter to use the same number of pay periods for this estimate that",
-       17},
+      {kept(0), "If you wish to change a few of the withholding options for the same source", 19},
+      {kept(1), "If you wish to use the same marital status this time around that you used", 17},
+      {kept(2), "Press enter to use the same number of exemptions that you last used.  If", 18},
+      {kept(3), "Press enter to use the same payroll period for this estimate that you used", 17},
+      {kept(4), "Enter No if you wish to enter a different amount of pay than you last", 17},
+      {kept(5), "Press enter if you do not wish to change the amount of extra tax to have", 16},
+      {kept(6), "Press enter to use the same number of pay periods for this estimate that", 17},
   };
   for (const helped& each : cases) {
-    std::vector<std::string_view> answers = each.before;
-    answers.push_back("?");
+    testing::script answers = each.before;
+    answers.push_back({same_as_last[answers.size()], "?"});
     entry run = estimated_again(answers);
     ASSERT_TRUE(run.waiting);
     EXPECT_EQ(run.screen.text_at(14, 4, static_cast<int>(each.first_line.size())), each.first_line);
@@ -444,7 +471,14 @@ TEST(SameAsLast, ANewSourceBlanksThePanelAndAsksEveryQuestionAnew) {
   EXPECT_EQ(run.screen.text_at(9, 63, 16), "  1,888.59   94%");
   EXPECT_TRUE(testing::frame_is_complete(run.screen.shown()));
 
-  entry whole = estimated_again({"N", "BOLT WORKS", "2", "", "2", "1500", "", "10"});
+  entry whole = estimated_again(testing::joined({{{"Same Income Source", "N"}},
+                                                 first_form({.name = "BOLT WORKS",
+                                                             .marital = "2",
+                                                             .exemptions = "",
+                                                             .period = "2",
+                                                             .pay = "1500",
+                                                             .extra = "",
+                                                             .periods = "10"})}));
   ASSERT_FALSE(whole.waiting) << "every question came in its first form";
   EXPECT_EQ(whole.values.source_name, "BOLT WORKS");
   EXPECT_EQ(whole.values.rate_set, 2);
@@ -456,14 +490,18 @@ TEST(SameAsLast, ANewSourceBlanksThePanelAndAsksEveryQuestionAnew) {
 }
 
 TEST(SameAsLast, AKeptAnnualPeriodStaysAtOnePeriodWithoutAsking) {
-  entry run = estimated_again({"", "", "", "", "", ""},
-                              first_form({.name = "A", .period = "7", .pay = "30000"}));
+  entry run = estimated_again(kept(6), first_form({.name = "A", .period = "7", .pay = "30000"}));
   ASSERT_FALSE(run.waiting);
   EXPECT_TRUE(run.values.same_period);
   EXPECT_EQ(run.values.period_count, 1.0f);
   EXPECT_EQ(run.field(period_count_field), "1 ");
 
-  entry changed = estimated_again({"", "", "", "N", "7", "", ""});
+  entry changed = estimated_again(testing::joined({kept_then(3, "N"),
+                                                   {
+                                                       {"Enter the Payroll Period", "7"},
+                                                       {"Same Total Pay", ""},
+                                                       {"Same amount of additional Tax", ""},
+                                                   }}));
   ASSERT_FALSE(changed.waiting) << "a new annual period asks no number of periods";
   EXPECT_EQ(changed.values.period_count, 1.0f);
   EXPECT_EQ(changed.field(pay_period_field), "Annually    ");
@@ -472,7 +510,18 @@ TEST(SameAsLast, AKeptAnnualPeriodStaysAtOnePeriodWithoutAsking) {
 
 TEST(SameAsLast, ANewValueIsShownWithoutTheRestOfTheOldOne) {
   entry run = estimated_again(
-      {"", "N", "1", "N", "12", "", "N", "300", "", ""},
+      {
+          {"Same Income Source", ""},
+          {"Same Marital Status", "N"},
+          {"Enter your Marital Status", "1"},
+          {"Same number of Exemptions", "N"},
+          {"number of exemptions used for Withholding", "12"},
+          {"Same Payroll Period", ""},
+          {"Same Total Pay", "N"},
+          {"total pay for the Payroll Period", "300"},
+          {"Same amount of additional Tax", ""},
+          {"Same number of pay periods", ""},
+      },
       first_form({.name = "A", .marital = "3", .exemptions = "150", .pay = "12000"}));
   ASSERT_FALSE(run.waiting);
   EXPECT_EQ(run.field(marital_field), "Single    ");
