@@ -23,6 +23,7 @@
 #include "screen_expectations.h"
 #include "scripted_estimate.h"
 #include "suite_in_terminal.h"
+#include "withholding_script.h"
 
 namespace morvane::e2e {
 namespace {
@@ -146,7 +147,10 @@ class real_printer_faults_in_mvprint : public suite_in_terminal,
     session->wait_for_key_wait();
     answer_each(*session, answers_up_to_the_tax);
     answer_each(*session, answers_after_the_tax);
-    answer_each(*session, {"y", ""});
+    answer_each(*session, scripted::script{
+                              {"print a summary of this estimate", "y"},
+                              {scripted::continue_pause, ""},
+                          });
     EXPECT_EQ(text_at(*session, 14, 17, 48), "Press enter to begin Printing the 1987 Estimate.");
     return session;
   }
@@ -238,8 +242,12 @@ TEST_F(real_no_printer_in_mvwithld, abandoning_the_estimate_goes_on_to_the_other
   auto session = start_at_main_menu(options);
   session->send("3\r");
   session->wait_for_key_wait();
-  // Weekly pay of 300 at single rates, not accumulated, printed; the printing notice waits.
-  answer_each(*session, {"ACME TOOL", "1", "1", "1", "300", "", "", "", "y"});
+  // Weekly pay of 300 at single rates, accumulated, printed; the printing notice waits.
+  answer_each(*session, scripted::joined({scripted::weekly_300,
+                                          {
+                                              {"Accumulate this estimate with others", ""},
+                                              {"like to print this estimate", "y"},
+                                          }}));
 
   for (int attempt = 1; attempt <= 2; ++attempt) {
     SCOPED_TRACE("attempt " + std::to_string(attempt));
