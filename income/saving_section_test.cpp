@@ -184,7 +184,12 @@ TEST(SavingSection, FailedLineIsRetriedAloneAfterTheTrap) {
     if (step.what != file_step::kind::write || step.name != "mvest.tmp") return 0;
     return ++writes == 3 ? error_code::disk_not_ready : 0;
   });
-  retried.go(overpaid_estimate(), {"y", "", ""});
+  retried.answers(testing::script{
+      {"print a summary of this estimate", "y"},
+      {"Press enter when corrected", ""},  // the trap; the line is written again
+      {"Press enter to continue", ""},
+  });
+  retried.go(overpaid_estimate(), {});
   EXPECT_EQ(retried.handed_to, "mvprint");
   EXPECT_EQ(writes, 7) << "six lines and the one retried";
   const std::string summary = retried.folder.read("mvest.tmp");
