@@ -126,26 +126,6 @@ TEST_F(suite_in_terminal, ctrl_c_while_the_next_program_starts_still_puts_the_te
   expect_modes_restored(*session);
 }
 
-TEST_F(suite_in_terminal, a_program_that_will_not_start_ends_the_suite_with_the_shells_modes) {
-  const fs::path suite = suite_without_a_guide(scratch_);
-  {
-    std::ofstream guide(suite / "mvguide");
-    guide << "not a program\n";
-  }
-  fs::permissions(suite / "mvguide", fs::perms::owner_exec, fs::perm_options::add);
-  session_options options;
-  options.program = suite / "mvstart";
-  auto session = start_at_main_menu(options);
-  session->send("1\r");
-  const ending ended = session->wait_for_exit();
-  EXPECT_EQ(ended.exit_code, 2) << ended;
-  expect_shell_screen(*session);
-  EXPECT_NE(session->screen_text().find("mvguide"), std::string::npos)
-      << "no report naming mvguide; the screen shows:\n"
-      << session->screen_text();
-  expect_modes_restored(*session);
-}
-
 // What a hand-over leaves in the environment counts only during a hand-over: a suite started
 // from a shell whose environment holds such variables starts from the terminal as it finds it.
 class variables_left_from_elsewhere : public suite_in_terminal,

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -125,23 +126,39 @@ TEST_F(suite_in_terminal, each_start_appends_one_line_to_the_start_log) {
   EXPECT_EQ(log.substr(0, first_line.size()), first_line);
 }
 
-TEST_F(suite_in_terminal, a_program_missing_from_the_suite_ends_it_with_the_standard_report) {
-  const fs::path suite = scratch_ / "suite";
-  fs::create_directory(suite);
-  for (const char* program : {"mvstart", "mvmenu"}) {
-    fs::copy_file(built_programs / program, suite / program);
+// A program the suite cannot start, missing or not a program at all, ends the suite with the
+// standard report naming it, and the shell gets its screen and modes back.
+TEST_F(suite_in_terminal, a_program_that_cannot_start_ends_the_suite_with_the_standard_report) {
+  struct guide_case {
+    const char* what;
+    const char* guide_file;  // what stands as mvguide; nothing when empty
+    const char* named;       // the name the report gives
+  };
+  for (const guide_case& each : {guide_case{"missing", "", "MVGUIDE"},
+                                 guide_case{"not a program", "not a program\n", "mvguide"}}) {
+    SCOPED_TRACE(each.what);
+    const fs::path suite = scratch_ / "suite";
+    fs::remove_all(suite);
+    fs::create_directory(suite);
+    for (const char* program : {"mvstart", "mvmenu"}) {
+      fs::copy_file(built_programs / program, suite / program);
+    }
+    if (*each.guide_file != '\0') {
+      std::ofstream(suite / "mvguide") << each.guide_file;
+      fs::permissions(suite / "mvguide", fs::perms::owner_exec, fs::perm_options::add);
+    }
+    session_options options;
+    options.program = suite / "mvstart";
+    auto session = start_at_main_menu(options);
+    session->send("1\r");
+    const ending ended = session->wait_for_exit();
+    EXPECT_EQ(ended.exit_code, 2) << ended;
+    expect_shell_screen(*session);
+    EXPECT_NE(session->screen_text().find(each.named), std::string::npos)
+        << "no report naming " << each.named << "; the screen shows:\n"
+        << session->screen_text();
+    expect_modes_restored(*session);
   }
-  session_options options;
-  options.program = suite / "mvstart";
-  auto session = start_at_main_menu(options);
-  session->send("1\r");
-  const ending ended = session->wait_for_exit();
-  EXPECT_EQ(ended.exit_code, 2) << ended;
-  expect_shell_screen(*session);
-  EXPECT_NE(session->screen_text().find("MVGUIDE"), std::string::npos)
-      << "no report naming MVGUIDE; the screen shows:\n"
-      << session->screen_text();
-  expect_modes_restored(*session);
 }
 
 TEST_F(suite_in_terminal, refuses_to_start_when_the_keyboard_is_not_a_terminal) {
