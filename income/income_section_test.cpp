@@ -165,23 +165,25 @@ TEST(IncomeSection, CapitalLossOfExactlyTheLimitIsKeptWithoutNote) {
             "Enter the amount of any other Capital gain distributions <0>:");
 }
 
+// Past the gate, every other item empty up to social security benefits of 12000.
+const script benefits_of_12000{
+    {"any other sources of income", "y"},
+    {"alimony actually received", ""},
+    {"business income or loss", ""},
+    {"net Capital gains & losses", ""},
+    {"other Capital gain distributions", ""},
+    {"other gains or losses", ""},
+    {"fully taxable pensions, IRA's, etc", ""},
+    {"taxable portion of other pensions, or rollovers", ""},
+    {"rents, royalties, partnerships", ""},
+    {"income from farming activities", ""},
+    {"Unemployment Compensation", ""},
+    {"social security benefits received", "12000"},
+};
+
 TEST(IncomeSection, HalfTheSocialSecurityBenefitsCountUntilTheirTaxablePartIsKnown) {
   section_run run;
-  run.answers(joined({up_to_the_gate("20000"),
-                      {{"any other sources of income", "y"}},
-                      {
-                          {"alimony actually received", ""},
-                          {"business income or loss", ""},
-                          {"net Capital gains & losses", ""},
-                          {"other Capital gain distributions", ""},
-                          {"other gains or losses", ""},
-                          {"fully taxable pensions, IRA's, etc", ""},
-                          {"taxable portion of other pensions, or rollovers", ""},
-                          {"rents, royalties, partnerships", ""},
-                          {"income from farming activities", ""},
-                          {"Unemployment Compensation", ""},
-                          {"social security benefits received", "12000"},
-                      }}));
+  run.answers(joined({up_to_the_gate("20000"), benefits_of_12000}));
   run.run(ask_income_section);
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.estimate.income.social_security_benefits, 12000);
@@ -193,23 +195,10 @@ TEST(IncomeSection, HalfTheSocialSecurityBenefitsCountUntilTheirTaxablePartIsKno
   EXPECT_EQ(run.cursor_column(), 75);
 
   section_run whole;
-  whole.answers(joined({up_to_the_gate("20000"),
-                        {{"any other sources of income", "y"}},
-                        {
-                            {"alimony actually received", ""},
-                            {"business income or loss", ""},
-                            {"net Capital gains & losses", ""},
-                            {"other Capital gain distributions", ""},
-                            {"other gains or losses", ""},
-                            {"fully taxable pensions, IRA's, etc", ""},
-                            {"taxable portion of other pensions, or rollovers", ""},
-                            {"rents, royalties, partnerships", ""},
-                            {"income from farming activities", ""},
-                            {"Unemployment Compensation", ""},
-                            {"social security benefits received", "12000"},
-                            {"an income adjustment will be made", ""},
-                            {"amount of any other income", ""},
-                        }}));
+  whole.answers(
+      joined({up_to_the_gate("20000"),
+              benefits_of_12000,
+              {{"an income adjustment will be made", ""}, {"amount of any other income", ""}}}));
   whole.run(ask_income_section);
   ASSERT_FALSE(whole.waiting);
   EXPECT_EQ(whole.estimate.income.total_income, 26000);
