@@ -50,6 +50,9 @@ class virtual_terminal {
       const auto byte = static_cast<unsigned char>(bytes[at]);
       if (byte == 0x1b) {
         at = escape(bytes, at);
+      } else if (byte == '\r' || byte == '\n' || byte == '\b') {
+        control(static_cast<char>(byte));
+        ++at;
       } else if (byte < 0x20 || byte == 0x7f) {
         ADD_FAILURE() << "control byte " << int{byte};
         ++at;
@@ -68,6 +71,22 @@ class virtual_terminal {
  private:
   static std::size_t index(int row, int column) {
     return static_cast<std::size_t>((row - 1) * screen_columns + (column - 1));
+  }
+
+  // The terminal runs without output processing, so a line feed keeps the column.
+  void control(char byte) {
+    expect_anchored();
+    if (byte == '\r') column_ = 1;
+    if (byte == '\b') column_ = std::max(column_ - 1, 1);
+    if (byte == '\n') {
+      EXPECT_LT(row_, screen_rows) << "a line feed on the last row scrolls";
+      row_ = std::min(row_ + 1, screen_rows);
+    }
+  }
+
+  // Terminals differ in where the cursor stands after the last cell of a row is written.
+  void expect_anchored() const {
+    EXPECT_FALSE(after_last_cell_) << "a relative move after the last cell of a row";
   }
 
   std::size_t escape(std::string_view bytes, std::size_t at) {
@@ -101,7 +120,20 @@ class virtual_terminal {
         column_ = std::max(numbers[1], 1);
         EXPECT_LE(row_, screen_rows);
         EXPECT_LE(column_, screen_columns);
+        after_last_cell_ = false;
         break;
+      case 'A':
+      case 'B':
+      case 'C':
+      case 'D': {
+        expect_anchored();
+        const int steps = std::max(numbers[0], 1);
+        if (rest[end] == 'A') row_ = std::max(row_ - steps, 1);
+        if (rest[end] == 'B') row_ = std::min(row_ + steps, screen_rows);
+        if (rest[end] == 'C') column_ = std::min(column_ + steps, screen_columns);
+        if (rest[end] == 'D') column_ = std::max(column_ - steps, 1);
+        break;
+      }
       case 'J':
         EXPECT_EQ(numbers[0], 2);
         cells_.fill(U' ');
@@ -125,6 +157,7 @@ class virtual_terminal {
     if (column_ >= screen_columns) wrote_column_80_ = true;
     if (column_ <= screen_columns) cells_[index(row_, column_)] = shown;
     ++column_;
+    after_last_cell_ = column_ >= screen_columns;
     return at + length;
   }
 
@@ -133,6 +166,7 @@ class virtual_terminal {
   int column_ = 1;
   bool line_drawing_ = false;
   bool wrote_column_80_ = false;
+  bool after_last_cell_ = false;
 };
 
 // What a cell should look like on a terminal of that character set.
@@ -158,15 +192,20 @@ void expect_shows(const virtual_terminal& terminal, const screen& wanted, charse
   EXPECT_FALSE(terminal.wrote_column_80());
 }
 
+// Absolute and relative cursor moves, each carriage return, line feed and backspace one.
 int cursor_moves(std::string_view bytes) {
   int moves = 0;
-  for (std::size_t at = bytes.find("\x1b["); at != std::string_view::npos;
-       at = bytes.find("\x1b[", at + 1)) {
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (bytes[at] == '\r' || bytes[at] == '\n' || bytes[at] == '\b') ++moves;
+    if (!bytes.substr(at).starts_with("\x1b[")) continue;
     std::size_t end = at + 2;
     while (end < bytes.size() && ((bytes[end] >= '0' && bytes[end] <= '9') || bytes[end] == ';')) {
       ++end;
     }
-    if (end < bytes.size() && bytes[end] == 'H') ++moves;
+    if (end < bytes.size() &&
+        std::string_view("HABCD").find(bytes[end]) != std::string_view::npos) {
+      ++moves;
+    }
   }
   return moves;
 }
@@ -264,7 +303,7 @@ TEST(Render, LineDrawingSwitchesOnlyWhenNeeded) {
     wanted.put(static_cast<unsigned char>(code));
   }
   EXPECT_EQ(render_changes(screen(), wanted, charset::line_drawing),
-            "\x1b[5;1H\x1b(0lqqkA\x1b[5;7Hm\x1b(Bab\x1b(0j\x1b(B");
+            "\x1b[5H\x1b(0lqqkA m\x1b(Bab\x1b(0j\x1b(B");
 }
 
 TEST(Render, TypedCharacterCostsOnlyItself) {
@@ -275,13 +314,50 @@ TEST(Render, TypedCharacterCostsOnlyItself) {
   for (charset set : all_charsets) EXPECT_EQ(render_changes(shown, wanted, set), "7");
 }
 
-TEST(Render, OneChangedCellCostsAFewBytes) {
-  screen shown = framed_screen();
+TEST(Render, BackspaceAtTheEndCostsThreeBytes) {
+  const screen shown = framed_screen();
   screen wanted = shown;
-  wanted.set(20, 40, 'x');
-  for (charset set : all_charsets) {
-    const std::string bytes = render_changes(shown, wanted, set);
-    EXPECT_EQ(bytes, "\x1b[20;40Hx\x1b[12;34H");
+  wanted.set(12, 33, ' ');
+  wanted.set_cursor(12, 33);
+  for (charset set : all_charsets) EXPECT_EQ(render_changes(shown, wanted, set), "\b \b");
+}
+
+TEST(Render, OneChangedCellCostsAFewBytes) {
+  // From the cursor at row 12 column 34, just after the text, and back.
+  const struct {
+    int row;
+    int column;
+    std::string_view bytes;
+  } cases[] = {
+      {20, 40, "\x1b[20;40Hx\x1b[12;34H"},
+      {13, 34, "\nx\x1b[A\b"},
+      {12, 36, "  x\b\b\b"},
+      {12, 1, "\rx\x1b[32C"},
+      {25, 1, "\x1b[25Hx\x1b[12;34H"},
+      {12, 78, "\x1b[44Cx\x1b[45D"},
+      // After the last cell of a row only an absolute move is sure of where it lands.
+      {12, 79, "\x1b[45Cx\x1b[12;34H"},
+  };
+  const screen shown = framed_screen();
+  for (const auto& change : cases) {
+    screen wanted = shown;
+    wanted.set(change.row, change.column, 'x');
+    for (charset set : all_charsets) {
+      const std::string bytes = render_changes(shown, wanted, set);
+      EXPECT_EQ(bytes, change.bytes) << "row " << change.row << " column " << change.column;
+      virtual_terminal terminal;
+      terminal.replay(render_full(shown, set));
+      terminal.replay(bytes);
+      expect_shows(terminal, wanted, set);
+    }
+  }
+}
+
+TEST(Render, FullPaintOfTheFrameFitsItsBudget) {
+  // Each row's cells are reached with one absolute move and runs of blanks skipped.
+  const std::size_t budgets[] = {1140, 600, 588};
+  for (std::size_t tried = 0; tried < std::size(all_charsets); ++tried) {
+    EXPECT_LE(render_full(framed_screen(), all_charsets[tried]).size(), budgets[tried]) << tried;
   }
 }
 
