@@ -32,9 +32,11 @@ namespace {
 constexpr const char* screen_variable = "MORVANE_SCREEN";
 constexpr const char* alternate_variable = "MORVANE_ALTERNATE_SCREEN";
 // Tests set this to a descriptor on which each wait for a key is announced with the number of
-// bytes written to the terminal since the last one, so they never have to guess with sleeps.
+// bytes written to the terminal since the last one, so they never have to guess with sleeps,
+// and the number of write calls that carried them: "<bytes> <writes>".
 constexpr const char* key_wait_variable = "MORVANE_KEYWAIT_FD";
-// The bytes a program wrote after its last announcement, counted on by the next program.
+// The bytes and writes a program made after its last announcement, counted on by the next
+// program: "<bytes> <writes>".
 constexpr const char* unannounced_variable = "MORVANE_KEYWAIT_UNANNOUNCED";
 // The terminal's modes as the suite first found them, and the keys typed ahead of a hand-over.
 constexpr const char* modes_variable = "MORVANE_TERMINAL_MODES";
@@ -49,19 +51,23 @@ volatile sig_atomic_t modes_saved = 0;
 volatile sig_atomic_t on_alternate_screen = 0;
 int resize_pipe[2] = {-1, -1};
 
-void write_all(int descriptor, std::string_view bytes) {
+// Returns the number of write calls made.
+long write_all(int descriptor, std::string_view bytes) {
+  long calls = 0;
   while (!bytes.empty()) {
     const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    ++calls;
     if (written >= 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
     } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
       // Another process made the terminal non-blocking: wait until it takes more.
       pollfd watched{descriptor, POLLOUT, 0};
-      if (::poll(&watched, 1, -1) < 0 && errno != EINTR) return;
+      if (::poll(&watched, 1, -1) < 0 && errno != EINTR) return calls;
     } else if (errno != EINTR) {
-      return;
+      return calls;
     }
   }
+  return calls;
 }
 
 // The signals that end the suite. They are blocked across a hand-over and unblocked by the next
@@ -211,7 +217,9 @@ terminal_console::terminal_console(std::filesystem::path program_folder)
     key_wait_fd_ = std::atoi(descriptor);
     if (key_wait_fd_ <= STDERR_FILENO) key_wait_fd_ = -1;
     if (const char* unannounced = std::getenv(unannounced_variable)) {
-      bytes_since_wait_ = std::atol(unannounced);
+      char* end = nullptr;
+      bytes_since_wait_ = std::strtol(unannounced, &end, 10);
+      writes_since_wait_ = std::strtol(end, nullptr, 10);
     }
   }
   install_signals();
@@ -225,16 +233,21 @@ terminal_console::~terminal_console() {
   restore();
 }
 
+// The switch goes out with the first paint, in the same write.
 void terminal_console::take_screen() {
-  write_out(enter_alternate);
+  unwritten_ = enter_alternate;
   alternate_screen_ = true;
-  on_alternate_screen = 1;
   terminal_known_ = false;
 }
 
 void terminal_console::write_out(std::string_view bytes) {
-  write_all(STDOUT_FILENO, bytes);
-  bytes_since_wait_ += static_cast<long>(bytes.size());
+  std::string out = std::move(unwritten_);
+  unwritten_.clear();
+  out += bytes;
+  if (out.empty()) return;
+  if (alternate_screen_) on_alternate_screen = 1;
+  writes_since_wait_ += write_all(STDOUT_FILENO, out);
+  bytes_since_wait_ += static_cast<long>(out.size());
 }
 
 void terminal_console::present() {
@@ -316,11 +329,33 @@ void terminal_console::read_keyboard(int timeout_milliseconds) {
 
 void terminal_console::announce_key_wait() {
   if (key_wait_fd_ < 0) return;
-  write_all(key_wait_fd_, std::to_string(bytes_since_wait_) + "\n");
+  write_all(key_wait_fd_,
+            std::to_string(bytes_since_wait_) + ' ' + std::to_string(writes_since_wait_) + '\n');
   bytes_since_wait_ = 0;
+  writes_since_wait_ = 0;
 }
 
+// A key decoded already, or complete in what the keyboard holds without waiting; nothing while
+// a resize waits to be painted.
+std::optional<key> terminal_console::key_at_hand() {
+  bool read = false;
+  while (!resized_) {
+    if (const std::optional<key> pressed = take_key()) {
+      if (pressed->kind != key_kind::redraw) return pressed;
+    } else if (read) {
+      return std::nullopt;
+    } else {
+      read_keyboard(0);
+      read = true;
+    }
+  }
+  return std::nullopt;
+}
+
+// Keys already waiting are taken before the screen is presented, so that a paste or answers
+// typed ahead are drawn in one write once they are all handled.
 std::optional<key> terminal_console::next_key(bool wait) {
+  if (const std::optional<key> pressed = key_at_hand()) return pressed;
   present();
   if (!wait) {
     read_keyboard(0);
@@ -383,13 +418,14 @@ std::vector<key> terminal_console::keys_typed_ahead() {
 void terminal_console::restore() {
   if (restored_) return;
   restored_ = true;
+  // The last changes and the way back to the normal screen, in one write.
+  std::string last;
   if (large_enough(size_of_terminal()) && terminal_known_) {
-    write_out(render_changes(on_terminal_, screen_, charset_) + bell_);
+    last = render_changes(on_terminal_, screen_, charset_) + bell_;
   }
-  if (alternate_screen_) {
-    write_out(leave_alternate);
-    on_alternate_screen = 0;
-  }
+  if (alternate_screen_) last += leave_alternate;
+  write_out(last);
+  on_alternate_screen = 0;
   tcsetattr(STDIN_FILENO, TCSANOW, &found_modes);
 }
 
@@ -402,7 +438,11 @@ void terminal_console::hand_over(const std::string& program) {
   setenv(alternate_variable, alternate_screen_ ? "1" : "0", 1);
   setenv(modes_variable, carried_modes_text(found_modes).c_str(), 1);
   if (!typed.empty()) setenv(typed_ahead_variable, carried_keys_text(typed).c_str(), 1);
-  if (key_wait_fd_ >= 0) setenv(unannounced_variable, std::to_string(bytes_since_wait_).c_str(), 1);
+  if (key_wait_fd_ >= 0) {
+    const std::string unannounced =
+        std::to_string(bytes_since_wait_) + ' ' + std::to_string(writes_since_wait_);
+    setenv(unannounced_variable, unannounced.c_str(), 1);
+  }
   // The terminal stays raw: keys typed while the next program starts wait for it unechoed.
   const sigset_t signals = ending_signals();
   sigset_t signals_before;

@@ -48,6 +48,7 @@ class terminal_console : public console {
   void wait_until_large_enough();
   void read_keyboard(int timeout_milliseconds);
   std::optional<key> take_key();
+  std::optional<key> key_at_hand();
   std::vector<key> keys_typed_ahead();
   void write_out(std::string_view bytes);
   void announce_key_wait();
@@ -65,6 +66,8 @@ class terminal_console : public console {
   bool restored_ = false;
   int key_wait_fd_ = -1;
   long bytes_since_wait_ = 0;
+  long writes_since_wait_ = 0;
+  std::string unwritten_;  // bytes that go out at the front of the next write
 };
 
 }  // namespace morvane

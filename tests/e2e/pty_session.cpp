@@ -258,6 +258,19 @@ void pty_session::damage_screen(std::string_view bytes) {
   feed(bytes);
 }
 
+// An announcement is "<bytes>" or "<bytes> <writes>"; the writes are kept, the bytes returned.
+long pty_session::take_announced_count(const std::string& line) {
+  char* end = nullptr;
+  const long count = std::strtol(line.c_str(), &end, 10);
+  long writes = -1;
+  if (end != line.c_str() && *end == ' ') writes = std::strtol(end + 1, &end, 10);
+  if (line.empty() || *end != '\0' || count < 0 || (writes < 0 && writes != -1)) {
+    throw std::runtime_error("malformed key wait announcement: \"" + line + "\"");
+  }
+  writes_at_last_wait_ = writes;
+  return count;
+}
+
 std::string pty_session::read_announcement() {
   const auto deadline = clock_type::now() + failure_guard;
   for (;;) {
@@ -321,12 +334,7 @@ long pty_session::drain_terminal() {
 }
 
 void pty_session::wait_for_key_wait() {
-  const std::string line = read_announcement();
-  char* end = nullptr;
-  const long count = std::strtol(line.c_str(), &end, 10);
-  if (line.empty() || *end != '\0' || count < 0) {
-    throw std::runtime_error("malformed key wait announcement: \"" + line + "\"");
-  }
+  const long count = take_announced_count(read_announcement());
   read_terminal_exactly(count);
   unannounced_bytes_ = drain_terminal();
 }
@@ -342,11 +350,7 @@ bool pty_session::wait_for_key_wait_or_end(std::chrono::milliseconds limit) {
     if (const std::size_t end = pending_announcements_.find('\n'); end != std::string::npos) {
       const std::string line = pending_announcements_.substr(0, end);
       pending_announcements_.erase(0, end + 1);
-      char* number_end = nullptr;
-      const long count = std::strtol(line.c_str(), &number_end, 10);
-      if (line.empty() || *number_end != '\0' || count < 0) {
-        throw std::runtime_error("malformed key wait announcement: \"" + line + "\"");
-      }
+      const long count = take_announced_count(line);
       if (count > read_since_wait) read_terminal_exactly(count - read_since_wait);
       unannounced_bytes_ = std::max(0L, read_since_wait - count) + drain_terminal();
       return true;

@@ -106,6 +106,10 @@ class pty_session {
   // Every byte the program has written to the terminal so far.
   const std::string& received() const { return received_; }
 
+  // How many write calls the program announced at the last key wait (-1 when it did not say):
+  // those that carried the bytes since the key wait before.
+  long writes_at_last_wait() const { return writes_at_last_wait_; }
+
   // How many bytes the terminal held beyond those announced, at the last key wait.
   long unannounced_bytes() const { return unannounced_bytes_; }
 
@@ -131,6 +135,7 @@ class pty_session {
   void take_from_program(std::string_view bytes);
   void look_for_watched_texts();
   std::string read_announcement();
+  long take_announced_count(const std::string& line);
   void read_terminal_exactly(long count);
   long drain_terminal();
 
@@ -144,6 +149,7 @@ class pty_session {
   std::string pending_announcements_;
   std::string received_;
   long unannounced_bytes_ = 0;
+  long writes_at_last_wait_ = -1;
   std::vector<watched_text> watched_;
   edge_watch edges_;
 };

@@ -109,6 +109,33 @@ TEST_F(suite_in_terminal, the_first_key_wait_after_a_hand_over_announces_every_b
   EXPECT_EQ(session->unannounced_bytes(), 0);
 }
 
+// The terminal console presents the screen only once no key is waiting: a paste is drawn in one
+// write (two when the terminal hands it over in two reads), not one per character.
+TEST_F(suite_in_terminal, a_pasted_answer_is_drawn_in_one_write) {
+  auto session = start();
+  session->wait_for_key_wait();
+  // The switch to the alternate screen goes out with the first paint.
+  EXPECT_EQ(session->writes_at_last_wait(), 1);
+  EXPECT_TRUE(session->received().starts_with("\x1b[?1049h")) << session->received().substr(0, 16);
+  session->send("x");
+  session->wait_for_key_wait();
+  ASSERT_EQ(session->cursor(), (position{20, 51}));
+
+  std::string pasted;
+  for (int index = 0; index < 200; ++index) pasted += static_cast<char>('a' + index % 26);
+  session->send(pasted);
+  session->wait_for_key_wait();
+  EXPECT_LE(session->writes_at_last_wait(), 2);
+  EXPECT_GE(session->writes_at_last_wait(), 1);
+  // The answer's window, columns 51 to 79, shows the end of the paste, taken in order.
+  EXPECT_EQ(text_at(*session, 20, 51, 28), pasted.substr(200 - 28)) << session->screen_text();
+  EXPECT_EQ(session->cursor(), (position{20, 79}));
+
+  // Erased again in one paste of Backspaces, and the menu choice is typed ahead with them.
+  session->send(std::string(200, '\x7f') + "4\r");
+  expect_normal_end(*session, session->wait_for_exit());
+}
+
 TEST_F(suite_in_terminal, each_start_appends_one_line_to_the_start_log) {
   std::string first_line;
   for (int start_number = 1; start_number <= 2; ++start_number) {
