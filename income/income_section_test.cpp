@@ -30,6 +30,26 @@ script up_to_the_gate(const std::string& wages) {
 
 const script gate_accepted{{"any other sources of income", "Y"}};
 
+// The items past the gate up to the capital gains, the first two left empty.
+script up_to_the_capital_gains(const std::string& capital_gains) {
+  return {
+      {"alimony actually received", ""},
+      {"business income or loss", ""},
+      {"net Capital gains & losses", capital_gains},
+  };
+}
+
+// The items after the capital gains up to the social security benefits, all left empty.
+const script after_the_capital_gains{
+    {"other Capital gain distributions", ""},
+    {"other gains or losses", ""},
+    {"fully taxable pensions, IRA's, etc", ""},
+    {"taxable portion of other pensions, or rollovers", ""},
+    {"rents, royalties, partnerships", ""},
+    {"income from farming activities", ""},
+    {"Unemployment Compensation", ""},
+};
+
 TEST(IncomeSection, BannerOpensTheSectionAndMarksTheTotalIncomeLine) {
   section_run run;
   run.run(ask_income_section);
@@ -100,13 +120,7 @@ TEST(IncomeSection, AcceptingTheGateAsksEveryItemInOrder) {
 
 TEST(IncomeSection, CapitalLossBeyondTheLimitIsCutWithANote) {
   section_run run;
-  run.answers(joined({up_to_the_gate("10000"),
-                      gate_accepted,
-                      {
-                          {"alimony actually received", ""},
-                          {"business income or loss", ""},
-                          {"net Capital gains & losses", "-5000"},
-                      }}));
+  run.answers(joined({up_to_the_gate("10000"), gate_accepted, up_to_the_capital_gains("-5000")}));
   run.run(ask_income_section);
   ASSERT_TRUE(run.waiting);
   const memory_console& screen = run.screen;
@@ -120,23 +134,13 @@ TEST(IncomeSection, CapitalLossBeyondTheLimitIsCutWithANote) {
   EXPECT_EQ(run.cursor_column(), 76);
 
   section_run whole;
-  whole.answers(joined({up_to_the_gate("10000"),
-                        gate_accepted,
-                        {
-                            {"alimony actually received", ""},
-                            {"business income or loss", ""},
-                            {"net Capital gains & losses", "-5000"},
-                            {continue_pause, "typed at the pause"},
-                            {"other Capital gain distributions", ""},
-                            {"other gains or losses", ""},
-                            {"fully taxable pensions, IRA's, etc", ""},
-                            {"taxable portion of other pensions, or rollovers", ""},
-                            {"rents, royalties, partnerships", ""},
-                            {"income from farming activities", ""},
-                            {"Unemployment Compensation", ""},
-                            {"social security benefits received", ""},
-                            {"amount of any other income", ""},
-                        }}));
+  whole.answers(
+      joined({up_to_the_gate("10000"),
+              gate_accepted,
+              up_to_the_capital_gains("-5000"),
+              {{continue_pause, "typed at the pause"}},
+              after_the_capital_gains,
+              {{"social security benefits received", ""}, {"amount of any other income", ""}}}));
   whole.run(ask_income_section);
   ASSERT_FALSE(whole.waiting);
   EXPECT_EQ(whole.estimate.income.capital_gain, -3000);
@@ -149,13 +153,7 @@ TEST(IncomeSection, CapitalLossBeyondTheLimitIsCutWithANote) {
 
 TEST(IncomeSection, CapitalLossOfExactlyTheLimitIsKeptWithoutNote) {
   section_run run;
-  run.answers(joined({up_to_the_gate("10000"),
-                      gate_accepted,
-                      {
-                          {"alimony actually received", ""},
-                          {"business income or loss", ""},
-                          {"net Capital gains & losses", "-3000"},
-                      }}));
+  run.answers(joined({up_to_the_gate("10000"), gate_accepted, up_to_the_capital_gains("-3000")}));
   run.run(ask_income_section);
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.estimate.income.capital_gain, -3000);
@@ -166,20 +164,10 @@ TEST(IncomeSection, CapitalLossOfExactlyTheLimitIsKeptWithoutNote) {
 }
 
 // Past the gate, every other item empty up to social security benefits of 12000.
-const script benefits_of_12000{
-    {"any other sources of income", "y"},
-    {"alimony actually received", ""},
-    {"business income or loss", ""},
-    {"net Capital gains & losses", ""},
-    {"other Capital gain distributions", ""},
-    {"other gains or losses", ""},
-    {"fully taxable pensions, IRA's, etc", ""},
-    {"taxable portion of other pensions, or rollovers", ""},
-    {"rents, royalties, partnerships", ""},
-    {"income from farming activities", ""},
-    {"Unemployment Compensation", ""},
-    {"social security benefits received", "12000"},
-};
+const script benefits_of_12000 = joined({{{"any other sources of income", "y"}},
+                                         up_to_the_capital_gains(""),
+                                         after_the_capital_gains,
+                                         {{"social security benefits received", "12000"}}});
 
 TEST(IncomeSection, HalfTheSocialSecurityBenefitsCountUntilTheirTaxablePartIsKnown) {
   section_run run;

@@ -336,27 +336,16 @@ TEST(OtherTaxesSection, IraPenaltyIsATenthOfTheNumberTyped) {
 }
 
 TEST(OtherTaxesSection, OtherTaxesAreAddedAsTyped) {
+  const script to_the_amount{
+      {continue_pause, ""}, {recapture, ""},    {tips, ""},
+      {ira_penalty, ""},    {other_taxes, "y"}, {other_amount, "-250"},
+  };
   taxes_run run;
-  run.go({
-      {continue_pause, ""},
-      {recapture, ""},
-      {tips, ""},
-      {ira_penalty, ""},
-      {other_taxes, "y"},
-      {other_amount, "-250"},
-  });
+  run.go(to_the_amount);
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.screen.text_at(12, 21, 37), adjusting);
   taxes_run after;
-  after.go({
-      {continue_pause, ""},
-      {recapture, ""},
-      {tips, ""},
-      {ira_penalty, ""},
-      {other_taxes, "y"},
-      {other_amount, "-250"},
-      {continue_pause, ""},
-  });
+  after.go(joined({to_the_amount, {{continue_pause, ""}}}));
   ASSERT_FALSE(after.waiting);
   EXPECT_EQ(after.estimate.other_taxes.added_other_taxes, -250);
   EXPECT_EQ(after.estimate.goal_tax, 750);
