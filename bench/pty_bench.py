@@ -1,214 +1,140 @@
 #!/usr/bin/env python3
-"""Measures the built programs in a pseudo-terminal against yardsticks and prints ratios.
+"""Times every program to its first complete screen against yardsticks and prints ratios.
 
-Usage: pty_bench.py PEAK_MEMORY_LAUNCHER PROGRAM_FOLDER [ROUNDS]
+Usage: pty_bench.py FIRST_SCREEN_DRIVER PROGRAM_FOLDER [ROUNDS]
 
-Each round runs every case once, in turn, so that a slow moment of the machine falls on all of
-them alike. Times are medians over the rounds."""
+Each program is started alone in an empty folder of an 80x25 pseudo-terminal; its yardstick is
+`cat` writing the very same bytes to the same kind of terminal (the floor: the least any program
+can take to show them), and for mvmenu also Debian's `dialog --menu` with the same four entries.
+The driver runs every case once per round, in turn, and reports medians."""
 
 import fcntl
 import os
 import pty
-import resource
 import select
 import shutil
 import signal
-import statistics
 import struct
+import subprocess
 import sys
 import tempfile
 import termios
 import time
 
 ROWS, COLUMNS = 25, 80
-LAUNCHER = None
+PROGRAMS = ("mvstart", "mvmenu", "mvguide", "mvincome", "mvprint", "mvwithld")
+ENVIRONMENT = dict(os.environ, TERM="xterm-256color", LC_ALL="C.UTF-8")
+for inherited in ("MORVANE_SCREEN", "MORVANE_KEYWAIT_FD", "MORVANE_ALTERNATE_SCREEN"):
+    ENVIRONMENT.pop(inherited, None)
 
 
-def spawn(argv, cwd, env_extra=None, key_wait=False):
-    """Starts argv on a new 80x25 pseudo-terminal; returns (pid, master, announcement fd)."""
-    read_end = write_end = -1
-    if key_wait:
-        read_end, write_end = os.pipe()
+def first_screen(argv, cwd):
+    """The bytes a program writes up to its first wait for a key (or its end), read once."""
+    read_end, write_end = os.pipe()
     pid, master = pty.fork()
     if pid == 0:
         try:
             os.chdir(cwd)
-            env = dict(os.environ, TERM="xterm-256color", LC_ALL="C.UTF-8")
-            env.pop("MORVANE_SCREEN", None)
-            if key_wait:
-                os.close(read_end)
-                env["MORVANE_KEYWAIT_FD"] = str(write_end)
-                os.set_inheritable(write_end, True)
-            env.update(env_extra or {})
-            os.execve(LAUNCHER, [LAUNCHER] + argv, env)
+            os.close(read_end)
+            os.set_inheritable(write_end, True)
+            os.execve(argv[0], argv, dict(ENVIRONMENT, MORVANE_KEYWAIT_FD=str(write_end)))
+        finally:
+            os._exit(127)
+    os.close(write_end)
+    fcntl.ioctl(master, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
+    received, announced, expected = bytearray(), b"", None
+    end = time.monotonic() + 10
+    while time.monotonic() < end and (expected is None or len(received) < expected):
+        ready, _, _ = select.select([master, read_end], [], [], 0.5)
+        if master in ready:
+            try:
+                data = os.read(master, 65536)
+            except OSError:
+                data = b""
+            if not data:
+                expected = len(received)
+            received += data
+        if read_end in ready:
+            announced += os.read(read_end, 64)
+            if b"\n" in announced:
+                expected = int(announced.split()[0])
+    try:
+        os.kill(pid, signal.SIGTERM)
+    except ProcessLookupError:
+        pass
+    os.waitpid(pid, 0)
+    os.close(master)
+    os.close(read_end)
+    return bytes(received[:expected])
+
+
+def quiet_bytes(argv, cwd):
+    """The bytes a program writes before it falls quiet: dialog announces no key wait."""
+    pid, master = pty.fork()
+    if pid == 0:
+        try:
+            os.chdir(cwd)
+            os.execve(argv[0], argv, ENVIRONMENT)
         finally:
             os._exit(127)
     fcntl.ioctl(master, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
-    if key_wait:
-        os.close(write_end)
-    return pid, master, read_end
-
-
-class run:
-    """One program on a pseudo-terminal, read as it writes."""
-
-    def __init__(self, argv, cwd, env_extra=None, key_wait=False):
-        self.report = os.path.join(cwd, "peak-memory.%d" % id(self))
-        env_extra = dict(env_extra or {}, MORVANE_BENCH_MAXRSS=self.report)
-        self.started = time.perf_counter()
-        self.pid, self.master, self.waits = spawn(argv, cwd, env_extra, key_wait)
-        self.received = bytearray()
-        self.pending = b""
-        self.announced_bytes = 0
-        self.announced_writes = 0
-
-    def _pump(self, timeout):
-        fds = [self.master] + ([self.waits] if self.waits >= 0 else [])
-        ready, _, _ = select.select(fds, [], [], timeout)
-        for fd in ready:
-            try:
-                data = os.read(fd, 65536)
-            except OSError:
-                data = b""
-            if fd == self.master:
-                if not data:
-                    return False
-                self.received += data
-            elif data:
-                self.pending += data
-        return bool(ready)
-
-    def until_bytes(self, count, limit=10.0):
-        end = time.perf_counter() + limit
-        while len(self.received) < count:
-            if not self._pump(max(0.0, end - time.perf_counter())) and time.perf_counter() > end:
-                raise RuntimeError("only %d of %d bytes" % (len(self.received), count))
-        return time.perf_counter() - self.started
-
-    def next_wait(self, limit=10.0):
-        """Waits for the next key-wait announcement and the bytes it counts; returns the time."""
-        end = time.perf_counter() + limit
-        while b"\n" not in self.pending:
-            if time.perf_counter() > end:
-                raise RuntimeError("no key wait announced")
-            self._pump(max(0.0, end - time.perf_counter()))
-        line, self.pending = self.pending.split(b"\n", 1)
-        fields = line.split()
-        self.announced_bytes += int(fields[0])
-        self.announced_writes += int(fields[1]) if len(fields) > 1 else 0
-        return self.until_bytes(self.announced_bytes, limit)
-
-    def until_quiet(self, quiet=0.3, limit=10.0):
-        end = time.perf_counter() + limit
-        while time.perf_counter() < end and self._pump(quiet):
-            pass
-
-    def send(self, data):
-        os.write(self.master, data)
-
-    def finish(self, kill=True):
-        """Ends the program (unless it ends by itself); returns its peak memory in KiB."""
-        if kill:
-            os.killpg(self.pid, signal.SIGTERM)
-        end = time.perf_counter() + 10
-        while True:
-            pid, _, usage = os.wait4(self.pid, os.WNOHANG)
-            if pid:
-                break
-            if time.perf_counter() > end:
-                os.kill(self.pid, signal.SIGKILL)
-            self._pump(0.01)
-        os.close(self.master)
-        if self.waits >= 0:
-            os.close(self.waits)
-        with open(self.report) as figure:
-            peak = int(figure.read())
-        os.remove(self.report)
-        return peak
+    received = bytearray()
+    while select.select([master], [], [], 0.5)[0]:
+        received += os.read(master, 65536)
+    os.kill(pid, signal.SIGTERM)
+    os.waitpid(pid, 0)
+    os.close(master)
+    return len(received)
 
 
 def main():
-    global LAUNCHER
-    LAUNCHER = os.path.abspath(sys.argv[1])
-    folder = os.path.abspath(sys.argv[2])
-    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 30
+    driver, folder = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    rounds = sys.argv[3] if len(sys.argv) > 3 else "30"
     scratch = tempfile.mkdtemp(prefix="morvane-bench-")
-    mvstart = [os.path.join(folder, "mvstart")]
-    mvmenu = [os.path.join(folder, "mvmenu")]
+    cat = shutil.which("cat")
+    cases = []
+    for name in PROGRAMS:
+        program = os.path.join(folder, name)
+        screen = first_screen([program], scratch)
+        screen_file = os.path.join(scratch, name + ".bytes")
+        with open(screen_file, "wb") as out:
+            out.write(screen)
+        cases.append((name, len(screen), [program]))
+        cases.append(("cat-" + name, len(screen), [cat, screen_file]))
     dialog = shutil.which("dialog")
-    dialog_menu = [dialog, "--menu", "1987 INCOME TAX FORECASTER", "15", "50", "4",
-                   "1", "User guide", "2", "Income tax", "3", "Withholding", "4", "End"]
-
-    # The first screens, once, to know their bytes.
-    first = run(mvstart, scratch, key_wait=True)
-    first.next_wait()
-    start_screen = bytes(first.received)
-    first.finish()
-    screen_file = os.path.join(scratch, "start-screen.bytes")
-    with open(screen_file, "wb") as out:
-        out.write(start_screen)
-    cat = [shutil.which("cat"), screen_file]
-    dialog_bytes = 0
     if dialog:
-        probe = run(dialog_menu, scratch)
-        probe.until_quiet()
-        dialog_bytes = len(probe.received)
-        probe.finish()
+        dialog_menu = [dialog, "--menu", "1987 INCOME TAX FORECASTER", "15", "50", "4",
+                       "1", "User guide", "2", "Income tax", "3", "Withholding", "4", "End"]
+        cases.append(("dialog", quiet_bytes(dialog_menu, scratch), dialog_menu))
+    case_file = os.path.join(scratch, "cases")
+    with open(case_file, "w") as out:
+        for name, size, command in cases:
+            out.write("\t".join([name, str(size)] + command) + "\n")
+    # Run from the scratch folder, which the programs leave empty: none of them writes on start.
+    report = subprocess.run([driver, rounds, case_file], cwd=scratch, env=ENVIRONMENT,
+                            check=True, capture_output=True, text=True).stdout
+    figures = {}
+    for line in report.splitlines():
+        name, milliseconds, peak, anonymous = line.split()
+        figures[name] = (float(milliseconds), int(peak), int(anonymous))
+    sizes = {name: size for name, size, _ in cases}
 
-    times = {name: [] for name in ("mvstart", "cat", "mvmenu", "dialog")}
-    memory = {name: [] for name in times}
-    for _ in range(rounds):
-        session = run(mvstart, scratch, key_wait=True)
-        times["mvstart"].append(session.next_wait())
-        memory["mvstart"].append(session.finish())
-
-        floor = run(cat, scratch)
-        times["cat"].append(floor.until_bytes(len(start_screen)))
-        memory["cat"].append(floor.finish(kill=False))
-
-        menu = run(mvmenu, scratch, key_wait=True)
-        times["mvmenu"].append(menu.next_wait())
-        memory["mvmenu"].append(menu.finish())
-
-        if dialog:
-            yardstick = run(dialog_menu, scratch)
-            times["dialog"].append(yardstick.until_bytes(dialog_bytes))
-            memory["dialog"].append(yardstick.finish())
-
-    # A short scripted session: the start screen, a key, the main menu, a pasted answer of 200
-    # characters erased again, then the end of the suite.
-    session = run(mvstart, scratch, key_wait=True)
-    session.next_wait()
-    session.send(b"x")
-    session.next_wait()
-    session.send(b"abcdefghij" * 20)
-    session.next_wait()
-    paste_writes = session.announced_writes
-    session.send(b"\x7f" * 200 + b"4\r")
-    session.finish(kill=False)
-    session_bytes = len(session.received)
-
-    def ms(name):
-        return statistics.median(times[name]) * 1000
-
-    def kib(name):
-        return max(memory[name])
-
-    print("rounds: %d, start screen %d bytes" % (rounds, len(start_screen)))
-    print("%-36s %12s %12s %8s" % ("measure", "program", "yardstick", "ratio"))
-    rows = [("first screen, mvstart vs cat (ms)", ms("mvstart"), ms("cat"))]
+    print("rounds: %s; times are medians in ms, memory the peak resident size in KiB" % rounds)
+    print("%-10s %6s %8s %8s %6s %10s %10s %8s" % (
+        "program", "bytes", "ms", "floor", "ratio", "peak KiB", "anon KiB", "vs floor"))
+    for name in PROGRAMS:
+        mine, floor = figures[name], figures["cat-" + name]
+        print("%-10s %6d %8.3f %8.3f %6.2f %10d %10d %8.2f" % (
+            name, sizes[name], mine[0], floor[0], mine[0] / floor[0], mine[1], mine[2],
+            mine[1] / floor[1]))
     if dialog:
-        rows.append(("first screen, mvmenu vs dialog (ms)", ms("mvmenu"), ms("dialog")))
-    rows.append(("peak memory, mvstart vs cat (KiB)", kib("mvstart"), kib("cat")))
-    if dialog:
-        rows.append(("peak memory, mvmenu vs dialog (KiB)", kib("mvmenu"), kib("dialog")))
-    for label, mine, theirs in rows:
-        print("%-36s %12.2f %12.2f %8.2f" % (label, mine, theirs, mine / theirs))
-    if not dialog:
-        print("(dialog is not installed: mvmenu is measured alone, %.2f ms, %d KiB)"
-              % (ms("mvmenu"), kib("mvmenu")))
-    print("scripted session: %d bytes, %d writes announced (%d up to the pasted answer)"
-          % (session_bytes, session.announced_writes, paste_writes))
+        menu, yardstick = figures["mvmenu"], figures["dialog"]
+        print("mvmenu against dialog --menu: %.3f ms / %.3f ms = %.2f; peak memory %d / %d KiB"
+              " = %.2f; anonymous %d / %d KiB" % (
+                  menu[0], yardstick[0], menu[0] / yardstick[0], menu[1], yardstick[1],
+                  menu[1] / yardstick[1], menu[2], yardstick[2]))
+    else:
+        print("(dialog is not installed: mvmenu is measured against its floor alone)")
     shutil.rmtree(scratch, ignore_errors=True)
 
 

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,8 +57,15 @@ std::filesystem::path program_folder(char** argv) {
   return started_program(argv[0]).parent_path();
 }
 
+// True when all of `text` reached the stream. Plain stdio: the iostreams' start-up would cost
+// every program time before its first screen.
+bool put_text(std::FILE* stream, std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+         std::fflush(stream) == 0;
+}
+
 int report(std::string_view program, const fatal_error& error) {
-  std::cerr << error_report_text(program, error) << std::flush;
+  put_text(stderr, error_report_text(program, error));
   return 2;
 }
 
@@ -114,12 +120,11 @@ std::string help_text(const program_about& about) {
 }
 
 int written(const std::string& text) {
-  std::cout << text << std::flush;
-  return std::cout ? 0 : 1;
+  return put_text(stdout, text) ? 0 : 1;
 }
 
 int usage_error(const std::string& command, const std::string& problem) {
-  std::cerr << command << ": " << problem << "; '" << command << " --help' tells more\n";
+  put_text(stderr, command + ": " + problem + "; '" + command + " --help' tells more\n");
   return usage_status;
 }
 
@@ -178,8 +183,9 @@ int run_main(const program_about& about, int argc, char** argv, const program_st
     terminal.restore();
     return 0;
   } catch (const not_a_terminal& problem) {
-    std::cerr << program << ": " << problem.what()
-              << "; MORVANE runs in an interactive terminal of at least 80 columns and 25 rows.\n";
+    put_text(stderr, std::string(program) + ": " + problem.what() +
+                         "; MORVANE runs in an interactive terminal of at least 80 columns and "
+                         "25 rows.\n");
     return 1;
   } catch (const fatal_error& error) {
     return report(program, error);

@@ -6,9 +6,8 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <iostream>
+#include <cstdio>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,6 +58,40 @@ TEST(StartedProgram, IsFoundAsTheShellFindsIt) {
   fs::remove_all(folder);
 }
 
+// What the code under test writes to a standard stream, taken at its descriptor: the programs
+// write with stdio.
+class captured_stream {
+ public:
+  explicit captured_stream(std::FILE* stream)
+      : stream_(stream), descriptor_(fileno(stream)), file_(std::tmpfile()) {
+    std::fflush(stream_);
+    saved_ = ::dup(descriptor_);
+    ::dup2(fileno(file_), descriptor_);
+  }
+  captured_stream(const captured_stream&) = delete;
+  captured_stream& operator=(const captured_stream&) = delete;
+  ~captured_stream() {
+    std::fflush(stream_);
+    ::dup2(saved_, descriptor_);
+    ::close(saved_);
+    std::fclose(file_);
+  }
+
+  std::string text() {
+    std::fflush(stream_);
+    std::string written;
+    std::rewind(file_);
+    for (int byte; (byte = std::fgetc(file_)) != EOF;) written += static_cast<char>(byte);
+    return written;
+  }
+
+ private:
+  std::FILE* stream_;
+  int descriptor_;
+  std::FILE* file_;
+  int saved_ = -1;
+};
+
 // What run_main answered to arguments that do not start the program.
 struct answer {
   int status = -1;
@@ -75,17 +108,13 @@ answer run_with(const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  std::ostringstream out;
-  std::ostringstream err;
-  std::streambuf* const out_before = std::cout.rdbuf(out.rdbuf());
-  std::streambuf* const err_before = std::cerr.rdbuf(err.rdbuf());
+  captured_stream out(stdout);
+  captured_stream err(stderr);
   answer answered;
   answered.status = run_main(about, static_cast<int>(words.size()), argv.data(),
                              [&answered](console&, files&) { answered.started = true; });
-  std::cout.rdbuf(out_before);
-  std::cerr.rdbuf(err_before);
-  answered.out = out.str();
-  answered.err = err.str();
+  answered.out = out.text();
+  answered.err = err.text();
   return answered;
 }
 
