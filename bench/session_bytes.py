@@ -11,6 +11,8 @@ terminal emulator for the screens before and after, and compared with the fewest
 the one into the other. Exits 1 when an update costs more than 1.05 times the cheapest or takes
 more writes than it may. --screens prints the screen after each transition."""
 
+import copy
+import fcntl
 import os
 import pty
 import select
@@ -19,8 +21,6 @@ import struct
 import sys
 import tempfile
 import termios
-import copy
-import fcntl
 import time
 
 ROWS, COLUMNS = 25, 80
@@ -130,7 +130,8 @@ class Terminal:
     def _put(self, character):
         # The programs keep out of column 80, where xterm would leave a pending wrap.
         if self.column >= COLUMNS:
-            raise Unexpected("%r written in column %d of row %d" % (character, self.column, self.row))
+            raise Unexpected("%r written in column %d of row %d"
+                             % (character, self.column, self.row))
         self.cells[self.row - 1][self.column - 1] = character
         self.column += 1
 
@@ -168,7 +169,9 @@ class Terminal:
                 self._leave_alternate()
                 return
             raise Unexpected("private mode %r" % sequence)
-        if final in "ABCD" and parameters.isdigit() or final in "ABCD" and not parameters:
+        if parameters.strip("0123456789;"):
+            raise Unexpected("control sequence %r" % sequence)
+        if final in "ABCD" and ";" not in parameters:
             count = max(1, counts()[0])
             if final == "A":
                 self.row = max(1, self.row - count)
@@ -401,12 +404,16 @@ def parse_handed_screen(text):
 def hand_over_point(terminal, data, handed):
     """Where in data the program that left stops and the next begins: the first point at which
     the terminal shows the screen handed over."""
+    def shows_handed(probe):
+        return (not probe.pending and (probe.row, probe.column) == handed.cursor
+                and probe.snapshot().cells == handed.cells)
+
+    if shows_handed(terminal):
+        return 0
     probe = copy.deepcopy(terminal)
     for at in range(len(data)):
         probe.feed(data[at:at + 1])
-        if probe.pending or (probe.row, probe.column) != handed.cursor:
-            continue
-        if probe.snapshot().cells == handed.cells:
+        if shows_handed(probe):
             return at + 1
     raise RuntimeError("the screen handed over never shows")
 

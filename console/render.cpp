@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view to_line_drawing = "\x1b(0";
 constexpr std::string_view to_ascii = "\x1b(B";
+constexpr std::string_view home_and_clear = "\x1b[H\x1b[2J";
 
 // A cursor sequence with one count, the count left out when it is 1, the default.
 std::string counted(int count, char final) {
@@ -60,9 +61,9 @@ class painter {
       out_ += *glyph(code);
     }
     ++column_;
-    // Terminals differ in what a cursor does after the last cell of a row: only an absolute
-    // move is sure to land.
-    anchored_ = column_ < screen_columns;
+    // Column 80 is never written, so no terminal is left about to wrap: the cursor stands just
+    // after the cell, in column 80 too.
+    anchored_ = true;
   }
 
   void finish(int row, int column) {
@@ -133,27 +134,8 @@ class painter {
   bool line_drawing_ = false;
 };
 
-}  // namespace
-
-std::string render_changes(const screen& shown, const screen& wanted, charset set) {
-  std::string out;
-  // Cells are written in reading order, so every cell before the next written shows `wanted`.
-  painter paint(out, wanted, set, shown.cursor_row(), shown.cursor_column());
-  for (int row = 1; row <= screen_rows; ++row) {
-    for (int column = 1; column < screen_columns; ++column) {
-      if (shown.at(row, column) != wanted.at(row, column)) {
-        paint.write(row, column, wanted.at(row, column));
-      }
-    }
-  }
-  paint.finish(wanted.cursor_row(), wanted.cursor_column());
-  return out;
-}
-
-std::string render_full(const screen& wanted, charset set) {
-  // The set switch repairs a terminal that something else left drawing lines.
-  std::string out = "\x1b[0m\x1b[H\x1b[2J";
-  out += to_ascii;
+// The cells of `wanted` that do not look blank, painted on a terminal just cleared.
+void paint_on_cleared(std::string& out, const screen& wanted, charset set) {
   // The cleared terminal shows plain blanks where `wanted` has any blank-looking code.
   screen shows = wanted;
   for (int row = 1; row <= screen_rows; ++row) {
@@ -169,6 +151,36 @@ std::string render_full(const screen& wanted, charset set) {
     }
   }
   paint.finish(wanted.cursor_row(), wanted.cursor_column());
+}
+
+}  // namespace
+
+std::string render_changes(const screen& shown, const screen& wanted, charset set) {
+  std::string out;
+  // Cells are written in reading order, so every cell before the next written shows `wanted`.
+  painter paint(out, wanted, set, shown.cursor_row(), shown.cursor_column());
+  for (int row = 1; row <= screen_rows; ++row) {
+    for (int column = 1; column < screen_columns; ++column) {
+      if (shown.at(row, column) != wanted.at(row, column)) {
+        paint.write(row, column, wanted.at(row, column));
+      }
+    }
+  }
+  paint.finish(wanted.cursor_row(), wanted.cursor_column());
+  if (out.size() <= home_and_clear.size()) return out;
+  // A screen mostly blanked or rewritten is cheaper cleared; the terminal draws in ASCII with
+  // plain attributes already, as every painter leaves it.
+  std::string repainted(home_and_clear);
+  paint_on_cleared(repainted, wanted, set);
+  return repainted.size() < out.size() ? repainted : out;
+}
+
+std::string render_full(const screen& wanted, charset set) {
+  // The set switch repairs a terminal that something else left drawing lines.
+  std::string out = "\x1b[0m";
+  out += home_and_clear;
+  out += to_ascii;
+  paint_on_cleared(out, wanted, set);
   return out;
 }
 

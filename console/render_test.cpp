@@ -84,7 +84,8 @@ class virtual_terminal {
     }
   }
 
-  // Terminals differ in where the cursor stands after the last cell of a row is written.
+  // Terminals differ in where the cursor stands after column 80 is written; after column 79
+  // it stands in column 80 on all.
   void expect_anchored() const {
     EXPECT_FALSE(after_last_cell_) << "a relative move after the last cell of a row";
   }
@@ -157,7 +158,7 @@ class virtual_terminal {
     if (column_ >= screen_columns) wrote_column_80_ = true;
     if (column_ <= screen_columns) cells_[index(row_, column_)] = shown;
     ++column_;
-    after_last_cell_ = column_ >= screen_columns;
+    after_last_cell_ = column_ > screen_columns;
     return at + length;
   }
 
@@ -335,8 +336,8 @@ TEST(Render, OneChangedCellCostsAFewBytes) {
       {12, 1, "\rx\x1b[32C"},
       {25, 1, "\x1b[25Hx\x1b[12;34H"},
       {12, 78, "\x1b[44Cx\x1b[45D"},
-      // After the last cell of a row only an absolute move is sure of where it lands.
-      {12, 79, "\x1b[45Cx\x1b[12;34H"},
+      // Column 80 is never written, so the cursor after column 79 moves back relative.
+      {12, 79, "\x1b[45Cx\x1b[46D"},
   };
   const screen shown = framed_screen();
   for (const auto& change : cases) {
@@ -353,8 +354,29 @@ TEST(Render, OneChangedCellCostsAFewBytes) {
   }
 }
 
+TEST(Render, ScreenBlankedIsClearedNotOverwritten) {
+  const screen shown = framed_screen();
+  const struct {
+    int row;
+    int column;
+    std::string_view bytes;
+  } cursors[] = {{1, 1, "\x1b[H\x1b[2J"}, {12, 34, "\x1b[H\x1b[2J\x1b[12;34H"}};
+  for (const auto& cursor : cursors) {
+    screen blank;
+    blank.set_cursor(cursor.row, cursor.column);
+    for (charset set : all_charsets) {
+      const std::string bytes = render_changes(shown, blank, set);
+      EXPECT_EQ(bytes, cursor.bytes) << "cursor at row " << cursor.row;
+      virtual_terminal terminal;
+      terminal.replay(render_full(shown, set));
+      terminal.replay(bytes);
+      expect_shows(terminal, blank, set);
+    }
+  }
+}
+
 TEST(Render, FullPaintOfTheFrameFitsItsBudget) {
-  // Each row's cells are reached with one absolute move and runs of blanks skipped.
+  // Each row's cells are reached with one move and runs of blanks skipped.
   const std::size_t budgets[] = {1140, 600, 588};
   for (std::size_t tried = 0; tried < std::size(all_charsets); ++tried) {
     EXPECT_LE(render_full(framed_screen(), all_charsets[tried]).size(), budgets[tried]) << tried;
@@ -370,11 +392,14 @@ TEST(Render, AdjacentChangesNeedOneCursorMove) {
     const std::string bytes = render_changes(shown, wanted, set);
     EXPECT_EQ(cursor_moves(bytes), 1) << testing::PrintToString(bytes);
   }
-  // The frame's right edge redrawn on several rows: one move a row, and one back.
+  // The frame's right edge redrawn on several rows: one move to it, a line feed and a
+  // backspace a row from the column after it, and one move back.
   screen blanked = shown;
   for (int row = 11; row <= 23; ++row) blanked.set(row, 79, ' ');
   blanked.set_cursor(12, 34);
-  EXPECT_EQ(cursor_moves(render_changes(blanked, shown, charset::utf8)), 13 + 1);
+  std::string edge = "\x1b[11;79H║";
+  for (int row = 12; row <= 23; ++row) edge += "\n\b║";
+  EXPECT_EQ(render_changes(blanked, shown, charset::utf8), edge + "\x1b[12;34H");
 }
 
 TEST(Render, IdenticalScreensNeedAtMostACursorMove) {
