@@ -160,8 +160,16 @@ double text_to_number(std::string_view text) {
   return negative ? -value : value;
 }
 
+// Without std::round, whose one call would make every program load the maths library.
 double round_to_integer(double value) {
-  return std::round(value);
+  // From 2^52 on every double is whole already (and NaN compares false).
+  if (!(std::fabs(value) < 4503599627370496.0)) return value;
+  const double truncated = static_cast<double>(static_cast<long long>(value));
+  // Exact: value and truncated differ by less than one and share their sign.
+  const double fraction = value - truncated;
+  if (fraction >= 0.5) return truncated + 1;
+  if (fraction <= -0.5) return truncated - 1;
+  return std::copysign(truncated, value);
 }
 
 std::string rounded_magnitude(amount value, int decimals) {

@@ -46,10 +46,15 @@ TEST(TextToNumber, HugeAndTinyInputsStayWithinAnAmount) {
 TEST(RoundToInteger, HalvesGoAwayFromZero) {
   const std::vector<std::pair<double, double>> cases = {
       {2.5, 3}, {-2.5, -3}, {0.5, 1}, {-0.5, -1},
-      {2.4, 2}, {-2.6, -3}, {7, 7},   {0.49999999999999994, 0}};
+      {2.4, 2}, {-2.6, -3}, {7, 7},   {0.49999999999999994, 0},
+      // Beyond the reach of a fraction, and past what a 64-bit integer holds.
+      {4503599627370495.5, 4503599627370496}, {-4503599627370495.5, -4503599627370496},
+      {1e300, 1e300}, {-9.3e18, -9.3e18}};
   for (const auto& [value, expected] : cases) {
     EXPECT_EQ(round_to_integer(value), expected) << value;
   }
+  EXPECT_TRUE(std::signbit(round_to_integer(-0.3)));
+  EXPECT_TRUE(std::isnan(round_to_integer(std::nan(""))));
 }
 
 TEST(NumberText, StandardForms) {
