@@ -299,7 +299,7 @@ def cheapest(before, after, terminal):
 class Session:
     """The suite on an 80x25 pseudo-terminal, each key wait announced on a pipe."""
 
-    def __init__(self, program, scratch):
+    def __init__(self, program, scratch, launcher=()):
         self.waits, announce = os.pipe()
         os.set_inheritable(announce, True)
         self.pid, self.master = pty.fork()
@@ -312,7 +312,9 @@ class Session:
                 env.update(TERM="xterm-256color", LC_ALL="C.UTF-8",
                            MORVANE_KEYWAIT_FD=str(announce),
                            MORVANE_PRINTER=os.path.join(scratch, "printer.prn"))
-                os.execve(program, [program], env)
+                # A launcher (strace, for one) starts the suite as its own child.
+                argv = list(launcher) + [program]
+                os.execve(argv[0], argv, env)
             finally:
                 os._exit(127)
         os.close(announce)

@@ -93,24 +93,32 @@ char ascii_of(unsigned char code) {
   return '?';
 }
 
-std::string utf8_of(char32_t character) {
-  std::string out;
+int put_utf8(char32_t character, char bytes[4]) {
   if (character < 0x80) {
-    out += static_cast<char>(character);
-  } else if (character < 0x800) {
-    out += static_cast<char>(0xc0 | (character >> 6));
-    out += static_cast<char>(0x80 | (character & 0x3f));
-  } else if (character < 0x10000) {
-    out += static_cast<char>(0xe0 | (character >> 12));
-    out += static_cast<char>(0x80 | ((character >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (character & 0x3f));
-  } else {
-    out += static_cast<char>(0xf0 | (character >> 18));
-    out += static_cast<char>(0x80 | ((character >> 12) & 0x3f));
-    out += static_cast<char>(0x80 | ((character >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (character & 0x3f));
+    bytes[0] = static_cast<char>(character);
+    return 1;
   }
-  return out;
+  if (character < 0x800) {
+    bytes[0] = static_cast<char>(0xc0 | (character >> 6));
+    bytes[1] = static_cast<char>(0x80 | (character & 0x3f));
+    return 2;
+  }
+  if (character < 0x10000) {
+    bytes[0] = static_cast<char>(0xe0 | (character >> 12));
+    bytes[1] = static_cast<char>(0x80 | ((character >> 6) & 0x3f));
+    bytes[2] = static_cast<char>(0x80 | (character & 0x3f));
+    return 3;
+  }
+  bytes[0] = static_cast<char>(0xf0 | (character >> 18));
+  bytes[1] = static_cast<char>(0x80 | ((character >> 12) & 0x3f));
+  bytes[2] = static_cast<char>(0x80 | ((character >> 6) & 0x3f));
+  bytes[3] = static_cast<char>(0x80 | (character & 0x3f));
+  return 4;
+}
+
+std::string utf8_of(char32_t character) {
+  char bytes[4];
+  return std::string(bytes, static_cast<std::size_t>(put_utf8(character, bytes)));
 }
 
 }  // namespace morvane

@@ -70,6 +70,16 @@ class painter {
 
   void move_to(int row, int column) {
     if (row == row_ && column == column_) return;
+    // The commonest move, over one cell such as the blank between two words: rewriting a cell
+    // of one byte beats every sequence.
+    if (anchored_ && row == row_ && column == column_ + 1) {
+      if (const glyph_bytes over = glyph(shows_.at(row, column_)); over.size == 1) {
+        out_ += over.bytes[0];
+        column_ = column;
+        anchored_ = column < screen_columns;
+        return;
+      }
+    }
     int best = absolute_size(row, column);
     way best_down;
     way best_across;
@@ -223,8 +233,7 @@ class painter {
   glyph_bytes glyph(unsigned char code) const {
     glyph_bytes shown;
     if (set_ == charset::utf8) {
-      const std::string bytes = utf8_of(unicode_of(code));
-      shown.size = static_cast<int>(bytes.copy(shown.bytes, sizeof shown.bytes));
+      shown.size = put_utf8(unicode_of(code), shown.bytes);
       return shown;
     }
     if (const std::optional<char> line = line_drawing_of(code);
