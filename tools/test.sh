@@ -14,6 +14,9 @@ command -v cmake >/dev/null || needed+=(cmake)
 command -v g++ >/dev/null || needed+=(g++)
 command -v clang++ >/dev/null || needed+=(clang)
 [ -d /usr/src/googletest ] || needed+=(googletest)
+# The session's bytes are counted by a Python script, its file calls under strace.
+command -v python3 >/dev/null || needed+=(python3)
+command -v strace >/dev/null || needed+=(strace)
 # libc++ with its ABI library, for the Clang build.
 if ! echo '#include <version>' | clang++ -stdlib=libc++ -x c++ -E - >/dev/null 2>&1; then
   needed+=(libc++-dev libc++abi-dev)
