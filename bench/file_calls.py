@@ -47,6 +47,9 @@ def main():
                       stderr=subprocess.DEVNULL).returncode != 0:
         print("(strace may not trace here: the file calls are not counted)")
         return 2
+    # The leak checker of a sanitized build cannot work under a tracer, and would end the suite.
+    os.environ["ASAN_OPTIONS"] = ":".join(
+        filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     with tempfile.NamedTemporaryFile(prefix="morvane-trace-") as trace:
         traced_session(os.path.abspath(sys.argv[1]), trace.name)
         lines = open(trace.name).read().splitlines()
