@@ -21,7 +21,8 @@ import subprocess
 import sys
 import tempfile
 import termios
-import time
+
+from session_bytes import Session
 
 ROWS, COLUMNS = 25, 80
 PROGRAMS = ("mvstart", "mvmenu", "mvguide", "mvincome", "mvprint", "mvwithld")
@@ -30,44 +31,19 @@ for inherited in ("MORVANE_SCREEN", "MORVANE_KEYWAIT_FD", "MORVANE_ALTERNATE_SCR
     ENVIRONMENT.pop(inherited, None)
 
 
-def first_screen(argv, cwd):
+def first_screen(program, cwd):
     """The bytes a program writes up to its first wait for a key (or its end), read once."""
-    read_end, write_end = os.pipe()
-    pid, master = pty.fork()
-    if pid == 0:
-        try:
-            os.chdir(cwd)
-            os.close(read_end)
-            os.set_inheritable(write_end, True)
-            os.execve(argv[0], argv, dict(ENVIRONMENT, MORVANE_KEYWAIT_FD=str(write_end)))
-        finally:
-            os._exit(127)
-    os.close(write_end)
-    fcntl.ioctl(master, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
-    received, announced, expected = bytearray(), b"", None
-    end = time.monotonic() + 10
-    while time.monotonic() < end and (expected is None or len(received) < expected):
-        ready, _, _ = select.select([master, read_end], [], [], 0.5)
-        if master in ready:
-            try:
-                data = os.read(master, 65536)
-            except OSError:
-                data = b""
-            if not data:
-                expected = len(received)
-            received += data
-        if read_end in ready:
-            announced += os.read(read_end, 64)
-            if b"\n" in announced:
-                expected = int(announced.split()[0])
+    session = Session(program, cwd)
     try:
-        os.kill(pid, signal.SIGTERM)
-    except ProcessLookupError:
-        pass
-    os.waitpid(pid, 0)
-    os.close(master)
-    os.close(read_end)
-    return bytes(received[:expected])
+        data, _ = session.next_update()
+    except RuntimeError:
+        if not session.ended:
+            raise
+        # mvprint without its summary file ends with its report, at no key wait.
+        return session.end()[0]
+    os.kill(session.pid, signal.SIGTERM)
+    session.end()
+    return data
 
 
 def quiet_bytes(argv, cwd):
@@ -97,7 +73,7 @@ def main():
     cases = []
     for name in PROGRAMS:
         program = os.path.join(folder, name)
-        screen = first_screen([program], scratch)
+        screen = first_screen(program, scratch)
         screen_file = os.path.join(scratch, name + ".bytes")
         with open(screen_file, "wb") as out:
             out.write(screen)
