@@ -299,9 +299,17 @@ std::string render_changes(const screen& shown, const screen& wanted, charset se
     }
   }
   paint.finish(wanted.cursor_row(), wanted.cursor_column());
-  if (out.size() <= home_and_clear.size()) return out;
   // A screen mostly blanked or rewritten is cheaper cleared; the terminal draws in ASCII with
-  // plain attributes already, as every painter leaves it.
+  // plain attributes already, as every painter leaves it. A repaint takes a byte at least for
+  // every cell that does not look blank, so most updates need not try one.
+  std::size_t least_repaint = home_and_clear.size();
+  for (int row = 1; row <= screen_rows && least_repaint < out.size(); ++row) {
+    for (int column = 1; column < screen_columns; ++column) {
+      const unsigned char code = wanted.at(row, column);
+      if (code != ' ' && unicode_of(code) != U' ') ++least_repaint;
+    }
+  }
+  if (out.size() <= least_repaint) return out;
   std::string repainted(home_and_clear);
   paint_on_cleared(repainted, wanted, set);
   return repainted.size() < out.size() ? repainted : out;
