@@ -6,7 +6,7 @@
 // Each line of CASE_FILE is a case: its name, the bytes of its first screen and its command,
 // separated by tabs. Every round runs every case once, in turn, so that a slow moment of the
 // machine falls on all of them alike. For each case one line is printed:
-//   <name> <median milliseconds> <peak resident KiB> <anonymous resident KiB at the first screen>
+//   <name> <peak resident KiB> <anonymous resident KiB at the first screen> <ms of each round>...
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -156,10 +156,9 @@ int main(int argc, char** argv) {
       test.anonymous_kib = std::max(test.anonymous_kib, result.anonymous_kib);
     }
   }
-  for (bench_case& test : cases) {
-    std::vector<double>& times = test.milliseconds;
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    std::printf("%s %.3f %ld %ld\n", test.name.c_str(), times[times.size() / 2], test.peak_kib,
-                test.anonymous_kib);
+  for (const bench_case& test : cases) {
+    std::printf("%s %ld %ld", test.name.c_str(), test.peak_kib, test.anonymous_kib);
+    for (double milliseconds : test.milliseconds) std::printf(" %.4f", milliseconds);
+    std::printf("\n");
   }
 }

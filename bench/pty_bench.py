@@ -6,9 +6,9 @@ Usage: pty_bench.py FIRST_SCREEN_DRIVER PROGRAM_FOLDER [ROUNDS]
 Each program is started alone in an empty folder of an 80x25 pseudo-terminal; its yardstick is
 `cat` writing the very same bytes to the same kind of terminal (the floor: the least any program
 can take to show them), and for mvmenu also Debian's `dialog --menu` with the same four entries.
-The driver runs every case once per round, in turn, and reports medians. Exits 1 when a measure
-is over what it should be (times are noisy on a busy machine: run it again before believing
-one)."""
+The driver runs every case once per round, in turn; times are medians, and each ratio the
+median of the ratios of the rounds. Exits 1 when a measure is over what it should be (times are
+noisy on a busy machine: run it again before believing one)."""
 
 import fcntl
 import os
@@ -16,6 +16,7 @@ import pty
 import select
 import shutil
 import signal
+import statistics
 import struct
 import subprocess
 import sys
@@ -91,11 +92,17 @@ def main():
     # Run from the scratch folder, which the programs leave empty: none of them writes on start.
     report = subprocess.run([driver, rounds, case_file], cwd=scratch, env=ENVIRONMENT,
                             check=True, capture_output=True, text=True).stdout
-    figures = {}
+    figures, rounds_of = {}, {}
     for line in report.splitlines():
-        name, milliseconds, peak, anonymous = line.split()
-        figures[name] = (float(milliseconds), int(peak), int(anonymous))
+        name, peak, anonymous, *times = line.split()
+        rounds_of[name] = [float(time) for time in times]
+        figures[name] = (statistics.median(rounds_of[name]), int(peak), int(anonymous))
     sizes = {name: size for name, size, _ in cases}
+
+    def time_ratio(mine, theirs):
+        """The median of the ratios of each round: two cases run one after the other, so a
+        slow moment of the machine weighs on both."""
+        return statistics.median(a / b for a, b in zip(rounds_of[mine], rounds_of[theirs]))
 
     # What each measure should be: a first screen within 1.15 times its floor, mvmenu within
     # 0.45 times dialog's time and within its peak memory, and at most 256 KiB anonymous.
@@ -105,23 +112,25 @@ def main():
         if value > limit:
             over.append("%s %.2f over %.2f" % (label, value, limit))
 
-    print("rounds: %s; times are medians in ms, memory the peak resident size in KiB" % rounds)
+    print("rounds: %s; times are medians in ms, each ratio the median of the rounds' ratios;"
+          " memory the peak resident size in KiB" % rounds)
     print("%-10s %6s %8s %8s %6s %10s %10s %8s" % (
         "program", "bytes", "ms", "floor", "ratio", "peak KiB", "anon KiB", "vs floor"))
     for name in PROGRAMS:
         mine, floor = figures[name], figures["cat-" + name]
+        ratio = time_ratio(name, "cat-" + name)
         print("%-10s %6d %8.3f %8.3f %6.2f %10d %10d %8.2f" % (
-            name, sizes[name], mine[0], floor[0], mine[0] / floor[0], mine[1], mine[2],
-            mine[1] / floor[1]))
-        held(name + " time against its floor", mine[0] / floor[0], 1.15)
+            name, sizes[name], mine[0], floor[0], ratio, mine[1], mine[2], mine[1] / floor[1]))
+        held(name + " time against its floor", ratio, 1.15)
         held(name + " anonymous KiB", mine[2], 256)
     if dialog:
         menu, yardstick = figures["mvmenu"], figures["dialog"]
-        print("mvmenu against dialog --menu: %.3f ms / %.3f ms = %.2f; peak memory %d / %d KiB"
-              " = %.2f; anonymous %d / %d KiB" % (
-                  menu[0], yardstick[0], menu[0] / yardstick[0], menu[1], yardstick[1],
+        ratio = time_ratio("mvmenu", "dialog")
+        print("mvmenu against dialog --menu: %.3f ms / %.3f ms, ratio %.2f; peak memory %d / %d"
+              " KiB = %.2f; anonymous %d / %d KiB" % (
+                  menu[0], yardstick[0], ratio, menu[1], yardstick[1],
                   menu[1] / yardstick[1], menu[2], yardstick[2]))
-        held("mvmenu time against dialog", menu[0] / yardstick[0], 0.45)
+        held("mvmenu time against dialog", ratio, 0.45)
         held("mvmenu peak memory against dialog", menu[1] / yardstick[1], 1.0)
     else:
         print("(dialog is not installed: mvmenu is measured against its floor alone)")
