@@ -65,8 +65,11 @@ std::vector<pid_t> processes_started_as(const fs::path& program) {
   std::vector<pid_t> found;
   std::error_code failure;
   for (const fs::directory_entry& entry : fs::directory_iterator("/proc", failure)) {
-    const std::string arguments = file_contents(entry.path() / "cmdline");
-    if (arguments.substr(0, arguments.find('\0')) != program.string()) continue;
+    // A process that ends between the listing and the read shows no arguments.
+    std::ifstream command_line(entry.path() / "cmdline", std::ios::binary);
+    std::string first_argument;
+    std::getline(command_line, first_argument, '\0');
+    if (first_argument != program.string()) continue;
     const std::string number = entry.path().filename().string();
     found.push_back(static_cast<pid_t>(std::stol(number)));
   }
