@@ -12,7 +12,8 @@
 namespace morvane::income {
 
 amount ira_limit_for(int table_row, amount income) {
-  for (const ira_limit& entry : ira_limit_table[static_cast<std::size_t>(table_row - 1)]) {
+  for (const rules::ira_limit& entry :
+       rules::ira_limit_table[static_cast<std::size_t>(table_row - 1)]) {
     if (entry.income_bound >= income) return entry.limit;
   }
   return 0;

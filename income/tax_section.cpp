@@ -15,13 +15,14 @@ constexpr amount capital_gains_rate = 0.28f;
 }  // namespace
 
 schedule_tax schedule_lookup(int schedule, amount income) {
-  const rate_schedule& brackets = rate_schedules[static_cast<std::size_t>(schedule - 1)];
+  const rules::rate_schedule& brackets =
+      rules::rate_schedules[static_cast<std::size_t>(schedule - 1)];
   int row = 1;
-  while (row < bracket_rows - 1 &&
+  while (row < rules::bracket_rows - 1 &&
          !(brackets[static_cast<std::size_t>(row)].upper_bound > income)) {
     ++row;
   }
-  const bracket& found = brackets[static_cast<std::size_t>(row)];
+  const rules::bracket& found = brackets[static_cast<std::size_t>(row)];
   const amount lower_bound = brackets[static_cast<std::size_t>(row - 1)].upper_bound;
   const amount above_bound = income - lower_bound;
   const amount tax_above = above_bound * found.rate;
@@ -32,7 +33,7 @@ int schedule_of(amount filing_status) {
   const amount status = filing_status == 5 ? 2.0f : filing_status;
   const int whole = static_cast<int>(round_to_integer(status));
   if (whole == 5) return 2;
-  return std::clamp(whole, 1, schedule_count);
+  return std::clamp(whole, 1, rules::schedule_count);
 }
 
 void compute_tax_section(console& screen, estimate_values& estimate) {
@@ -53,9 +54,9 @@ void compute_tax_section(console& screen, estimate_values& estimate) {
     const schedule_tax regular = schedule_lookup(schedule, tax.taxable_income);
     tax.tax = regular.tax;
     tax.net_gains = income.capital_gain + income.capital_gain_distributions + income.other_gains;
-    const amount bracket_rate = rate_schedules[static_cast<std::size_t>(schedule - 1)]
-                                              [static_cast<std::size_t>(regular.row)]
-                                                  .rate;
+    const amount bracket_rate = rules::rate_schedules[static_cast<std::size_t>(schedule - 1)]
+                                                     [static_cast<std::size_t>(regular.row)]
+                                                         .rate;
     if (tax.net_gains > 0 && bracket_rate > capital_gains_rate) {
       tax.income_less_gains = tax.taxable_income - tax.net_gains;
       tax.tax_on_rest = schedule_lookup(schedule, tax.income_less_gains).tax;
