@@ -11,4 +11,21 @@ namespace morvane::rules {
 // The deduction for each exemption claimed, the taxpayer included; 1987 has no phase-out of it.
 inline constexpr amount exemption_amount = 1900;
 
+// Each addition to the standard deduction for age 65 or blindness: married taxpayers and
+// qualifying widow(er)s get the smaller one, single taxpayers and heads of household the larger.
+inline constexpr amount married_allowance = 600;
+inline constexpr amount unmarried_allowance = 750;
+
+// The standard deduction without any addition for age or blindness.
+inline constexpr amount standard_deduction_joint = 3760;  // qualifying widow(er)s too
+inline constexpr amount standard_deduction_separate = 1880;
+inline constexpr amount standard_deduction_other = 2540;  // single and head of household
+
+// With an addition for age or blindness the base is the 1987 amount, which holds the first
+// addition; each further addition adds one more allowance.
+inline constexpr amount joint_base_with_allowance = 5600;  // qualifying widow(er)s too
+inline constexpr amount single_base_with_allowance = 3750;
+inline constexpr amount head_of_household_base_with_allowance = 5150;
+inline constexpr amount separate_base_with_allowance = 3100;
+
 }  // namespace morvane::rules
