@@ -28,4 +28,13 @@ inline constexpr amount single_base_with_allowance = 3750;
 inline constexpr amount head_of_household_base_with_allowance = 5150;
 inline constexpr amount separate_base_with_allowance = 3100;
 
+// ---- Income ----
+
+// A net capital loss offsets no more than this of other income.
+inline constexpr amount capital_loss_limit = -3000;
+
+// The share of social security benefits that can be taxed; it counts in total income until the
+// taxable part is known.
+inline constexpr amount social_security_share = 0.5f;
+
 }  // namespace morvane::rules
