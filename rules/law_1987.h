@@ -33,8 +33,39 @@ inline constexpr amount separate_base_with_allowance = 3100;
 // A net capital loss offsets no more than this of other income.
 inline constexpr amount capital_loss_limit = -3000;
 
-// The share of social security benefits that can be taxed; it counts in total income until the
-// taxable part is known.
+// ---- Adjustments, the IRA deduction and adjusted gross income ----
+
+// The full IRA limits: one IRA, an IRA with a spousal IRA for a nonworking spouse, and the two
+// IRAs of a married couple filing jointly.
+inline constexpr amount ira_limit_one_ira = 2000;
+inline constexpr amount ira_limit_with_spousal_ira = 2250;
+inline constexpr amount ira_limit_two_iras = 4000;
+
+// A taxpayer covered by a company pension plan keeps the full limit on an income below these;
+// above them the limit is phased out by the IRA limit table.
+inline constexpr amount ira_full_limit_income_one_ira = 25001;
+inline constexpr amount ira_full_limit_income_couple = 40001;
+
+// A couple filing jointly with one IRA: this share of the two IRAs' maximum.
+inline constexpr amount couple_one_ira_share = 0.5f;
+
+// The limits of the itemized deductions, shares of adjusted gross income.
+inline constexpr amount limit_2_percent_rate = 0.02f;
+inline constexpr amount limit_7_5_percent_rate = 0.075f;
+inline constexpr amount limit_10_percent_rate = 0.1f;
+
+// ---- Social security benefits ----
+
+// The share of the benefits that can be taxed; it counts in total income until the taxable part
+// is known.
 inline constexpr amount social_security_share = 0.5f;
+
+// The base amount that other income and half the benefits must pass before any is taxed.
+inline constexpr amount social_security_base_joint = 32000;
+inline constexpr amount social_security_base_separate = 0;
+inline constexpr amount social_security_base_other = 25000;
+
+// The share of the income above the base amount that is taxed, up to half the benefits.
+inline constexpr amount social_security_excess_share = 0.5f;
 
 }  // namespace morvane::rules
