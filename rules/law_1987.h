@@ -54,6 +54,16 @@ inline constexpr amount limit_2_percent_rate = 0.02f;
 inline constexpr amount limit_7_5_percent_rate = 0.075f;
 inline constexpr amount limit_10_percent_rate = 0.1f;
 
+// ---- Itemized deductions ----
+
+// Personal interest (credit cards, car loans, other mortgages) is being phased out: this share
+// counts in 1987, the rest does not.
+inline constexpr amount personal_interest_allowed_share = 0.65f;
+inline constexpr amount personal_interest_disallowed_share = 0.35f;
+
+// Each casualty loss is first reduced by this.
+inline constexpr amount casualty_floor_per_event = 100;
+
 // ---- Social security benefits ----
 
 // The share of the benefits that can be taxed; it counts in total income until the taxable part
