@@ -64,6 +64,14 @@ inline constexpr amount personal_interest_disallowed_share = 0.35f;
 // Each casualty loss is first reduced by this.
 inline constexpr amount casualty_floor_per_event = 100;
 
+// ---- Taxable income and the tax ----
+
+// Taxable income below a cent is none.
+inline constexpr amount least_taxable_income = 0.01f;
+
+// The maximum rate on net capital gains, for taxpayers whose top bracket's rate is above it.
+inline constexpr amount capital_gains_rate = 0.28f;
+
 // ---- Social security benefits ----
 
 // The share of the benefits that can be taxed; it counts in total income until the taxable part
