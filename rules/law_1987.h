@@ -54,6 +54,20 @@ inline constexpr amount limit_2_percent_rate = 0.02f;
 inline constexpr amount limit_7_5_percent_rate = 0.075f;
 inline constexpr amount limit_10_percent_rate = 0.1f;
 
+// ---- Social security benefits ----
+
+// The share of the benefits that can be taxed; it counts in total income until the taxable part
+// is known.
+inline constexpr amount social_security_share = 0.5f;
+
+// The base amount that other income and half the benefits must pass before any is taxed.
+inline constexpr amount social_security_base_joint = 32000;
+inline constexpr amount social_security_base_separate = 0;
+inline constexpr amount social_security_base_other = 25000;
+
+// The share of the income above the base amount that is taxed, up to half the benefits.
+inline constexpr amount social_security_excess_share = 0.5f;
+
 // ---- Itemized deductions ----
 
 // Personal interest (credit cards, car loans, other mortgages) is being phased out: this share
@@ -71,19 +85,5 @@ inline constexpr amount least_taxable_income = 0.01f;
 
 // The maximum rate on net capital gains, for taxpayers whose top bracket's rate is above it.
 inline constexpr amount capital_gains_rate = 0.28f;
-
-// ---- Social security benefits ----
-
-// The share of the benefits that can be taxed; it counts in total income until the taxable part
-// is known.
-inline constexpr amount social_security_share = 0.5f;
-
-// The base amount that other income and half the benefits must pass before any is taxed.
-inline constexpr amount social_security_base_joint = 32000;
-inline constexpr amount social_security_base_separate = 0;
-inline constexpr amount social_security_base_other = 25000;
-
-// The share of the income above the base amount that is taxed, up to half the benefits.
-inline constexpr amount social_security_excess_share = 0.5f;
 
 }  // namespace morvane::rules
