@@ -1,20 +1,23 @@
 #include "filing_section.h"
 
+#include <span>
 #include <string>
 
+#include "exemptions.h"
 #include "filing_questions.h"
+#include "filing_status.h"
+#include "law_1987.h"
 #include "layout.h"
 #include "number.h"
+#include "standard_deduction.h"
 #include "summary_panel.h"
 
 namespace morvane::income {
 
 namespace {
 
-constexpr amount exemption_amount = 1900;
-
-bool is_joint(const filing_values& filing) {
-  return filing.filing_status == 2;
+rules::filing_status status_of(const filing_values& filing) {
+  return rules::filing_status_of(filing.filing_status);
 }
 
 amount ask_filing_status(console& screen) {
@@ -26,16 +29,11 @@ bool counts_as_yes(yes_rule rule, const std::string& answer) {
 }
 
 void ask_allowances(console& screen, filing_values& filing) {
-  if (is_joint(filing)) {
-    for (const allowance_question& each : joint_allowance_questions) {
-      if (counts_as_yes(each.counts_as_yes, question_step(screen, each.asked)))
-        filing.*each.allowance = 600;
-    }
-    return;
-  }
-  const bool married_rate = filing.filing_status == 5 || filing.filing_status == 4;
-  const amount allowance = married_rate ? 600.0f : 750.0f;
-  for (const allowance_question& each : other_allowance_questions) {
+  const amount allowance = rules::age_or_blindness_allowance(status_of(filing));
+  using questions = std::span<const allowance_question>;
+  const questions asked = rules::is_joint(status_of(filing)) ? questions(joint_allowance_questions)
+                                                             : questions(other_allowance_questions);
+  for (const allowance_question& each : asked) {
     if (counts_as_yes(each.counts_as_yes, question_step(screen, each.asked))) {
       filing.*each.allowance = allowance;
     }
@@ -48,7 +46,8 @@ void clear_warning_rows(console& screen) {
 
 // A count of 0 or less is met with a warning whose pause may itself take the count.
 amount ask_dependents(console& screen, const filing_values& filing) {
-  const question& asked = is_joint(filing) ? joint_dependents_question : other_dependents_question;
+  const question& asked =
+      rules::is_joint(status_of(filing)) ? joint_dependents_question : other_dependents_question;
   screen.show_at(question_row, asked.prompt_column, asked.prompt);
   for (;;) {
     screen.move_cursor(question_row, asked.answer_column);
@@ -83,12 +82,21 @@ struct status_text {
   int exemptions_column;
 };
 
-status_text status_text_of(amount filing_status) {
-  if (filing_status == 1) return {"Single", 56};
-  if (filing_status == 2) return {"Married", 57};
-  if (filing_status == 3) return {"Head Household", 64};
-  if (filing_status == 4) return {"Separate", 58};
-  if (filing_status == 5) return {"Widow(er)", 59};
+status_text status_text_of(rules::filing_status status) {
+  switch (status) {
+    case rules::filing_status::single:
+      return {"Single", 56};
+    case rules::filing_status::married_joint:
+      return {"Married", 57};
+    case rules::filing_status::head_of_household:
+      return {"Head Household", 64};
+    case rules::filing_status::married_separate:
+      return {"Separate", 58};
+    case rules::filing_status::qualifying_widow:
+      return {"Widow(er)", 59};
+    case rules::filing_status::unlisted:
+      break;
+  }
   return {"", 59};
 }
 
@@ -97,7 +105,7 @@ void draw_filing_panel(console& screen, const filing_values& filing) {
   draw_summary_panel(screen);
   screen.show_at(panel_row::pension_plan, panel_text_column,
                  filing.pension_covered == 1 ? "Company Pension Plan" : "No Company Pension Plan");
-  const status_text status = status_text_of(filing.filing_status);
+  const status_text status = status_text_of(status_of(filing));
   screen.show_at(panel_row::filing_status, panel_text_column, status.word);
   // Appended: GCC 12 takes a literal put before a temporary string for an overlapping copy.
   std::string exemptions = ",";
@@ -107,39 +115,17 @@ void draw_filing_panel(console& screen, const filing_values& filing) {
   const auto room = static_cast<std::size_t>(last_inner_column - status.exemptions_column + 1);
   screen.show_at(panel_row::filing_status, status.exemptions_column,
                  std::string_view(exemptions).substr(0, room));
-  show_panel_criterion(screen, panel_row::each_exemption, exemption_amount);
+  show_panel_criterion(screen, panel_row::each_exemption, rules::exemption_amount);
 }
 
 void work_out_standard_deduction(filing_values& filing) {
-  const amount status = filing.filing_status;
-  if (status == 2 || status == 5) {
-    filing.standard_base = 3760;
-  } else if (status == 4) {
-    filing.standard_base = 1880;
-  } else {
-    filing.standard_base = 2540;
-  }
-  filing.special_allowance_total = filing.special_allowance_1 + filing.special_allowance_2 +
-                                   filing.special_allowance_3 + filing.special_allowance_4;
-  const amount total = filing.special_allowance_total;
-  if (total <= 0) {
-    filing.standard_extra = 0;
-  } else if (status == 5 || status == 2) {
-    filing.standard_base = 5600;
-    if (total == 1200) filing.standard_extra = 600;
-    if (total == 1800) filing.standard_extra = 1200;
-    if (total == 2400) filing.standard_extra = 1800;
-  } else if (status == 1) {
-    filing.standard_base = 3750;
-    if (total == 1500) filing.standard_extra = 750;
-  } else if (status == 3) {
-    filing.standard_base = 5150;
-    if (total == 1500) filing.standard_extra = 750;
-  } else {
-    filing.standard_base = 3100;
-    if (total == 1200) filing.standard_extra = 600;
-  }
-  filing.standard_deduction = filing.standard_base + filing.standard_extra;
+  const rules::standard_deduction found = rules::standard_deduction_of(
+      status_of(filing), {filing.special_allowance_1, filing.special_allowance_2,
+                          filing.special_allowance_3, filing.special_allowance_4});
+  filing.special_allowance_total = found.special_allowance_total;
+  filing.standard_base = found.base;
+  filing.standard_extra = found.extra;
+  filing.standard_deduction = found.deduction;
 }
 
 }  // namespace
@@ -150,7 +136,8 @@ void ask_filing_section(console& screen, estimate_values& estimate) {
   filing.filing_status = ask_filing_status(screen);
   ask_allowances(screen, filing);
   filing.dependents = ask_dependents(screen, filing);
-  const bool couple = filing.filing_status == 4 || filing.filing_status == 2;
+  const rules::filing_status status = status_of(filing);
+  const bool couple = rules::is_joint(status) || status == rules::filing_status::married_separate;
   const std::string pension_answer =
       question_step(screen, couple ? couple_pension_question : pension_question);
   filing.pension_covered = is_yes_answer(pension_answer) ? 1.0f : 0.0f;
@@ -158,7 +145,7 @@ void ask_filing_section(console& screen, estimate_values& estimate) {
 
   work_out_standard_deduction(filing);
   show_panel_amount(screen, panel_row::standard_deduction, filing.standard_deduction);
-  filing.exemptions_total = filing.dependents * exemption_amount;
+  filing.exemptions_total = rules::exemptions_total_of(filing.dependents);
   show_panel_amount(screen, panel_row::exemptions, filing.exemptions_total);
 }
 

@@ -6,20 +6,21 @@
 #include "layout.h"
 #include "section_banner.h"
 #include "summary_panel.h"
+#include "total_income.h"
 
 namespace morvane::income {
 
 namespace {
 
-constexpr amount capital_loss_limit = -3000;
-
 void limit_capital_loss(console& screen, income_items& income) {
-  if (!(income.capital_gain < capital_loss_limit)) return;
+  const rules::capital_gain_counted counted =
+      rules::capital_gain_within_loss_limit(income.capital_gain);
+  if (!counted.limited) return;
   for (std::size_t line = 0; line < capital_loss_note.size(); ++line) {
     screen.show_at(14 + static_cast<int>(line), help_column, capital_loss_note[line]);
   }
   standalone_pause(screen, 21, help_pause_column);
-  income.capital_gain = capital_loss_limit;
+  income.capital_gain = counted.capital_gain;
   for (int row = 14; row <= 21; ++row) clear_span(screen, {row, help_column, 75, row == 21});
 }
 
@@ -38,12 +39,9 @@ void ask_income_item(console& screen, const income_question& asked, income_items
   income.*asked.item = amount_answer(answer);
   if (asked.item == &income_items::capital_gain) limit_capital_loss(screen, income);
   const bool benefits = asked.item == &income_items::social_security_benefits;
-  if (benefits) {
-    // Half the benefits stand in the total until their taxable part is known.
-    income.total_income = income.social_security_benefits * 0.5f + income.total_income;
-  } else {
-    income.total_income = income.total_income + income.*asked.item;
-  }
+  income.total_income =
+      benefits ? rules::total_income_with_benefits(income.total_income, income.*asked.item)
+               : rules::total_income_with(income.total_income, income.*asked.item);
   show_panel_amount(screen, panel_row::total_income, income.total_income);
   if (benefits && income.social_security_benefits != 0) announce_social_security_adjustment(screen);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "itemized_deductions.h"
 #include "itemized_questions.h"
 #include "layout.h"
 #include "picture.h"
@@ -94,29 +95,34 @@ std::string ask_with_table(console& screen, const estimate_values& estimate,
   });
 }
 
-void add_to_both_totals(itemized_values& items, amount value) {
-  items.itemized_expense_total = items.itemized_expense_total + value;
-  items.itemized_total = items.itemized_total + value;
+rules::itemized_totals totals_of(const itemized_values& items) {
+  return {items.itemized_expense_total, items.itemized_total};
+}
+
+void store_totals(itemized_values& items, const rules::itemized_totals& totals) {
+  items.itemized_expense_total = totals.expense_total;
+  items.itemized_total = totals.allowed_total;
+}
+
+void add_fully_allowed(itemized_values& items, amount value) {
+  store_totals(items, rules::with_fully_allowed(totals_of(items), value));
 }
 
 void record_casualty_losses(console& screen, estimate_values& estimate, amount losses) {
   itemized_values& items = estimate.itemized;
-  const amount limit_10_percent = estimate.adjustments.limit_10_percent;
   items.casualty_losses = losses;
   if (items.casualty_losses == 0) {
     items.casualty_count = 0;
   } else {
     items.casualty_count = amount_answer(ask_with_table(screen, estimate, casualty_count_question));
   }
-  items.casualty_reduction = items.casualty_count * 100;
-  items.casualty_after_floor = items.casualty_losses - items.casualty_reduction;
-  items.casualty_allowed = items.casualty_after_floor > limit_10_percent
-                               ? items.casualty_after_floor - limit_10_percent
-                               : 0.0f;
-  // With no loss the Reduced By column still shows the floor of one event.
-  if (items.casualty_losses == 0) items.casualty_reduction = 100;
-  items.itemized_expense_total = items.itemized_expense_total + items.casualty_losses;
-  items.itemized_total = items.itemized_total + items.casualty_allowed;
+  const rules::casualty_deduction found =
+      rules::casualty_deduction_of(totals_of(items), items.casualty_losses, items.casualty_count,
+                                   estimate.adjustments.limit_10_percent);
+  items.casualty_reduction = found.reduction;
+  items.casualty_after_floor = found.after_floor;
+  items.casualty_allowed = found.allowed;
+  store_totals(items, found.totals);
   show_row_and_totals(screen, estimate, 21);
 }
 
@@ -124,80 +130,74 @@ void record_answer(console& screen, estimate_values& estimate, itemized_entry en
   itemized_values& items = estimate.itemized;
   const adjustment_values& limits = estimate.adjustments;
   switch (entry) {
-    case itemized_entry::medical:
+    case itemized_entry::medical: {
       items.medical_expenses = value;
-      items.medical_allowed = items.medical_expenses > limits.limit_7_5_percent
-                                  ? items.medical_expenses - limits.limit_7_5_percent
-                                  : 0.0f;
-      items.itemized_expense_total = items.medical_expenses;
-      items.itemized_total = items.medical_allowed;
+      const rules::medical_deduction found =
+          rules::medical_deduction_of(items.medical_expenses, limits.limit_7_5_percent);
+      items.medical_allowed = found.allowed;
+      store_totals(items, found.totals);
       show_row_and_totals(screen, estimate, 16);
       break;
+    }
     case itemized_entry::state_local_income_taxes:
       items.state_local_income_taxes = value;
-      add_to_both_totals(items, value);
+      add_fully_allowed(items, value);
       break;
     case itemized_entry::real_estate_taxes:
       items.real_estate_taxes = value;
-      add_to_both_totals(items, value);
+      add_fully_allowed(items, value);
       break;
     case itemized_entry::other_taxes:
       items.other_taxes = value;
-      add_to_both_totals(items, value);
-      items.taxes_total =
-          items.state_local_income_taxes + items.real_estate_taxes + items.other_taxes;
+      add_fully_allowed(items, value);
+      items.taxes_total = rules::taxes_total_of(items.state_local_income_taxes,
+                                                items.real_estate_taxes, items.other_taxes);
       show_row_and_totals(screen, estimate, 17);
       break;
     case itemized_entry::mortgage_interest:
       items.mortgage_interest = value;
-      add_to_both_totals(items, value);
+      add_fully_allowed(items, value);
       break;
-    case itemized_entry::other_interest:
+    case itemized_entry::other_interest: {
       items.other_interest = value;
-      items.interest_total = items.mortgage_interest + items.other_interest;
-      items.other_interest_allowed = items.other_interest * 0.65f;
-      items.other_interest_disallowed = items.other_interest * 0.35f;
-      items.interest_allowed = items.mortgage_interest + items.other_interest_allowed;
-      items.itemized_expense_total = items.itemized_expense_total + items.other_interest;
-      items.itemized_total = items.itemized_total + items.other_interest_allowed;
+      const rules::interest_deduction found = rules::interest_deduction_of(
+          totals_of(items), items.mortgage_interest, items.other_interest);
+      items.interest_total = found.interest_total;
+      items.other_interest_allowed = found.other_allowed;
+      items.other_interest_disallowed = found.other_disallowed;
+      items.interest_allowed = found.interest_allowed;
+      store_totals(items, found.totals);
       show_row_and_totals(screen, estimate, 18);
       break;
+    }
     case itemized_entry::contributions:
       items.contributions = value;
-      add_to_both_totals(items, value);
+      add_fully_allowed(items, value);
       show_row_and_totals(screen, estimate, 19);
       break;
     case itemized_entry::employee_business_expenses:
       items.employee_business_expenses = value;
-      items.itemized_expense_total =
-          items.itemized_expense_total + items.employee_business_expenses;
-      if (items.employee_business_expenses > limits.limit_2_percent) {
-        items.itemized_total =
-            items.itemized_total - limits.limit_2_percent + items.employee_business_expenses;
-      }
+      store_totals(items,
+                   rules::with_employee_business_expenses(
+                       totals_of(items), items.employee_business_expenses, limits.limit_2_percent));
       break;
-    case itemized_entry::misc_expenses:
+    case itemized_entry::misc_expenses: {
       items.misc_expenses = value;
-      items.misc_combined = items.employee_business_expenses + items.misc_expenses;
-      items.misc_allowed = items.misc_combined > limits.limit_2_percent
-                               ? items.misc_combined - limits.limit_2_percent
-                               : 0.0f;
-      items.itemized_expense_total = items.itemized_expense_total + items.misc_expenses;
-      // The floor was taken at the employee business expenses when they passed it alone.
-      if (items.employee_business_expenses > limits.limit_2_percent) {
-        items.itemized_total = items.itemized_total + items.misc_expenses;
-      } else if (items.misc_combined > limits.limit_2_percent) {
-        items.itemized_total =
-            items.itemized_total + (items.misc_combined - limits.limit_2_percent);
-      }
+      const rules::miscellaneous_deduction found =
+          rules::miscellaneous_deduction_of(totals_of(items), items.employee_business_expenses,
+                                            items.misc_expenses, limits.limit_2_percent);
+      items.misc_combined = found.combined;
+      items.misc_allowed = found.allowed;
+      store_totals(items, found.totals);
       show_row_and_totals(screen, estimate, 20);
       break;
+    }
     case itemized_entry::casualty_losses:
       record_casualty_losses(screen, estimate, value);
       break;
     case itemized_entry::moving_expenses:
       items.moving_expenses = value;
-      add_to_both_totals(items, value);
+      add_fully_allowed(items, value);
       show_row_and_totals(screen, estimate, 22);
       break;
   }
@@ -217,12 +217,13 @@ void ask_itemized_questions(console& screen, estimate_values& estimate) {
 void choose_deduction(console& screen, estimate_values& estimate) {
   itemized_values& items = estimate.itemized;
   show_panel_amount(screen, panel_row::itemized_deductions, items.itemized_total);
-  const bool itemizing = items.itemized_total > estimate.filing.standard_deduction;
-  items.deduction_used = itemizing ? items.itemized_total : estimate.filing.standard_deduction;
+  const rules::deduction_choice chosen =
+      rules::deduction_used_of(items.itemized_total, estimate.filing.standard_deduction);
+  items.deduction_used = chosen.deduction_used;
   show_panel_marker(screen, panel_row::itemized_deductions,
-                    itemizing ? chosen_marker : finished_marker);
+                    chosen.itemizing ? chosen_marker : finished_marker);
   show_panel_marker(screen, panel_row::standard_deduction,
-                    itemizing ? finished_marker : chosen_marker);
+                    chosen.itemizing ? finished_marker : chosen_marker);
 }
 
 }  // namespace

@@ -2,25 +2,15 @@
 // schedules with the 28% maximum rate on net capital gains.
 #pragma once
 
-#include "amount.h"
 #include "console.h"
 #include "estimate_values.h"
+#include "income_tax.h"
 
 namespace morvane::income {
 
-struct schedule_tax {
-  amount tax;
-  int row;  // the bracket the income fell in
-};
-
-// The tax on `income` from schedule 1 to 4. The top bracket has no upper limit: the schedules are
-// continuous, so its rate goes on above its bound.
-schedule_tax schedule_lookup(int schedule, amount income);
-
-// The schedule of a filing status: a qualifying widow(er) uses the joint one. A fractional status
-// goes to the nearest whole one, an exact half upward, and a status that comes to 5 that way is
-// taken as a qualifying widow(er)'s.
-int schedule_of(amount filing_status);
+// The section's schedule of a filing status and its lookup are the rules'.
+using rules::schedule_lookup;
+using rules::schedule_of;
 
 void compute_tax_section(console& screen, estimate_values& estimate);
 

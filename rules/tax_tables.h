@@ -1,4 +1,4 @@
-// The two tax tables of 1987 that MVINCOME carries: the rate schedules and the reduced IRA
+// The two tax tables of 1987 that the estimator applies: the rate schedules and the reduced IRA
 // deduction limits.
 #pragma once
 
@@ -6,7 +6,7 @@
 
 #include "amount.h"
 
-namespace morvane::income {
+namespace morvane::rules {
 
 // One bracket: the tax on income up to `upper_bound` is the tax at the previous row's bound plus
 // `rate` times the income above that bound.
@@ -35,4 +35,4 @@ inline constexpr int ira_table_entries = 12;
 // Indexed by table row - 1, then by entry - 1.
 extern const std::array<std::array<ira_limit, ira_table_entries>, ira_table_rows> ira_limit_table;
 
-}  // namespace morvane::income
+}  // namespace morvane::rules

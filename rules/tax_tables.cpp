@@ -1,6 +1,6 @@
 #include "tax_tables.h"
 
-namespace morvane::income {
+namespace morvane::rules {
 
 const std::array<rate_schedule, schedule_count> rate_schedules{{
     {{{0, 0, 0},
@@ -73,4 +73,4 @@ const std::array<std::array<ira_limit, ira_table_entries>, ira_table_rows> ira_l
       {1000000, 0}}},
 }};
 
-}  // namespace morvane::income
+}  // namespace morvane::rules

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace morvane::income {
+namespace morvane::rules {
 namespace {
 
 // Each bracket's tax at its lower bound is the tax of the bracket below at that bound: a wrong
@@ -41,4 +41,4 @@ TEST(TaxTables, IraLimitsFollowThePhaseOut) {
 }
 
 }  // namespace
-}  // namespace morvane::income
+}  // namespace morvane::rules

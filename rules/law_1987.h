@@ -1,0 +1,89 @@
+// The scalar numbers of the 1987 law that the rules apply, one section per area of the return.
+// Tables (the rate schedules, the IRA limits) are constant data beside the rules that read them.
+#pragma once
+
+#include "amount.h"
+
+namespace morvane::rules {
+
+// ---- Filing status, exemptions and the standard deduction ----
+
+// The deduction for each exemption claimed, the taxpayer included; 1987 has no phase-out of it.
+inline constexpr amount exemption_amount = 1900;
+
+// Each addition to the standard deduction for age 65 or blindness: married taxpayers and
+// qualifying widow(er)s get the smaller one, single taxpayers and heads of household the larger.
+inline constexpr amount married_allowance = 600;
+inline constexpr amount unmarried_allowance = 750;
+
+// The standard deduction without any addition for age or blindness.
+inline constexpr amount standard_deduction_joint = 3760;  // qualifying widow(er)s too
+inline constexpr amount standard_deduction_separate = 1880;
+inline constexpr amount standard_deduction_other = 2540;  // single and head of household
+
+// With an addition for age or blindness the base is the 1987 amount, which holds the first
+// addition; each further addition adds one more allowance.
+inline constexpr amount joint_base_with_allowance = 5600;  // qualifying widow(er)s too
+inline constexpr amount single_base_with_allowance = 3750;
+inline constexpr amount head_of_household_base_with_allowance = 5150;
+inline constexpr amount separate_base_with_allowance = 3100;
+
+// ---- Income ----
+
+// A net capital loss offsets no more than this of other income.
+inline constexpr amount capital_loss_limit = -3000;
+
+// ---- Adjustments, the IRA deduction and adjusted gross income ----
+
+// The full IRA limits: one IRA, an IRA with a spousal IRA for a nonworking spouse, and the two
+// IRAs of a married couple filing jointly.
+inline constexpr amount ira_limit_one_ira = 2000;
+inline constexpr amount ira_limit_with_spousal_ira = 2250;
+inline constexpr amount ira_limit_two_iras = 4000;
+
+// A taxpayer covered by a company pension plan keeps the full limit on an income below these;
+// above them the limit is phased out by the IRA limit table.
+inline constexpr amount ira_full_limit_income_one_ira = 25001;
+inline constexpr amount ira_full_limit_income_couple = 40001;
+
+// A couple filing jointly with one IRA: this share of the two IRAs' maximum.
+inline constexpr amount couple_one_ira_share = 0.5f;
+
+// The limits of the itemized deductions, shares of adjusted gross income.
+inline constexpr amount limit_2_percent_rate = 0.02f;
+inline constexpr amount limit_7_5_percent_rate = 0.075f;
+inline constexpr amount limit_10_percent_rate = 0.1f;
+
+// ---- Social security benefits ----
+
+// The share of the benefits that can be taxed; it counts in total income until the taxable part
+// is known.
+inline constexpr amount social_security_share = 0.5f;
+
+// The base amount that other income and half the benefits must pass before any is taxed.
+inline constexpr amount social_security_base_joint = 32000;
+inline constexpr amount social_security_base_separate = 0;
+inline constexpr amount social_security_base_other = 25000;
+
+// The share of the income above the base amount that is taxed, up to half the benefits.
+inline constexpr amount social_security_excess_share = 0.5f;
+
+// ---- Itemized deductions ----
+
+// Personal interest (credit cards, car loans, other mortgages) is being phased out: this share
+// counts in 1987, the rest does not.
+inline constexpr amount personal_interest_allowed_share = 0.65f;
+inline constexpr amount personal_interest_disallowed_share = 0.35f;
+
+// Each casualty loss is first reduced by this.
+inline constexpr amount casualty_floor_per_event = 100;
+
+// ---- Taxable income and the tax ----
+
+// Taxable income below a cent is none.
+inline constexpr amount least_taxable_income = 0.01f;
+
+// The maximum rate on net capital gains, for taxpayers whose top bracket's rate is above it.
+inline constexpr amount capital_gains_rate = 0.28f;
+
+}  // namespace morvane::rules
