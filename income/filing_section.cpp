@@ -42,39 +42,9 @@ void ask_allowances(console& screen, filing_values& filing) {
   }
 }
 
-void clear_warning_rows(console& screen) {
-  for (int row = 14; row <= 17; ++row) clear_span(screen, {row, help_column, 75, row == 17});
-}
-
-// A count of 0 or less is met with a warning whose pause may itself take the count.
 amount ask_dependents(console& screen, const filing_values& filing) {
-  const question& asked = is_joint(filing) ? joint_dependents_question : other_dependents_question;
-  screen.show_at(question_row, asked.prompt_column, asked.prompt);
-  for (;;) {
-    screen.move_cursor(question_row, asked.answer_column);
-    std::string answer = screen.read_line();
-    if (answer == "?") {
-      show_help_paragraph(screen, asked.help);
-      clear_to_frame(screen, question_row, asked.answer_column);
-      continue;
-    }
-    if (answer_value(answer) <= 0) {
-      for (std::size_t line = 0; line < dependents_warning.size(); ++line) {
-        screen.show_at(14 + static_cast<int>(line), help_column, dependents_warning[line]);
-      }
-      screen.beep();
-      screen.show_at(17, 27, continue_prompt);
-      answer = screen.read_line();
-      if (answer_value(answer) <= 0) {
-        clear_warning_rows(screen);
-        clear_to_frame(screen, question_row, asked.answer_column);
-        continue;
-      }
-    }
-    clear_to_frame(screen, question_row, asked.clear_column);
-    clear_warning_rows(screen);
-    return amount_answer(answer);
-  }
+  return amount_answer(question_step(
+      screen, is_joint(filing) ? joint_dependents_question : other_dependents_question));
 }
 
 // The status word, and the column where the exemptions text follows it.

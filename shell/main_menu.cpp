@@ -16,7 +16,7 @@ const menu_form main_menu_form{
     .shows_suite_title = false,
     .prompt_row = 20,
     .lowest = 1,
-    .lowest_allowed = true,
+    .lowest_limit = limit::included,
     .refusal = {22, 20, "Please enter the number of your choice!"},
     .prompt_clear_column = 20,
     .clearing =
