@@ -24,7 +24,7 @@ void save_estimate(console& screen, files& disk, const income_program_values& va
   write_goal_file(screen, disk, values.estimate.goal_tax);
   write_summary_file(screen, disk, summary_of(values));
   standalone_pause(screen, 14, 29);
-  for (int row = 2; row <= 9; ++row) clear_span(screen, {row, 3, 76, true});
+  clear_upper_pane(screen, true);
   run_program(screen, disk, "mvprint");
 }
 
