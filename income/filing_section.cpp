@@ -3,6 +3,7 @@
 #include <string>
 
 #include "filing_questions.h"
+#include "joined.h"
 #include "layout.h"
 #include "number.h"
 #include "summary_panel.h"
@@ -69,10 +70,8 @@ void draw_filing_panel(console& screen, const filing_values& filing) {
                  filing.pension_covered == 1 ? "Company Pension Plan" : "No Company Pension Plan");
   const status_text status = status_text_of(filing.filing_status);
   screen.show_at(panel_row::filing_status, panel_text_column, status.word);
-  // Appended: GCC 12 takes a literal put before a temporary string for an overlapping copy.
-  std::string exemptions = ",";
-  exemptions += number_text(filing.dependents);
-  exemptions += filing.dependents == 1 ? "exemption" : "exemptions";
+  const std::string exemptions = joined(',', number_text(filing.dependents),
+                                        filing.dependents == 1 ? "exemption" : "exemptions");
   // A long count after a long status word would run onto the frame: it stops inside it.
   const auto room = static_cast<std::size_t>(last_inner_column - status.exemptions_column + 1);
   screen.show_at(panel_row::filing_status, status.exemptions_column,
