@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "errors.h"
+#include "joined.h"
 #include "names.h"
 #include "posix_io.h"
 #include "printed_line.h"
@@ -39,10 +40,7 @@ constexpr char form_feed = '\f';
 }
 
 std::string number_subject(int number) {
-  // Appended: GCC 12 takes a literal put before a temporary string for an overlapping copy.
-  std::string subject = "#";
-  subject += std::to_string(number);
-  return subject;
+  return joined('#', std::to_string(number));
 }
 
 bool is_printer_name(std::string_view name) {
@@ -200,10 +198,7 @@ void files::open_file(std::string_view name, file_mode mode, int number) {
       // A file that may not be written is not replaced behind its owner's back.
       if (::access(file->target.c_str(), W_OK) != 0) fail(disk_error_code(errno), name);
     }
-    // Appended: GCC 12 takes a literal put before a temporary string for an overlapping copy.
-    std::string partial_prefix = ".";
-    partial_prefix += file->target.filename().string();
-    partial_prefix += ".partial-";
+    const std::string partial_prefix = joined('.', file->target.filename().string(), ".partial-");
     remove_stale_partials(directory_, partial_prefix, open_);
     std::string partial =
         (directory_ / (partial_prefix + std::to_string(::getpid()) + "-XXXXXX")).string();

@@ -11,6 +11,8 @@
 #include <limits>
 #include <string>
 
+#include "joined.h"
+
 namespace morvane {
 
 namespace {
@@ -179,13 +181,8 @@ std::string rounded_magnitude(amount value, int decimals) {
   return text;
 }
 
-// These texts are built by appending: GCC 12 at -O2 and above takes a literal put before a
-// temporary string for an overlapping copy (a false -Wrestrict).
 std::string number_text(amount value) {
-  std::string text(1, value < 0 ? '-' : ' ');
-  text += significant_text(value);
-  text += ' ';
-  return text;
+  return joined(value < 0 ? '-' : ' ', significant_text(value), ' ');
 }
 
 std::string value_text(amount value) {

@@ -13,7 +13,7 @@ const menu_form guide_menu_form{
     .shows_suite_title = true,
     .prompt_row = 20,
     .lowest = 1,
-    .lowest_allowed = true,
+    .lowest_limit = limit::included,
     .refusal = {22, 22, "Please enter a number from the menu!"},
     .prompt_clear_column = 27,
     .clearing =

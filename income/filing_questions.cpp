@@ -1,5 +1,9 @@
 #include "filing_questions.h"
 
+#include <limits>
+#include <vector>
+
+#include "layout.h"
 #include "table_warnings.h"
 
 namespace morvane::income {
@@ -11,22 +15,21 @@ const question filing_status_question{
     .prompt_column = 10,
     .answer_column = 68,
     .clear_column = 10,
-    .help = {20,
-             23,
-             pause_place::last_text_row,
-             {"(1040 line 1-5) If married you should file jointly to obtain the greatest",
-              "benefit.  A qualifying widow(er) may claim the deceased spouse in the",
-              "year of death, and may use the joint rates for the next two years if",
-              "not remarried and keeping dependent children."}},
+    .help = {.first_row = 20,
+             .last_row = 23,
+             .pause = pause_place::last_text_row,
+             .lines = {"(1040 line 1-5) If married you should file jointly to obtain the greatest",
+                       "benefit.  A qualifying widow(er) may claim the deceased spouse in the",
+                       "year of death, and may use the joint rates for the next two years if",
+                       "not remarried and keeping dependent children."}},
     .list = {"1. Single status.", "2. Married filing a joint status.",
              "3. Head of household status.", "4. Married filing separate returns.",
              "5. Qualifying Widow(er)."},
     .check =
-        answer_check{1,
-                     5,
-                     true,
-                     true,
-                     {{20, 10, "Please enter the MENU number that matches your filing status!"}}},
+        answer_check{
+            .lowest = 1,
+            .highest = 5,
+            .refusal = {{20, 10, "Please enter the MENU number that matches your filing status!"}}},
     // The status lines are blanked by their own lengths, the rest of the list area in full.
     .clear_after =
         {{14, 10, 17}, {15, 10, 33}, {16, 10, 28}, {17, 10, 69}, {18, 10, 69}, {20, 10, 69}},
@@ -40,92 +43,129 @@ constexpr char blind_prompt[] = "Will you qualify as legally blind for income ta
 }  // namespace
 
 const std::array<allowance_question, 4> joint_allowance_questions{{
-    {{.prompt = age_prompt,
-      .prompt_column = 15,
-      .answer_column = 65,
-      .default_answer = "N",
-      .clear_column = 10,
-      .help = {14,
-               16,
-               pause_place::last_text_row,
-               {"(1040 line 6a - col 2)  In 1987 the standard deduction is increased if you",
-                "will be 65 or older by the end of the year.  If you itemize your",
-                "deductions, being 65 brings no added benefit."}}},
-     yes_rule::spelled_yes,
-     &filing_values::special_allowance_1},
-    {{.prompt = "Will your spouse be 65 or older by the end of 1987? <No>: ",
-      .prompt_column = 11,
-      .answer_column = 69,
-      .default_answer = "N",
-      .clear_column = 10,
-      .help = {14,
-               16,
-               pause_place::last_text_row,
-               {"(1040 line 6b - col 2)  In 1987 the standard deduction is increased if you",
-                "file jointly and your spouse will be 65 or older by the end of the year.",
-                "Itemizing brings no added benefit for age."}}},
-     yes_rule::spelled_yes,
-     &filing_values::special_allowance_2},
-    {{.prompt = blind_prompt,
-      .prompt_column = 6,
-      .answer_column = 71,
-      .default_answer = "N",
-      .clear_column = 6,
-      .help = {14,
-               16,
-               pause_place::last_text_row,
-               {"(1040 line 6a - col 3)  In 1987 the standard deduction is increased if you",
-                "are legally blind: with glasses or lenses your vision is less than 20/200,",
-                "or your field of vision is 20 degrees or less."}}},
-     yes_rule::spelled_yes,
-     &filing_values::special_allowance_3},
-    {{.prompt = "Will your Spouse qualify as legally blind? <No>: ",
-      .prompt_column = 16,
-      .answer_column = 65,
-      .default_answer = "N",
-      .clear_column = 16,
-      .help = {14,
-               16,
-               pause_place::last_text_row,
-               {"(1040 line 6b - col 3)  In 1987 the standard deduction is increased if you",
-                "file jointly and your spouse is legally blind (corrected vision less than",
-                "20/200, or field of vision 20 degrees or less)."}}},
-     yes_rule::spelled_yes,
-     &filing_values::special_allowance_4},
+    {.asked =
+         {.prompt = age_prompt,
+          .prompt_column = 15,
+          .answer_column = 65,
+          .default_answer = "N",
+          .clear_column = 10,
+          .help =
+              {.first_row = 14,
+               .last_row = 16,
+               .pause = pause_place::last_text_row,
+               .lines =
+                   {"(1040 line 6a - col 2)  In 1987 the standard deduction is increased if you",
+                    "will be 65 or older by the end of the year.  If you itemize your",
+                    "deductions, being 65 brings no added benefit."}}},
+     .counts_as_yes = yes_rule::spelled_yes,
+     .allowance = &filing_values::special_allowance_1},
+    {.asked =
+         {.prompt = "Will your spouse be 65 or older by the end of 1987? <No>: ",
+          .prompt_column = 11,
+          .answer_column = 69,
+          .default_answer = "N",
+          .clear_column = 10,
+          .help =
+              {.first_row = 14,
+               .last_row = 16,
+               .pause = pause_place::last_text_row,
+               .lines =
+                   {"(1040 line 6b - col 2)  In 1987 the standard deduction is increased if you",
+                    "file jointly and your spouse will be 65 or older by the end of the year.",
+                    "Itemizing brings no added benefit for age."}}},
+     .counts_as_yes = yes_rule::spelled_yes,
+     .allowance = &filing_values::special_allowance_2},
+    {.asked =
+         {.prompt = blind_prompt,
+          .prompt_column = 6,
+          .answer_column = 71,
+          .default_answer = "N",
+          .clear_column = 6,
+          .help =
+              {.first_row = 14,
+               .last_row = 16,
+               .pause = pause_place::last_text_row,
+               .lines =
+                   {"(1040 line 6a - col 3)  In 1987 the standard deduction is increased if you",
+                    "are legally blind: with glasses or lenses your vision is less than 20/200,",
+                    "or your field of vision is 20 degrees or less."}}},
+     .counts_as_yes = yes_rule::spelled_yes,
+     .allowance = &filing_values::special_allowance_3},
+    {.asked =
+         {.prompt = "Will your Spouse qualify as legally blind? <No>: ",
+          .prompt_column = 16,
+          .answer_column = 65,
+          .default_answer = "N",
+          .clear_column = 16,
+          .help =
+              {.first_row = 14,
+               .last_row = 16,
+               .pause = pause_place::last_text_row,
+               .lines =
+                   {"(1040 line 6b - col 3)  In 1987 the standard deduction is increased if you",
+                    "file jointly and your spouse is legally blind (corrected vision less than",
+                    "20/200, or field of vision 20 degrees or less)."}}},
+     .counts_as_yes = yes_rule::spelled_yes,
+     .allowance = &filing_values::special_allowance_4},
 }};
 
 const std::array<allowance_question, 2> other_allowance_questions{{
-    {{.prompt = age_prompt,
-      .prompt_column = 15,
-      .answer_column = 65,
-      .default_answer = "N",
-      .clear_column = 10,
-      .help = {14,
-               16,
-               pause_place::alone_on_last_row,
-               {"(1040 line 6a - col 2)  In 1987 the standard deduction is increased if you",
-                "will be 65 or older by the end of 1987; itemizing brings no added benefit."}}},
-     yes_rule::not_spelled_no,
-     &filing_values::special_allowance_1},
-    {{.prompt = blind_prompt,
-      .prompt_column = 6,
-      .answer_column = 71,
-      .default_answer = "N",
-      .clear_column = 6,
-      .help = {14,
-               16,
-               pause_place::last_text_row,
-               {"(1040 line 6a - col 3)  In 1987 the standard deduction is increased if you",
-                "are legally blind: with glasses or lenses your vision is less than 20/200,",
-                "or your field of vision is less than 20 degrees."}}},
-     yes_rule::spelled_yes,
-     &filing_values::special_allowance_2},
+    {.asked =
+         {.prompt = age_prompt,
+          .prompt_column = 15,
+          .answer_column = 65,
+          .default_answer = "N",
+          .clear_column = 10,
+          .help =
+              {.first_row = 14,
+               .last_row = 16,
+               .pause = pause_place::alone_on_last_row,
+               .lines =
+                   {"(1040 line 6a - col 2)  In 1987 the standard deduction is increased if you",
+                    "will be 65 or older by the end of 1987; itemizing brings no added benefit."}}},
+     .counts_as_yes = yes_rule::not_spelled_no,
+     .allowance = &filing_values::special_allowance_1},
+    {.asked =
+         {.prompt = blind_prompt,
+          .prompt_column = 6,
+          .answer_column = 71,
+          .default_answer = "N",
+          .clear_column = 6,
+          .help =
+              {.first_row = 14,
+               .last_row = 16,
+               .pause = pause_place::last_text_row,
+               .lines =
+                   {"(1040 line 6a - col 3)  In 1987 the standard deduction is increased if you",
+                    "are legally blind: with glasses or lenses your vision is less than 20/200,",
+                    "or your field of vision is less than 20 degrees."}}},
+     .counts_as_yes = yes_rule::spelled_yes,
+     .allowance = &filing_values::special_allowance_2},
 }};
 
 namespace {
 
 constexpr char dependents_prompt[] =
     "Including yourself, how many dependents will you claim on your return: ";
+
+// A count of 0 or less is met with a warning whose pause may itself take the count.
+const answer_check dependents_check{
+    .lowest = 0,
+    .lowest_limit = limit::excluded,
+    .highest = std::numeric_limits<double>::max(),
+    .refusal = {{14, help_column,
+                 "If you cannot claim yourself for tax purposes this program will not provide"},
+                {15, help_column,
+                 "a good estimate.  You should enter at least 1 for yourself and add 1 more"},
+                {16, help_column, "for each other dependent you can claim on your return."}},
+    .pause = refusal_pause{.row = 17, .column = 27},
+};
+
+// The warning and its pause.
+const std::vector<span> dependents_clearing{{14, help_column, 75},
+                                            {15, help_column, 75},
+                                            {16, help_column, 75},
+                                            {17, help_column, 75, true}};
 
 }  // namespace
 
@@ -134,11 +174,13 @@ const question joint_dependents_question{
     .prompt_column = 4,
     .answer_column = 75,
     .clear_column = 4,
-    .help = {14,
-             15,
-             pause_place::after_text,
-             {"(1040 lines 6a - col 1, 6b - col 1, 6c, 6d, and 6e)  You will be allowed",
-              "a $1900 deduction for each exemption claimed. "}},
+    .help = {.first_row = 14,
+             .last_row = 15,
+             .pause = pause_place::after_text,
+             .lines = {"(1040 lines 6a - col 1, 6b - col 1, 6c, 6d, and 6e)  You will be allowed",
+                       "a $1900 deduction for each exemption claimed. "}},
+    .check = dependents_check,
+    .clear_after = dependents_clearing,
 };
 
 const question other_dependents_question{
@@ -146,17 +188,13 @@ const question other_dependents_question{
     .prompt_column = 4,
     .answer_column = 75,
     .clear_column = 4,
-    .help = {14,
-             15,
-             pause_place::after_text,
-             {"(1040 lines 6a - col 1, 6c, 6d and 6e)  You will be allowed a $1900",
-              "deduction for each exemption you claim. "}},
-};
-
-const std::array<std::string_view, 3> dependents_warning{
-    "If you cannot claim yourself for tax purposes this program will not provide",
-    "a good estimate.  You should enter at least 1 for yourself and add 1 more",
-    "for each other dependent you can claim on your return.",
+    .help = {.first_row = 14,
+             .last_row = 15,
+             .pause = pause_place::after_text,
+             .lines = {"(1040 lines 6a - col 1, 6c, 6d and 6e)  You will be allowed a $1900",
+                       "deduction for each exemption you claim. "}},
+    .check = dependents_check,
+    .clear_after = dependents_clearing,
 };
 
 const question couple_pension_question{
@@ -165,12 +203,12 @@ const question couple_pension_question{
     .answer_column = 72,
     .default_answer = "N",
     .clear_column = 7,
-    .help = {14,
-             16,
-             pause_place::last_text_row,
-             {"Your IRA deduction may be limited if you are covered by a company plan,",
-              "even when you are married filing separately, if your spouse is covered",
-              "by a plan where he or she works."}},
+    .help = {.first_row = 14,
+             .last_row = 16,
+             .pause = pause_place::last_text_row,
+             .lines = {"Your IRA deduction may be limited if you are covered by a company plan,",
+                       "even when you are married filing separately, if your spouse is covered",
+                       "by a plan where he or she works."}},
 };
 
 const question pension_question{
@@ -179,11 +217,11 @@ const question pension_question{
     .answer_column = 64,
     .default_answer = "N",
     .clear_column = 7,
-    .help = {14,
-             15,
-             pause_place::last_text_row,
-             {"Your IRA deduction may be limited if you are covered by a company",
-              "pension plan where you work."}},
+    .help = {.first_row = 14,
+             .last_row = 15,
+             .pause = pause_place::last_text_row,
+             .lines = {"Your IRA deduction may be limited if you are covered by a company",
+                       "pension plan where you work."}},
 };
 
 MORVANE_TABLES_END

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 #include "estimate_values.h"
 #include "question.h"
@@ -32,7 +31,6 @@ extern const std::array<allowance_question, 2> other_allowance_questions;
 // The dependents question; its help differs on a joint return.
 extern const question joint_dependents_question;
 extern const question other_dependents_question;
-extern const std::array<std::string_view, 3> dependents_warning;
 
 // The pension question for a married couple, and for everyone else.
 extern const question couple_pension_question;

@@ -6,6 +6,7 @@
 #include "exemptions.h"
 #include "filing_questions.h"
 #include "filing_status.h"
+#include "joined.h"
 #include "law_1987.h"
 #include "layout.h"
 #include "number.h"
@@ -40,40 +41,10 @@ void ask_allowances(console& screen, filing_values& filing) {
   }
 }
 
-void clear_warning_rows(console& screen) {
-  for (int row = 14; row <= 17; ++row) clear_span(screen, {row, help_column, 75, row == 17});
-}
-
-// A count of 0 or less is met with a warning whose pause may itself take the count.
 amount ask_dependents(console& screen, const filing_values& filing) {
-  const question& asked =
-      rules::is_joint(status_of(filing)) ? joint_dependents_question : other_dependents_question;
-  screen.show_at(question_row, asked.prompt_column, asked.prompt);
-  for (;;) {
-    screen.move_cursor(question_row, asked.answer_column);
-    std::string answer = screen.read_line();
-    if (answer == "?") {
-      show_help_paragraph(screen, asked.help);
-      clear_to_frame(screen, question_row, asked.answer_column);
-      continue;
-    }
-    if (answer_value(answer) <= 0) {
-      for (std::size_t line = 0; line < dependents_warning.size(); ++line) {
-        screen.show_at(14 + static_cast<int>(line), help_column, dependents_warning[line]);
-      }
-      screen.beep();
-      screen.show_at(17, 27, continue_prompt);
-      answer = screen.read_line();
-      if (answer_value(answer) <= 0) {
-        clear_warning_rows(screen);
-        clear_to_frame(screen, question_row, asked.answer_column);
-        continue;
-      }
-    }
-    clear_to_frame(screen, question_row, asked.clear_column);
-    clear_warning_rows(screen);
-    return amount_answer(answer);
-  }
+  return amount_answer(question_step(screen, rules::is_joint(status_of(filing))
+                                                 ? joint_dependents_question
+                                                 : other_dependents_question));
 }
 
 // The status word, and the column where the exemptions text follows it.
@@ -107,10 +78,8 @@ void draw_filing_panel(console& screen, const filing_values& filing) {
                  filing.pension_covered == 1 ? "Company Pension Plan" : "No Company Pension Plan");
   const status_text status = status_text_of(status_of(filing));
   screen.show_at(panel_row::filing_status, panel_text_column, status.word);
-  // Appended: GCC 12 takes a literal put before a temporary string for an overlapping copy.
-  std::string exemptions = ",";
-  exemptions += number_text(filing.dependents);
-  exemptions += filing.dependents == 1 ? "exemption" : "exemptions";
+  const std::string exemptions = joined(',', number_text(filing.dependents),
+                                        filing.dependents == 1 ? "exemption" : "exemptions");
   // A long count after a long status word would run onto the frame: it stops inside it.
   const auto room = static_cast<std::size_t>(last_inner_column - status.exemptions_column + 1);
   screen.show_at(panel_row::filing_status, status.exemptions_column,

@@ -18,7 +18,7 @@ const menu_form income_menu_form{
     .prompt_row = 19,
     // Any choice above 0 up to 4 is taken; fractions start a new estimate.
     .lowest = 0,
-    .lowest_allowed = false,
+    .lowest_limit = limit::excluded,
     .refusal = {21, 20, "Please enter a number from the menu!"},
     .prompt_clear_column = 20,
     .clearing =

@@ -4,6 +4,7 @@
 
 #include "estimate_summary.h"
 #include "hand_over_files.h"
+#include "joined.h"
 #include "layout.h"
 #include "program.h"
 #include "question.h"
@@ -14,8 +15,7 @@ namespace morvane::income {
 void save_estimate(console& screen, files& disk, const income_program_values& values) {
   screen.move_cursor(question_row, 11);
   std::string answer = screen.read_line(print_question_prompt);
-  // Appended to the empty answer: GCC 12 takes assigning a literal here for an overlapping copy.
-  if (answer.empty()) answer.push_back('N');
+  if (answer.empty()) answer = joined('N');
   clear_to_frame(screen, question_row, 10);
   if (is_no_answer(answer)) {
     clear_summary_panel(screen);
@@ -24,7 +24,7 @@ void save_estimate(console& screen, files& disk, const income_program_values& va
   write_goal_file(screen, disk, values.estimate.goal_tax);
   write_summary_file(screen, disk, summary_of(values));
   standalone_pause(screen, 14, 29);
-  for (int row = 2; row <= 9; ++row) clear_span(screen, {row, 3, 76, true});
+  clear_upper_pane(screen, true);
   run_program(screen, disk, "mvprint");
 }
 

@@ -13,6 +13,7 @@
 #include "estimate_summary.h"
 #include "files.h"
 #include "frame.h"
+#include "income_test_support.h"
 #include "layout.h"
 #include "memory_console.h"
 #include "number.h"
@@ -21,33 +22,6 @@
 
 namespace morvane::income {
 namespace {
-
-// An estimate of a couple with cents, a loss and an overpayment among its values.
-income_program_values overpaid_estimate() {
-  income_program_values values;
-  estimate_values& estimate = values.estimate;
-  estimate.filing.filing_status = 2;
-  estimate.filing.dependents = 3;
-  estimate.filing.special_allowance_1 = 600;
-  estimate.filing.special_allowance_total = 600;
-  estimate.filing.standard_deduction = 5600;
-  estimate.filing.exemptions_total = 5700;
-  estimate.income.wages = 41234.56f;
-  estimate.income.business_income = -1500.5f;
-  estimate.income.total_income = 39734.06f;
-  estimate.adjustments.ira_deduction = 2000;
-  estimate.adjustments.adjustments_total = 2000;
-  estimate.adjustments.adjusted_gross_income = 37734.06f;
-  estimate.tax.taxable_income = 26434.06f;
-  estimate.tax.tax = 3645.1f;
-  estimate.credits.care_credit = 480;
-  estimate.other_taxes.tips_ss_tax = 57.2f;
-  estimate.payments.tax_withheld = 4000;
-  estimate.payments.excess_ss = 443.3f;
-  estimate.goal_tax = -1221.0f;
-  values.care_credit_rate = 0.2f;
-  return values;
-}
 
 struct saving_run : testing::program_run {
   testing::scratch_directory folder;
@@ -71,7 +45,7 @@ struct saving_run : testing::program_run {
 TEST(SavingSection, DecliningThePrintEndsTheRunWithoutFiles) {
   for (std::string_view answer : {"", "n", "NO"}) {
     saving_run run;
-    run.go(overpaid_estimate(), {answer});
+    run.go(testing::overpaid_estimate(), {answer});
     EXPECT_TRUE(run.returned) << answer;
     EXPECT_FALSE(run.exists("mvest.tax")) << answer;
     EXPECT_FALSE(run.exists("mvest.tmp")) << answer;
@@ -85,7 +59,7 @@ TEST(SavingSection, DecliningThePrintEndsTheRunWithoutFiles) {
 
 TEST(SavingSection, PrintQuestionIsReadWithItsPrompt) {
   saving_run run;
-  run.go(overpaid_estimate(), {});
+  run.go(testing::overpaid_estimate(), {});
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.screen.text_at(12, 11, 58),
             "Would you like to print a summary of this estimate? <No>: ");
@@ -95,7 +69,7 @@ TEST(SavingSection, PrintQuestionIsReadWithItsPrompt) {
 TEST(SavingSection, AnyOtherAnswerSavesAndHandsOverToThePrinting) {
   for (std::string_view answer : {"?", "x", "Y"}) {
     saving_run run;
-    run.go(overpaid_estimate(), {answer});
+    run.go(testing::overpaid_estimate(), {answer});
     ASSERT_TRUE(run.waiting) << answer;
     EXPECT_EQ(run.screen.text_at(14, 29, 23), continue_prompt);
     EXPECT_TRUE(run.exists("mvest.tax")) << "written before the pause";
@@ -103,7 +77,7 @@ TEST(SavingSection, AnyOtherAnswerSavesAndHandsOverToThePrinting) {
     EXPECT_EQ(run.screen.text_at(2, 5, 10), "panel line") << "the panel stays for the pause";
 
     saving_run handed;
-    handed.go(overpaid_estimate(), {answer, ""});
+    handed.go(testing::overpaid_estimate(), {answer, ""});
     EXPECT_EQ(handed.handed_to, "mvprint") << answer;
     EXPECT_EQ(handed.folder.read("mvest.tax"), "-1221\r\n") << "an overpayment keeps its sign";
     for (int row = 2; row <= 9; ++row) {
@@ -115,7 +89,7 @@ TEST(SavingSection, AnyOtherAnswerSavesAndHandsOverToThePrinting) {
 
 TEST(SavingSection, SummaryFileIsReadBackFieldForField) {
   saving_run run;
-  const income_program_values values = overpaid_estimate();
+  const income_program_values values = testing::overpaid_estimate();
   run.go(values, {"y", ""});
   ASSERT_EQ(run.handed_to, "mvprint");
 
@@ -145,26 +119,6 @@ TEST(SavingSection, SummaryFileIsReadBackFieldForField) {
   EXPECT_EQ(read.care_credit_rate, 0.2f);
 }
 
-TEST(SavingSection, EstimateValuesGoToTheirFields) {
-  const summary_record summary = summary_of(overpaid_estimate());
-  EXPECT_EQ(summary.filing_status, 2);
-  EXPECT_EQ(summary.dependents, 3);
-  EXPECT_EQ(summary.special_allowance_1, 600);
-  EXPECT_EQ(summary.wages, 41234.56f);
-  EXPECT_EQ(summary.business_income, -1500.5f);
-  EXPECT_EQ(summary.ira_deduction, 2000);
-  EXPECT_EQ(summary.adjusted_gross_income, 37734.06f);
-  EXPECT_EQ(summary.taxable_income, 26434.06f);
-  EXPECT_EQ(summary.tax, 3645.1f);
-  EXPECT_EQ(summary.care_credit_rate, 0.2f);
-  EXPECT_EQ(summary.care_credit, 480);
-  EXPECT_EQ(summary.tips_ss_tax, 57.2f);
-  EXPECT_EQ(summary.tax_withheld, 4000);
-  EXPECT_EQ(summary.excess_ss, 443.3f);
-  EXPECT_EQ(summary.exemptions_total, 5700);
-  EXPECT_EQ(summary.goal_tax, -1221);
-}
-
 TEST(SavingSection, FailedLineIsRetriedAloneAfterTheTrap) {
   saving_run run;
   int writes = 0;
@@ -172,7 +126,7 @@ TEST(SavingSection, FailedLineIsRetriedAloneAfterTheTrap) {
     if (step.what != file_step::kind::write || step.name != "mvest.tmp") return 0;
     return ++writes == 3 ? error_code::permission_denied : 0;
   });
-  run.go(overpaid_estimate(), {"y"});
+  run.go(testing::overpaid_estimate(), {"y"});
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.screen.text_at(11, 5, 71),
             "The diskette is write protected!         Press enter when corrected... ");
@@ -189,7 +143,7 @@ TEST(SavingSection, FailedLineIsRetriedAloneAfterTheTrap) {
       {"Press enter when corrected", ""},  // the trap; the line is written again
       {"Press enter to continue", ""},
   });
-  retried.go(overpaid_estimate(), {});
+  retried.go(testing::overpaid_estimate(), {});
   EXPECT_EQ(retried.handed_to, "mvprint");
   EXPECT_EQ(writes, 7) << "six lines and the one retried";
   const std::string summary = retried.folder.read("mvest.tmp");
@@ -204,7 +158,7 @@ TEST(SavingSection, UnlistedFailureEndsWithTheStandardReport) {
     return step.what == file_step::kind::close && step.name == "mvest.tmp" ? error_code::disk_full
                                                                            : 0;
   });
-  run.go(overpaid_estimate(), {"y", ""});
+  run.go(testing::overpaid_estimate(), {"y", ""});
   EXPECT_EQ(run.stopped_code, error_code::disk_full);
 }
 

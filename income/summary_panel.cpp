@@ -53,7 +53,7 @@ void show_panel_marker(console& screen, int row, std::string_view marker) {
 }
 
 void clear_summary_panel(console& screen) {
-  for (int row = 2; row <= 9; ++row) clear_span(screen, {row, 3, 76});
+  clear_upper_pane(screen, false);
 }
 
 }  // namespace morvane::income

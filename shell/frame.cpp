@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame_chars.h"
 #include "layout.h"
 
 namespace morvane {
@@ -16,13 +17,17 @@ std::string char_of(unsigned char code) {
 
 // Row by row, each piece shown with the cursor staying, so that nothing ever scrolls.
 void draw_frame(console& screen) {
-  const std::string horizontal(76, static_cast<char>(205));
-  for (int row = 1; row <= 24; ++row) {
-    screen.show_at(row, 2, frame_char);
-    screen.show_at(row, 79, frame_char);
-    if (row == 1) screen.show_at(row, 2, char_of(201) + horizontal + char_of(187));
-    if (row == 10) screen.show_at(row, 2, char_of(204) + horizontal + char_of(185));
-    if (row == 24) screen.show_at(row, 2, char_of(200) + horizontal + char_of(188));
+  const std::string horizontal(frame_right_column - frame_left_column - 1,
+                               static_cast<char>(frame_code::horizontal));
+  for (int row = frame_top_row; row <= frame_bottom_row; ++row) {
+    screen.show_at(row, frame_left_column, frame_char);
+    screen.show_at(row, frame_right_column, frame_char);
+    for (const frame_line& line : frame_lines) {
+      if (line.row == row) {
+        screen.show_at(row, frame_left_column,
+                       char_of(line.left) + horizontal + char_of(line.right));
+      }
+    }
   }
 }
 

@@ -6,7 +6,6 @@ namespace morvane {
 
 namespace {
 constexpr int last_blank_column = 78;
-constexpr int frame_side_column = 79;
 }  // namespace
 
 void clear_span(console& screen, const span& cleared) {
@@ -14,7 +13,7 @@ void clear_span(console& screen, const span& cleared) {
   const int room = std::max(0, last_blank_column - cleared.column + 1);
   const int count = std::clamp(cleared.count, 0, room);
   screen.show_at(cleared.row, cleared.column, std::string(static_cast<std::size_t>(count), ' '));
-  if (cleared.redraw_frame) screen.show_at(cleared.row, frame_side_column, frame_char);
+  if (cleared.redraw_frame) screen.show_at(cleared.row, frame_right_column, frame_char);
 }
 
 void clear_spans(console& screen, const std::vector<span>& cleared) {
@@ -23,6 +22,14 @@ void clear_spans(console& screen, const std::vector<span>& cleared) {
 
 void clear_to_frame(console& screen, int row, int column) {
   clear_span(screen, {row, column, last_blank_column - column + 1, true});
+}
+
+void clear_upper_pane(console& screen, bool redraw_frame) {
+  const int first_column = frame_left_column + 1;
+  const int count = last_blank_column - first_column + 1;
+  for (int row = frame_top_row + 1; row < frame_middle_row; ++row) {
+    clear_span(screen, {row, first_column, count, redraw_frame});
+  }
 }
 
 void show_title_line(console& screen, std::string_view text) {

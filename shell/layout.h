@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "console.h"
+#include "frame_chars.h"
 
 namespace morvane {
 
-inline constexpr unsigned char frame_side_code = 186;
 // Shown again at column 79 wherever a cleared row held an answer that may have covered it.
-inline const std::string frame_char(1, static_cast<char>(frame_side_code));
+inline const std::string frame_char(1, static_cast<char>(frame_code::side));
 inline constexpr std::string_view continue_prompt = "Press enter to continue";
 
 inline constexpr int question_row = 12;
@@ -42,6 +42,9 @@ void clear_span(console& screen, const span& cleared);
 void clear_spans(console& screen, const std::vector<span>& cleared);
 // Blanks from `column` through column 78 and shows the frame's side at column 79.
 void clear_to_frame(console& screen, int row, int column);
+// Blanks the upper pane, rows 2 to 9 from column 3 through 78, showing the frame's side again at
+// column 79 of each row when `redraw_frame` is set.
+void clear_upper_pane(console& screen, bool redraw_frame);
 
 // Row 25: the text from column 1, the cursor staying after it.
 void show_title_line(console& screen, std::string_view text);

@@ -16,7 +16,7 @@ const menu_form main_menu_form{
     .shows_suite_title = false,
     .prompt_row = 20,
     .lowest = 1,
-    .lowest_allowed = true,
+    .lowest_limit = limit::included,
     .refusal = {22, 20, "Please enter the number of your choice!"},
     .prompt_clear_column = 20,
     .clearing =
@@ -31,7 +31,7 @@ void run_main_menu(console& screen, files& disk) {
   clear_span(screen, {12, 4, 75, true});
   const amount choice = selection_menu(screen, main_menu_form);
   if (choice < 4) screen.show_at(12, 30, "Loading next program");
-  for (int row = 2; row <= 9; ++row) clear_span(screen, {row, 3, 76, true});
+  clear_upper_pane(screen, true);
   if (choice == 1) run_program(screen, disk, "MVGUIDE");
   if (choice == 2) run_program(screen, disk, "MVINCOME");
   if (choice == 3) run_program(screen, disk, "MVWITHLD");

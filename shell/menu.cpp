@@ -28,7 +28,10 @@ amount selection_menu(console& screen, const menu_form& form) {
                "3.  Estimate Payroll Withholdings.", "4.  End Tax Estimator Program."},
       .list_row = 14,
       .list_column = 20,
-      .check = answer_check{form.lowest, 4, form.lowest_allowed, true, {form.refusal}},
+      .check = answer_check{.lowest = form.lowest,
+                            .lowest_limit = form.lowest_limit,
+                            .highest = 4,
+                            .refusal = {form.refusal}},
       .prompt_again_after_refusal = true,
       .clear_after = form.clearing,
   };

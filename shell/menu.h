@@ -15,9 +15,9 @@ namespace morvane {
 struct menu_form {
   bool shows_suite_title = true;
   int prompt_row = 20;
-  // The lowest choice; when not allowed, choices must lie above it. The highest is 4.
+  // The lowest choice; when excluded, choices must lie above it. The highest is 4.
   double lowest = 1;
-  bool lowest_allowed = true;
+  limit lowest_limit = limit::included;
   placed_text refusal;
   help_paragraph help = {};  // none: "?" is refused like any text that is not a number
   // After a valid choice: the prompt row is cleared from here through column 78, then the

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "number.h"
 
@@ -16,14 +18,14 @@ bool is_no_answer(std::string_view answer) {
 }
 
 bool answer_check::accepts(double value) const {
-  const bool above_lowest = lowest_allowed ? value >= lowest : value > lowest;
-  const bool below_highest = highest_allowed ? value <= highest : value < highest;
-  const bool whole = !whole_numbers_only || value == std::floor(value);
+  const bool above_lowest = lowest_limit == limit::included ? value >= lowest : value > lowest;
+  const bool below_highest = highest_limit == limit::included ? value <= highest : value < highest;
+  const bool whole = kind != answer_kind::whole_number || value == std::floor(value);
   return above_lowest && below_highest && whole;
 }
 
 bool answer_check::accepts_answer(std::string_view answer) const {
-  if (yes_or_no_only) return is_yes_answer(answer) || is_no_answer(answer);
+  if (kind == answer_kind::yes_or_no) return is_yes_answer(answer) || is_no_answer(answer);
   return accepts(text_to_number(answer));
 }
 
@@ -59,6 +61,31 @@ void show_help_paragraph(console& screen, const help_paragraph& help) {
   }
 }
 
+namespace {
+
+// Shows the refusal of an answer. Returns the line typed at the refusal's pause when the check
+// accepts it; nothing when the question is to be asked again.
+std::optional<std::string> refuse(console& screen, const question& asked) {
+  const answer_check& check = *asked.check;
+  for (const placed_text& message : check.refusal) {
+    screen.show_at(message.row, message.column, message.text);
+  }
+  if (check.refusal_beeps) screen.beep();
+  if (check.pause) {
+    screen.show_at(check.pause->row, check.pause->column, continue_prompt);
+    std::string line = screen.read_line();
+    if (check.accepts_answer(line)) return line;
+    clear_spans(screen, asked.clear_after);
+  }
+  clear_to_frame(screen, asked.row, asked.answer_column);
+  if (asked.prompt_again_after_refusal) {
+    screen.show_at(asked.row, asked.prompt_column, asked.prompt);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::string question_step(console& screen, const question& asked, const help_redraw& after_help) {
   if (!asked.first_line.empty()) {
     screen.show_at(asked.row - 1, asked.prompt_column, asked.first_line);
@@ -78,18 +105,13 @@ std::string question_step(console& screen, const question& asked, const help_red
       }
       continue;
     }
-    const bool unchecked = answer.empty() && asked.check && asked.check->empty_answer_passes;
+    const bool unchecked =
+        answer.empty() && asked.check && asked.check->kind == answer_kind::number_or_empty;
     if (answer.empty() && !unchecked) answer = asked.default_answer;
     if (asked.check && !unchecked && !asked.check->accepts_answer(answer)) {
-      for (const placed_text& message : asked.check->refusal) {
-        screen.show_at(message.row, message.column, message.text);
-      }
-      if (asked.check->refusal_beeps) screen.beep();
-      clear_to_frame(screen, asked.row, asked.answer_column);
-      if (asked.prompt_again_after_refusal) {
-        screen.show_at(asked.row, asked.prompt_column, asked.prompt);
-      }
-      continue;
+      std::optional<std::string> taken_at_pause = refuse(screen, asked);
+      if (!taken_at_pause) continue;
+      answer = std::move(*taken_at_pause);
     }
     clear_to_frame(screen, asked.row, asked.clear_column);
     clear_spans(screen, asked.clear_after);

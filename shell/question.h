@@ -37,20 +37,34 @@ struct help_paragraph {
   std::vector<std::string_view> lines;  // none: "?" is an answer like any other
 };
 
-// Answers whose number lies outside a range are refused with a message and the bell.
+// Whether a number equal to a limit of the range is accepted.
+enum class limit { included, excluded };
+
+// What a checked answer must be.
+enum class answer_kind {
+  number,           // a number inside the range
+  whole_number,     // a number inside the range without a fraction
+  number_or_empty,  // a number inside the range, or the empty answer taken as it is
+  yes_or_no,        // one of the yes and no spellings; the range does not apply
+};
+
+// A pause after the refusal whose line is itself an answer: a line the check accepts is taken;
+// any other clears the rows the question clears after an answer, and the question is asked again.
+struct refusal_pause {
+  int row;
+  int column;
+};
+
+// Answers the check does not accept are refused with a message and, as a rule, the bell.
 struct answer_check {
+  answer_kind kind = answer_kind::number;
   double lowest = 1;
+  limit lowest_limit = limit::included;
   double highest = 1;
-  bool lowest_allowed = true;  // false: the number must lie above `lowest`
-  bool highest_allowed = true;
-  std::vector<placed_text> refusal;
-  // A number with a fraction is refused like one out of range.
-  bool whole_numbers_only = false;
-  // An empty answer is taken as it is, without the check and without the default.
-  bool empty_answer_passes = false;
-  // Only the yes and no spellings are taken; the range does not apply.
-  bool yes_or_no_only = false;
+  limit highest_limit = limit::included;
+  std::vector<placed_text> refusal = {};
   bool refusal_beeps = true;
+  std::optional<refusal_pause> pause = {};
   bool accepts(double value) const;
   bool accepts_answer(std::string_view answer) const;
 };
@@ -87,7 +101,8 @@ using help_redraw = std::function<void(console&)>;
 // Shows the paragraph with its pause, then blanks its rows.
 void show_help_paragraph(console& screen, const help_paragraph& help);
 
-// Asks until an answer is accepted, and returns it with the default standing for an empty one.
+// Asks until an answer is accepted, and returns it with the default standing for an empty one;
+// a line typed at the pause of a refusal and accepted there is returned as it is.
 std::string question_step(console& screen, const question& asked,
                           const help_redraw& after_help = {});
 

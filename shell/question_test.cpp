@@ -23,7 +23,10 @@ const question amount_question{
     .answer_column = 67,
     .default_answer = "0",
     .clear_column = 6,
-    .help = {14, 15, pause_place::last_text_row, amount_help},
+    .help = {.first_row = 14,
+             .last_row = 15,
+             .pause = pause_place::last_text_row,
+             .lines = amount_help},
 };
 
 const std::vector<std::string_view> colours{"1. Red sample.", "2. Green sample, the second one.",
@@ -37,9 +40,12 @@ const question colour_question{
     .prompt_column = 10,
     .answer_column = 68,
     .clear_column = 10,
-    .help = {20, 20, pause_place::last_text_row, {colour_help}},
+    .help = {.first_row = 20,
+             .last_row = 20,
+             .pause = pause_place::last_text_row,
+             .lines = {colour_help}},
     .list = colours,
-    .check = answer_check{1, 5, true, true, {{20, 10, colour_refusal}}},
+    .check = answer_check{.lowest = 1, .highest = 5, .refusal = {{20, 10, colour_refusal}}},
     // The first three lines blanked by their own lengths, the rest of the list area in full.
     .clear_after = {{14, 10, static_cast<int>(colours[0].size())},
                     {15, 10, static_cast<int>(colours[1].size())},
@@ -153,8 +159,14 @@ TEST(QuestionStep, PauseOnItsOwnRowAndPromptShownAgain) {
       .answer_column = 68,
       .default_answer = "0",
       .clear_column = 6,
-      .help = {14, 17, pause_place::alone_on_last_row, {"one", "two", "three"}},
-      .check = answer_check{0, 1e9, false, true, {{14, 4, "above nothing"}}},
+      .help = {.first_row = 14,
+               .last_row = 17,
+               .pause = pause_place::alone_on_last_row,
+               .lines = {"one", "two", "three"}},
+      .check = answer_check{.lowest = 0,
+                            .lowest_limit = limit::excluded,
+                            .highest = 1e9,
+                            .refusal = {{14, 4, "above nothing"}}},
       .prompt_again_after_refusal = true,
   };
   memory_console screen;
@@ -171,11 +183,9 @@ TEST(QuestionStep, PauseOnItsOwnRowAndPromptShownAgain) {
 }
 
 TEST(AnswerCheck, RangeWholeNumbersAndYesOrNo) {
-  answer_check menu{0, 4, false, true, {}};
-  answer_check whole{1, 3, true, true, {}};
-  whole.whole_numbers_only = true;
-  answer_check yes_or_no;
-  yes_or_no.yes_or_no_only = true;
+  const answer_check menu{.lowest = 0, .lowest_limit = limit::excluded, .highest = 4};
+  const answer_check whole{.kind = answer_kind::whole_number, .lowest = 1, .highest = 3};
+  const answer_check yes_or_no{.kind = answer_kind::yes_or_no};
   struct row {
     const answer_check& check;
     const char* answer;
@@ -197,10 +207,10 @@ TEST(QuestionStep, EmptyAnswerCanPassUnchecked) {
       .answer_column = 69,
       .default_answer = "52",
       .clear_column = 10,
-      .check = answer_check{.lowest = 1,
+      .check = answer_check{.kind = answer_kind::number_or_empty,
+                            .lowest = 1,
                             .highest = 52,
-                            .refusal = {{14, 10, "refused"}},
-                            .empty_answer_passes = true},
+                            .refusal = {{14, 10, "refused"}}},
   };
   memory_console screen;
   screen.answer("");
@@ -209,6 +219,39 @@ TEST(QuestionStep, EmptyAnswerCanPassUnchecked) {
   EXPECT_EQ(question_step(screen, periods), "");
   EXPECT_EQ(question_step(screen, periods), "7");
   EXPECT_EQ(screen.beeps(), 1);
+}
+
+TEST(QuestionStep, LineTypedAtTheRefusalsPauseCanBeTheAnswer) {
+  const question count{
+      .prompt = "How many samples will the shell count: ",
+      .prompt_column = 4,
+      .answer_column = 43,
+      .clear_column = 4,
+      .check = answer_check{.lowest = 0,
+                            .lowest_limit = limit::excluded,
+                            .highest = 1e9,
+                            .refusal = {{14, 4, "Count at least one sample."}},
+                            .pause = refusal_pause{.row = 15, .column = 27}},
+      .clear_after = {{14, 4, 75}, {15, 4, 75, true}},
+  };
+  memory_console taken;
+  taken.answer("0");
+  taken.answer("2");
+  EXPECT_EQ(question_step(taken, count), "2");
+  EXPECT_EQ(taken.beeps(), 1);
+  EXPECT_EQ(taken.text_at(12, 4, 75), std::string(75, ' '));
+  EXPECT_EQ(taken.text_at(14, 4, 75), std::string(75, ' '));
+  EXPECT_EQ(taken.text_at(15, 4, 75), std::string(75, ' '));
+  EXPECT_EQ(taken.text_at(15, 79, 1), frame_char);
+
+  memory_console dismissed;
+  dismissed.answer("");
+  dismissed.answer("");
+  EXPECT_THROW(question_step(dismissed, count), memory_console::out_of_keys);
+  EXPECT_EQ(dismissed.text_at(15, 27, 23), std::string(23, ' '));
+  EXPECT_EQ(dismissed.text_at(12, 4, 39), count.prompt);
+  EXPECT_EQ(dismissed.shown().cursor_row(), 12);
+  EXPECT_EQ(dismissed.shown().cursor_column(), 43);
 }
 
 }  // namespace

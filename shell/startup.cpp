@@ -6,6 +6,7 @@
 
 #include "clock.h"
 #include "frame.h"
+#include "frame_chars.h"
 #include "layout.h"
 #include "program.h"
 
@@ -26,13 +27,13 @@ std::string banner_row(std::string_view drawing) {
   for (char mark : drawing) {
     switch (mark) {
       case '#':
-        row += static_cast<char>(219);
+        row += static_cast<char>(banner_code::full_block);
         break;
       case ',':
-        row += static_cast<char>(220);
+        row += static_cast<char>(banner_code::lower_half_block);
         break;
       case '`':
-        row += static_cast<char>(223);
+        row += static_cast<char>(banner_code::upper_half_block);
         break;
       default:
         row += ' ';

@@ -10,6 +10,9 @@
 namespace morvane::withhold {
 namespace {
 
+using scripted::weekly_300;
+using testing::estimator_session;
+
 using testing::script;
 
 const std::string accumulate = "Accumulate this estimate with others";

@@ -12,7 +12,10 @@ const question goal_wanted_question{
 };
 
 const help_paragraph yes_or_no_reminder{
-    14, 14, pause_place::last_text_row, {"Enter either Yes or No - no help available yet."}};
+    .first_row = 14,
+    .last_row = 14,
+    .pause = pause_place::last_text_row,
+    .lines = {"Enter either Yes or No - no help available yet."}};
 
 const question goal_amount_question{
     .prompt = "Enter the amount of tax to use as a goal in this program <0>:",
@@ -20,12 +23,12 @@ const question goal_amount_question{
     .answer_column = 68,
     .default_answer = "0",
     .clear_column = 6,
-    .help = {14,
-             17,
-             pause_place::alone_on_last_row,
-             {"This program can be used to fine-tune your income tax withholdings from",
-              "several sources of income.  If you already know the tax you will need",
-              "for the year 1987, enter it now to use as the goal."}},
+    .help = {.first_row = 14,
+             .last_row = 17,
+             .pause = pause_place::alone_on_last_row,
+             .lines = {"This program can be used to fine-tune your income tax withholdings from",
+                       "several sources of income.  If you already know the tax you will need",
+                       "for the year 1987, enter it now to use as the goal."}},
 };
 
 const question accumulate_question{
@@ -34,19 +37,19 @@ const question accumulate_question{
     .answer_column = 63,
     .default_answer = "Y",
     .clear_column = 18,
-    .help = {14,
-             23,
-             pause_place::last_text_row,
-             {"Once you have fine-tuned the withholding from an income source you should",
-              "accumulate it before you start on another source, so that the estimates",
-              "of all your sources add up toward the tax needed.  You can split the",
-              "withholding between several sources by each source's share of the total",
-              "earnings subject to withholding: with incomes of $10,000, $6,000 and",
-              "$4,000, $20,000 in total, the sources would withhold 50%, 30% and 20% of",
-              "the tax needed.  The percentages shown next to the Total Needed, the",
-              "Total times Periods and the Accumulated Amount give you a percentage",
-              "status report while you fine-tune; the goal is 100%.",
-              "Press enter or answer Yes to accumulate."}},
+    .help = {.first_row = 14,
+             .last_row = 23,
+             .pause = pause_place::last_text_row,
+             .lines = {"Once you have fine-tuned the withholding from an income source you should",
+                       "accumulate it before you start on another source, so that the estimates",
+                       "of all your sources add up toward the tax needed.  You can split the",
+                       "withholding between several sources by each source's share of the total",
+                       "earnings subject to withholding: with incomes of $10,000, $6,000 and",
+                       "$4,000, $20,000 in total, the sources would withhold 50%, 30% and 20% of",
+                       "the tax needed.  The percentages shown next to the Total Needed, the",
+                       "Total times Periods and the Accumulated Amount give you a percentage",
+                       "status report while you fine-tune; the goal is 100%.",
+                       "Press enter or answer Yes to accumulate."}},
 };
 
 const question print_question{
@@ -55,15 +58,15 @@ const question print_question{
     .answer_column = 63,
     .default_answer = "N",
     .clear_column = 18,
-    .help = {14,
-             19,
-             pause_place::last_text_row,
-             {"You may print a report of each income source as you have it fine-tuned for",
-              "your records.  After printing you may go on to other wages, or take a",
-              "different approach on the source you just printed.  A source cannot be",
-              "printed after you have started on a different one unless you enter its",
-              "information again.  Answer Yes to print this estimate; press enter or",
-              "answer No to go on without printing."}},
+    .help = {.first_row = 14,
+             .last_row = 19,
+             .pause = pause_place::last_text_row,
+             .lines = {"You may print a report of each income source as you have it fine-tuned for",
+                       "your records.  After printing you may go on to other wages, or take a",
+                       "different approach on the source you just printed.  A source cannot be",
+                       "printed after you have started on a different one unless you enter its",
+                       "information again.  Answer Yes to print this estimate; press enter or",
+                       "answer No to go on without printing."}},
 };
 
 const question other_wages_question{
@@ -72,12 +75,12 @@ const question other_wages_question{
     .answer_column = 70,
     .default_answer = "Y",
     .clear_column = 4,
-    .help = {14,
-             16,
-             pause_place::last_text_row,
-             {"If you enter Yes, or press return, you may return to fine-tuning your",
-              "withholding on other wages or on the same source.  If you enter No, you",
-              "return to the selection menu."}},
+    .help = {.first_row = 14,
+             .last_row = 16,
+             .pause = pause_place::last_text_row,
+             .lines = {"If you enter Yes, or press return, you may return to fine-tuning your",
+                       "withholding on other wages or on the same source.  If you enter No, you",
+                       "return to the selection menu."}},
 };
 
 }  // namespace morvane::withhold

@@ -14,6 +14,9 @@
 namespace morvane::withhold {
 namespace {
 
+using testing::estimator_session;
+using testing::source_values;
+
 constexpr std::string_view date = "04-15-1987";
 
 struct printing : estimator_session {

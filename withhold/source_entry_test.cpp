@@ -12,6 +12,12 @@
 namespace morvane::withhold {
 namespace {
 
+using scripted::first_form;
+using scripted::source_answers;
+using scripted::weekly_300;
+using testing::estimator_session;
+using testing::source_values;
+
 struct entry : testing::program_run {
   withholding_values values = source_values(0, 0, 0, 0);
 

@@ -9,6 +9,9 @@
 namespace morvane::withhold {
 namespace {
 
+using testing::estimator_session;
+using testing::source_values;
+
 struct withholding_case {
   const char* what;
   withholding_values values;

@@ -13,6 +13,9 @@
 namespace morvane::withhold {
 namespace {
 
+using scripted::weekly_300;
+using testing::estimator_session;
+
 using testing::trap_response;
 using kind = file_step::kind;
 

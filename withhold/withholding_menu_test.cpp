@@ -10,6 +10,9 @@
 namespace morvane::withhold {
 namespace {
 
+using scripted::weekly_300;
+using testing::estimator_session;
+
 // A first run with one estimate, declined at the other wages question, then `choices` at the menu.
 struct menu_run : estimator_session {
   explicit menu_run(const std::vector<std::string_view>& choices) {

@@ -9,6 +9,8 @@
 namespace morvane::withhold {
 namespace {
 
+using testing::estimator_session;
+
 constexpr std::string_view dialog_first_line =
     "The estimate of income tax needed for 1987 is missing.  Would you like to";
 constexpr std::string_view dialog_question =

@@ -69,9 +69,9 @@ std::vector<std::string> upper_pane(const pty_session& session) {
   return rows;
 }
 
-using guide_in_terminal = suite_in_terminal;
+using GuideInTerminal = SuiteInTerminal;
 
-TEST_F(guide_in_terminal, five_pages_one_per_enter_then_its_menu_then_the_end_of_the_suite) {
+TEST_F(GuideInTerminal, FivePagesOnePerEnterThenItsMenuThenTheEndOfTheSuite) {
   auto session = start_at_main_menu();
   session->send("1\r");
   std::vector<std::string> upper_pane_before;

@@ -70,11 +70,11 @@ void expect_guide_menu(const pty_session& session) {
 
 enum class typed_when { with_the_choice, while_the_guide_starts };
 
-using keys_typed_ahead_of_a_hand_over = suite_in_terminal_each_way<typed_when>;
+using KeysTypedAheadOfAHandOver = SuiteInTerminalEachWay<typed_when>;
 
 // The menu hands over with its cursor at row 9, column 80: a key echoed there would stand in the
 // column no program writes, and an Enter echoed would move the terminal's cursor.
-TEST_P(keys_typed_ahead_of_a_hand_over, are_not_echoed_and_answer_the_next_program) {
+TEST_P(KeysTypedAheadOfAHandOver, AreNotEchoedAndAnswerTheNextProgram) {
   // The answer to the guide's first page.
   const std::string typed = "z\r";
   const fs::path started = scratch_ / "guide-started";
@@ -107,14 +107,14 @@ TEST_P(keys_typed_ahead_of_a_hand_over, are_not_echoed_and_answer_the_next_progr
   expect_normal_end(*session, session->wait_for_exit());
 }
 
-INSTANTIATE_TEST_SUITE_P(typed, keys_typed_ahead_of_a_hand_over,
+INSTANTIATE_TEST_SUITE_P(typed, KeysTypedAheadOfAHandOver,
                          testing::Values(named_way<typed_when>{typed_when::with_the_choice,
                                                                "with_the_choice"},
                                          named_way<typed_when>{typed_when::while_the_guide_starts,
                                                                "while_the_guide_starts"}),
                          way_name<typed_when>);
 
-TEST_F(suite_in_terminal, ctrl_c_while_the_next_program_starts_still_puts_the_terminal_back) {
+TEST_F(SuiteInTerminal, CtrlCWhileTheNextProgramStartsStillPutsTheTerminalBack) {
   const fs::path started = scratch_ / "guide-started";
   auto session = start_at_main_menu(suite_with_a_slow_guide(scratch_, started, 0));
   session->send("1\r");
@@ -128,10 +128,10 @@ TEST_F(suite_in_terminal, ctrl_c_while_the_next_program_starts_still_puts_the_te
 
 // What a hand-over leaves in the environment counts only during a hand-over: a suite started
 // from a shell whose environment holds such variables starts from the terminal as it finds it.
-class variables_left_from_elsewhere : public suite_in_terminal,
-                                      public testing::WithParamInterface<bool> {};
+class VariablesLeftFromElsewhere : public SuiteInTerminal,
+                                   public testing::WithParamInterface<bool> {};
 
-TEST_P(variables_left_from_elsewhere, are_not_trusted) {
+TEST_P(VariablesLeftFromElsewhere, AreNotTrusted) {
   termios other_modes{};
   cfsetispeed(&other_modes, B9600);
   cfsetospeed(&other_modes, B9600);
@@ -153,7 +153,7 @@ TEST_P(variables_left_from_elsewhere, are_not_trusted) {
   expect_normal_end(*session, session->wait_for_exit());
 }
 
-INSTANTIATE_TEST_SUITE_P(well_formed_or_not, variables_left_from_elsewhere, testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(well_formed_or_not, VariablesLeftFromElsewhere, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& tested) {
                            return tested.param ? "well_formed" : "malformed";
                          });

@@ -14,9 +14,9 @@
 namespace morvane::e2e {
 namespace {
 
-using income_in_terminal = estimate_in_terminal;
+using IncomeInTerminal = EstimateInTerminal;
 
-TEST_F(income_in_terminal, estimate_with_a_printed_summary_then_back_to_the_main_menu) {
+TEST_F(IncomeInTerminal, EstimateWithAPrintedSummaryThenBackToTheMainMenu) {
   auto session = start_the_estimate_up_to_the_tax();
 
   // The credits banner waits: the tax is on the panel, every finished section marked.

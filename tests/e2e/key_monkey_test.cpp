@@ -368,7 +368,7 @@ std::string frame_damage(const pty_session& session, place where) {
   return {};
 }
 
-class key_monkey : public suite_in_terminal {
+class KeyMonkey : public SuiteInTerminal {
  protected:
   struct typed_batch {
     int start;
@@ -483,7 +483,7 @@ class key_monkey : public suite_in_terminal {
   std::map<std::string, int> key_waits_;
 };
 
-TEST_F(key_monkey, random_keys_never_crash_hang_scroll_or_break_the_frame) {
+TEST_F(KeyMonkey, RandomKeysNeverCrashHangScrollOrBreakTheFrame) {
   const long key_budget =
       static_cast<long>(number_in_environment("MORVANE_MONKEY_KEYS").value_or(default_key_budget));
   std::cout << "key monkey: seed " << seed_ << ", " << key_budget << " keys\n";

@@ -81,7 +81,7 @@ std::vector<std::string> files_in(const fs::path& directory) {
   return names;
 }
 
-TEST_F(suite_in_terminal, every_program_answers_version_and_help_without_a_terminal) {
+TEST_F(SuiteInTerminal, EveryProgramAnswersVersionAndHelpWithoutATerminal) {
   for (const std::string program : programs) {
     const finished version = run(program, {"--version"}, scratch_);
     EXPECT_EQ(version.status, 0) << program;
@@ -98,7 +98,7 @@ TEST_F(suite_in_terminal, every_program_answers_version_and_help_without_a_termi
   EXPECT_EQ(files_in(scratch_), std::vector<std::string>{});
 }
 
-TEST_F(suite_in_terminal, a_program_refuses_an_unknown_option_with_a_usage_status) {
+TEST_F(SuiteInTerminal, AProgramRefusesAnUnknownOptionWithAUsageStatus) {
   const finished refused = run("mvincome", {"--printer=lp"}, scratch_);
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.out, "");
@@ -108,7 +108,7 @@ TEST_F(suite_in_terminal, a_program_refuses_an_unknown_option_with_a_usage_statu
 
 // In a terminal the answer is plain text: no mode is changed and no control sequence sent, so
 // the shell's screen goes on below it.
-TEST_F(suite_in_terminal, help_in_a_terminal_leaves_the_terminal_as_it_was) {
+TEST_F(SuiteInTerminal, HelpInATerminalLeavesTheTerminalAsItWas) {
   for (const char* argument : {"--help", "--colour"}) {
     session_options options;
     options.arguments = {argument};

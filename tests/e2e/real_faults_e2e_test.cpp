@@ -108,13 +108,13 @@ void PrintTo(const printer_case& tested, std::ostream* out) {
   *out << tested.name;
 }
 
-class real_printer_faults_in_mvprint : public suite_in_terminal,
-                                       public testing::WithParamInterface<printer_case> {
+class RealPrinterFaultsInMvprint : public SuiteInTerminal,
+                                   public testing::WithParamInterface<printer_case> {
  protected:
   // A command the program failed to end is not left to outlive the test.
   void TearDown() override {
     for (const pid_t left : processes_started_as(never_reads())) ::kill(left, SIGKILL);
-    suite_in_terminal::TearDown();
+    SuiteInTerminal::TearDown();
   }
 
   // The stand-in for a printer command that never reads: sleep under a name of this test's own,
@@ -159,7 +159,7 @@ class real_printer_faults_in_mvprint : public suite_in_terminal,
   }
 };
 
-TEST_P(real_printer_faults_in_mvprint, shows_its_message_at_each_try_until_mended_or_abandoned) {
+TEST_P(RealPrinterFaultsInMvprint, ShowsItsMessageAtEachTryUntilMendedOrAbandoned) {
   const printer_case& tested = GetParam();
   session_options options;
   // A second of patience is plenty for a printer that answers at all.
@@ -216,7 +216,7 @@ TEST_P(real_printer_faults_in_mvprint, shows_its_message_at_each_try_until_mende
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    printers, real_printer_faults_in_mvprint,
+    printers, RealPrinterFaultsInMvprint,
     testing::Values(
         printer_case{"out_of_paper", printer_fault::out_of_paper,
                      "The printer is out of paper!             ", way_out::stop_the_program},
@@ -233,9 +233,9 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------------
 // The withholding estimator with no printer at all.
 
-using real_no_printer_in_mvwithld = suite_in_terminal;
+using RealNoPrinterInMvwithld = SuiteInTerminal;
 
-TEST_F(real_no_printer_in_mvwithld, abandoning_the_estimate_goes_on_to_the_other_wages_question) {
+TEST_F(RealNoPrinterInMvwithld, AbandoningTheEstimateGoesOnToTheOtherWagesQuestion) {
   {
     std::ofstream goal(scratch_ / "mvest.tax", std::ios::binary);
     goal << "4900.8\r\n";
@@ -291,11 +291,11 @@ void PrintTo(const disk_case& tested, std::ostream* out) {
   *out << tested.name;
 }
 
-class real_disk_faults_in_mvincome : public suite_in_terminal,
-                                     public testing::WithParamInterface<disk_case> {
+class RealDiskFaultsInMvincome : public SuiteInTerminal,
+                                 public testing::WithParamInterface<disk_case> {
  protected:
   void SetUp() override {
-    suite_in_terminal::SetUp();
+    SuiteInTerminal::SetUp();
     disk_ = scratch_ / "disk";
     fs::create_directory(disk_);
     if (::mount("tmpfs", disk_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k") == 0) {
@@ -310,7 +310,7 @@ class real_disk_faults_in_mvincome : public suite_in_terminal,
       EXPECT_EQ(::umount2(disk_.c_str(), MNT_DETACH), 0) << std::strerror(errno);
     }
     if (protected_by_permissions_) fs::permissions(disk_, fs::perms::owner_all);
-    suite_in_terminal::TearDown();
+    SuiteInTerminal::TearDown();
   }
 
   // Why the fault cannot be made here; empty when it can.
@@ -371,7 +371,7 @@ class real_disk_faults_in_mvincome : public suite_in_terminal,
   std::string mount_failure_;
 };
 
-TEST_P(real_disk_faults_in_mvincome, the_save_waits_at_the_message_until_the_disk_is_mended) {
+TEST_P(RealDiskFaultsInMvincome, TheSaveWaitsAtTheMessageUntilTheDiskIsMended) {
   const disk_case& tested = GetParam();
   if (const std::string reason = cannot_make(tested.fault); !reason.empty()) {
     GTEST_SKIP() << reason;
@@ -412,7 +412,7 @@ TEST_P(real_disk_faults_in_mvincome, the_save_waits_at_the_message_until_the_dis
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    disks, real_disk_faults_in_mvincome,
+    disks, RealDiskFaultsInMvincome,
     testing::Values(disk_case{"write_protected", disk_fault::write_protected,
                               "The diskette is write protected!         "},
                     disk_case{"full", disk_fault::full, "Too many files on disk to create MVEST "}),

@@ -99,7 +99,7 @@ inline void answer_each(pty_session& session, const scripted::script& answers) {
 
 // The suite printing to a file in the scratch folder, MVINCOME chosen at the main menu and the
 // scripted estimate answered up to its tax: the credits banner waits.
-class estimate_in_terminal : public suite_in_terminal {
+class EstimateInTerminal : public SuiteInTerminal {
  protected:
   std::filesystem::path printer() const { return scratch_ / "printer.prn"; }
 

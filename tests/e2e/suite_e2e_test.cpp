@@ -71,7 +71,7 @@ void expect_main_menu_after_start(const pty_session& session,
 
 constexpr std::string_view function_key_f1 = "\x1bOP";
 
-TEST_F(suite_in_terminal, start_screen_then_main_menu_then_end_of_suite) {
+TEST_F(SuiteInTerminal, StartScreenThenMainMenuThenEndOfSuite) {
   const auto started = std::chrono::system_clock::now();
   auto session = start();
   session->wait_for_key_wait();
@@ -104,14 +104,14 @@ TEST_F(suite_in_terminal, start_screen_then_main_menu_then_end_of_suite) {
 // What the start screen writes after its key wait, the hand-over included, must be counted in
 // the main menu's first announcement; otherwise a test reading only what is announced sees a
 // screen short of its last bytes.
-TEST_F(suite_in_terminal, the_first_key_wait_after_a_hand_over_announces_every_byte_before_it) {
+TEST_F(SuiteInTerminal, TheFirstKeyWaitAfterAHandOverAnnouncesEveryByteBeforeIt) {
   auto session = start_at_main_menu();
   EXPECT_EQ(session->unannounced_bytes(), 0);
 }
 
 // The terminal console presents the screen only once no key is waiting: a paste is drawn in one
 // write (two when the terminal hands it over in two reads), not one per character.
-TEST_F(suite_in_terminal, a_pasted_answer_is_drawn_in_one_write) {
+TEST_F(SuiteInTerminal, APastedAnswerIsDrawnInOneWrite) {
   auto session = start();
   session->wait_for_key_wait();
   // The switch to the alternate screen goes out with the first paint.
@@ -136,7 +136,7 @@ TEST_F(suite_in_terminal, a_pasted_answer_is_drawn_in_one_write) {
   expect_normal_end(*session, session->wait_for_exit());
 }
 
-TEST_F(suite_in_terminal, each_start_appends_one_line_to_the_start_log) {
+TEST_F(SuiteInTerminal, EachStartAppendsOneLineToTheStartLog) {
   std::string first_line;
   for (int start_number = 1; start_number <= 2; ++start_number) {
     auto session = start();
@@ -155,7 +155,7 @@ TEST_F(suite_in_terminal, each_start_appends_one_line_to_the_start_log) {
 
 // A program the suite cannot start, missing or not a program at all, ends the suite with the
 // standard report naming it, and the shell gets its screen and modes back.
-TEST_F(suite_in_terminal, a_program_that_cannot_start_ends_the_suite_with_the_standard_report) {
+TEST_F(SuiteInTerminal, AProgramThatCannotStartEndsTheSuiteWithTheStandardReport) {
   struct guide_case {
     const char* what;
     const char* guide_file;  // what stands as mvguide; nothing when empty
@@ -188,7 +188,7 @@ TEST_F(suite_in_terminal, a_program_that_cannot_start_ends_the_suite_with_the_st
   }
 }
 
-TEST_F(suite_in_terminal, refuses_to_start_when_the_keyboard_is_not_a_terminal) {
+TEST_F(SuiteInTerminal, RefusesToStartWhenTheKeyboardIsNotATerminal) {
   session_options options;
   options.keyboard_detached = true;
   auto session = start(options);
@@ -225,7 +225,7 @@ std::size_t occurrences(std::string_view text, std::string_view part) {
   return count;
 }
 
-TEST_F(suite_in_terminal, a_small_terminal_shows_the_size_needed_until_it_is_made_larger) {
+TEST_F(SuiteInTerminal, ASmallTerminalShowsTheSizeNeededUntilItIsMadeLarger) {
   session_options options;
   options.rows = 20;
   options.columns = 70;
@@ -248,7 +248,7 @@ TEST_F(suite_in_terminal, a_small_terminal_shows_the_size_needed_until_it_is_mad
 
 // Most terminal windows open one row short. The terminal is asked once to grow, keys typed at
 // the notice are dropped, and the suite starts once the window has its 25 rows.
-TEST_F(suite_in_terminal, a_window_one_row_short_is_asked_once_to_grow_and_then_starts) {
+TEST_F(SuiteInTerminal, AWindowOneRowShortIsAskedOnceToGrowAndThenStarts) {
   session_options options;
   options.rows = 24;
   auto session = start(options);
@@ -283,7 +283,7 @@ TEST_F(suite_in_terminal, a_window_one_row_short_is_asked_once_to_grow_and_then_
       << "asked to resize more than once";
 }
 
-TEST_F(suite_in_terminal, ctrl_l_repaints_a_damaged_screen) {
+TEST_F(SuiteInTerminal, CtrlLRepaintsADamagedScreen) {
   auto session = start_at_main_menu();
   std::vector<std::string> before;
   for (int row = 1; row <= screen_rows; ++row) before.push_back(session->row_text(row));
@@ -302,9 +302,9 @@ TEST_F(suite_in_terminal, ctrl_l_repaints_a_damaged_screen) {
 // Ways the main menu can be made to stop while it waits for an answer.
 enum class interruption { terminate_signal, interrupt_key, hang_up };
 
-using interrupted_main_menu = suite_in_terminal_each_way<interruption>;
+using InterruptedMainMenu = SuiteInTerminalEachWay<interruption>;
 
-TEST_P(interrupted_main_menu, ends_at_once_and_puts_the_terminal_back) {
+TEST_P(InterruptedMainMenu, EndsAtOnceAndPutsTheTerminalBack) {
   auto session = start_at_main_menu();
 
   const interruption how = GetParam().way;
@@ -329,7 +329,7 @@ TEST_P(interrupted_main_menu, ends_at_once_and_puts_the_terminal_back) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ways_out, interrupted_main_menu,
+    ways_out, InterruptedMainMenu,
     testing::Values(named_way<interruption>{interruption::terminate_signal, "sigterm"},
                     named_way<interruption>{interruption::interrupt_key, "ctrl_c"},
                     named_way<interruption>{interruption::hang_up, "hang_up"}),
@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Another process sharing the terminal may make it non-blocking: a program that then retried
 // its writes at once would burn the processor for as long as the terminal takes nothing.
-TEST_F(suite_in_terminal, a_non_blocking_terminal_is_waited_on_not_spun_on) {
+TEST_F(SuiteInTerminal, ANonBlockingTerminalIsWaitedOnNotSpunOn) {
   session_options options;
   options.program = stand_in;
   options.environment = {"MORVANE_TEST_NONBLOCKING=1",
@@ -352,7 +352,7 @@ TEST_F(suite_in_terminal, a_non_blocking_terminal_is_waited_on_not_spun_on) {
   EXPECT_LT(ended.cpu_time, unread / 2) << ended;
 }
 
-TEST_F(suite_in_terminal, without_a_utf8_locale_the_frame_uses_the_line_drawing_set) {
+TEST_F(SuiteInTerminal, WithoutAUtf8LocaleTheFrameUsesTheLineDrawingSet) {
   session_options options;
   options.locale = "C";
   options.terminal_type = "xterm";

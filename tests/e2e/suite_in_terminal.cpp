@@ -36,24 +36,24 @@ std::string date_today() {
   return date_text(today);
 }
 
-void suite_in_terminal::SetUp() {
+void SuiteInTerminal::SetUp() {
   std::string pattern = (fs::temp_directory_path() / "morvane-e2e-XXXXXX").string();
   ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
   scratch_ = pattern;
 }
 
-void suite_in_terminal::TearDown() {
+void SuiteInTerminal::TearDown() {
   std::error_code ignored;
   fs::remove_all(scratch_, ignored);
 }
 
-std::unique_ptr<pty_session> suite_in_terminal::start(session_options options) {
+std::unique_ptr<pty_session> SuiteInTerminal::start(session_options options) {
   if (options.program.empty()) options.program = built_programs / "mvstart";
   options.directory = scratch_;
   return std::make_unique<pty_session>(options);
 }
 
-std::unique_ptr<pty_session> suite_in_terminal::start_at_main_menu(session_options options) {
+std::unique_ptr<pty_session> SuiteInTerminal::start_at_main_menu(session_options options) {
   auto session = start(std::move(options));
   session->wait_for_key_wait();
   session->send("\r");

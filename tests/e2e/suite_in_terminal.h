@@ -26,7 +26,7 @@ std::vector<std::string> printed_lines(const std::string& page);
 // Today's date as the programs show and print it: they run in UTC.
 std::string date_today();
 
-class suite_in_terminal : public testing::Test {
+class SuiteInTerminal : public testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -58,7 +58,7 @@ std::string way_name(const ::testing::TestParamInfo<named_way<Way>>& tested) {
 
 // The fixture of such a test.
 template <typename Way>
-class suite_in_terminal_each_way : public suite_in_terminal,
-                                   public ::testing::WithParamInterface<named_way<Way>> {};
+class SuiteInTerminalEachWay : public SuiteInTerminal,
+                               public ::testing::WithParamInterface<named_way<Way>> {};
 
 }  // namespace morvane::e2e

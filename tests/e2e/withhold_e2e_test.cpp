@@ -37,9 +37,9 @@ expected_screen computed_panel() {
   return panel;
 }
 
-using withholding_in_terminal = estimate_in_terminal;
+using WithholdingInTerminal = EstimateInTerminal;
 
-TEST_F(withholding_in_terminal, works_toward_the_goal_of_the_income_estimate_and_prints_a_source) {
+TEST_F(WithholdingInTerminal, WorksTowardTheGoalOfTheIncomeEstimateAndPrintsASource) {
   auto session = start_the_estimate_up_to_the_tax();
   answer_each(*session, answers_after_the_tax);
   // No printed summary; the estimator's own menu hands over with the goal written.

@@ -20,10 +20,10 @@
 #include "withholding_tables.h"
 #include "withholding_values.h"
 
-namespace morvane::withhold {
+namespace morvane::testing {
 
-struct estimator_session : testing::program_run {
-  testing::scratch_directory folder;
+struct estimator_session : program_run {
+  scratch_directory folder;
   files disk{folder.path(), printer_setting::parse("")};
 
   estimator_session() { draw_frame(screen); }
@@ -34,11 +34,11 @@ struct estimator_session : testing::program_run {
   void answer(std::initializer_list<std::string_view> lines) { answers(lines); }
   // Runs the estimator, or some of its steps; none of them stops with the error report.
   void run(const std::function<void()>& steps) {
-    const testing::program_end end = run_steps(steps);
-    EXPECT_NE(end.way, testing::program_end::how::stopped) << testing::end_text(end);
+    const program_end end = run_steps(steps);
+    EXPECT_NE(end.way, program_end::how::stopped) << end_text(end);
   }
   void run() {
-    run([this] { run_withholding_estimator(screen, disk); });
+    run([this] { withhold::run_withholding_estimator(screen, disk); });
   }
   std::string printed() const { return folder.read("lpt1.prn"); }
   // The text from a column to column 78.
@@ -47,16 +47,12 @@ struct estimator_session : testing::program_run {
   }
 };
 
-using scripted::first_form;
-using scripted::source_answers;
-using scripted::weekly_300;
-
 // Values with the tables loaded, describing one source as its answers would.
-inline withholding_values source_values(int pay_period, int marital_choice, amount exemptions,
-                                        amount total_pay, amount extra_tax = 0,
-                                        amount period_count = 1) {
-  withholding_values values;
-  load_withholding_tables(values.tables);
+inline withhold::withholding_values source_values(int pay_period, int marital_choice,
+                                                  amount exemptions, amount total_pay,
+                                                  amount extra_tax = 0, amount period_count = 1) {
+  withhold::withholding_values values;
+  withhold::load_withholding_tables(values.tables);
   values.source_name = "ACME TOOL";
   values.pay_period = pay_period;
   values.marital_choice = marital_choice;
@@ -68,4 +64,4 @@ inline withholding_values source_values(int pay_period, int marital_choice, amou
   return values;
 }
 
-}  // namespace morvane::withhold
+}  // namespace morvane::testing

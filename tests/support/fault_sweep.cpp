@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "errors.h"
+#include "layout.h"
 #include "program_run.h"
 
 namespace morvane::testing {
@@ -16,8 +17,8 @@ namespace {
 
 constexpr int trap_row = 11;
 constexpr int trap_column = 5;
-// A blanked trap row: columns 5 to 78, then the frame's side (code 186) mended at column 79.
-const std::string blanked_trap_row = std::string(74, ' ') + static_cast<char>(186);
+// A blanked trap row: columns 5 to 78, then the frame's side mended at column 79.
+const std::string blanked_trap_row = std::string(74, ' ') + frame_char;
 // A case reports at most this many of its failures; the first ones tell the story.
 constexpr std::size_t failures_told = 4;
 // And a sweep reports this many failing cases; one mistake fails a great many alike.

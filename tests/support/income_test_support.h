@@ -24,6 +24,33 @@ struct section_run : program_run {
   }
 };
 
+// An estimate of a couple with cents, a loss and an overpayment among its values.
+inline income::income_program_values overpaid_estimate() {
+  income::income_program_values values;
+  income::estimate_values& estimate = values.estimate;
+  estimate.filing.filing_status = 2;
+  estimate.filing.dependents = 3;
+  estimate.filing.special_allowance_1 = 600;
+  estimate.filing.special_allowance_total = 600;
+  estimate.filing.standard_deduction = 5600;
+  estimate.filing.exemptions_total = 5700;
+  estimate.income.wages = 41234.56f;
+  estimate.income.business_income = -1500.5f;
+  estimate.income.total_income = 39734.06f;
+  estimate.adjustments.ira_deduction = 2000;
+  estimate.adjustments.adjustments_total = 2000;
+  estimate.adjustments.adjusted_gross_income = 37734.06f;
+  estimate.tax.taxable_income = 26434.06f;
+  estimate.tax.tax = 3645.1f;
+  estimate.credits.care_credit = 480;
+  estimate.other_taxes.tips_ss_tax = 57.2f;
+  estimate.payments.tax_withheld = 4000;
+  estimate.payments.excess_ss = 443.3f;
+  estimate.goal_tax = -1221.0f;
+  values.care_credit_rate = 0.2f;
+  return values;
+}
+
 // An amount as the summary panel shows it.
 inline std::string panel_amount(amount value) {
   return format_picture(income::amount_picture, {value});

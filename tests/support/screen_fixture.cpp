@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "frame_chars.h"
+
 namespace morvane::testing {
 
 scratch_directory::scratch_directory() {
@@ -25,16 +27,17 @@ std::string scratch_directory::read(const std::string& name) const {
 }
 
 bool frame_is_complete(const screen& shown) {
-  const auto line = [&](int row, unsigned char left, unsigned char right) {
-    if (shown.at(row, 2) != left || shown.at(row, 79) != right) return false;
-    for (int column = 3; column <= 78; ++column) {
-      if (shown.at(row, column) != 205) return false;
+  for (const frame_line& line : frame_lines) {
+    if (shown.at(line.row, frame_left_column) != line.left) return false;
+    if (shown.at(line.row, frame_right_column) != line.right) return false;
+    for (int column = frame_left_column + 1; column < frame_right_column; ++column) {
+      if (shown.at(line.row, column) != frame_code::horizontal) return false;
     }
-    return true;
-  };
-  if (!line(1, 201, 187) || !line(10, 204, 185) || !line(24, 200, 188)) return false;
-  for (int row = 2; row <= 23; ++row) {
-    if (row != 10 && (shown.at(row, 2) != 186 || shown.at(row, 79) != 186)) return false;
+  }
+  for (int row = frame_top_row + 1; row < frame_bottom_row; ++row) {
+    if (row == frame_middle_row) continue;
+    if (shown.at(row, frame_left_column) != frame_code::side) return false;
+    if (shown.at(row, frame_right_column) != frame_code::side) return false;
   }
   return true;
 }
