@@ -6,6 +6,9 @@
 namespace morvane::rules {
 
 enum class filing_status {
+  // An answer between the whole numbers (2.5, say): the question accepts it, and it is none of
+  // the five statuses.
+  unlisted = 0,
   single = 1,
   married_joint = 2,
   head_of_household = 3,
@@ -13,7 +16,7 @@ enum class filing_status {
   qualifying_widow = 5,
 };
 
-// The status of an answer the filing status question has accepted: a whole number from 1 to 5.
+// The status of an answer the filing status question has accepted, which may be fractional.
 filing_status filing_status_of(amount answer);
 
 // A joint return: one for a married couple filing together.
