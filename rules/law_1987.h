@@ -23,4 +23,23 @@ inline constexpr amount care_credit_steps_start = 10000;
 inline constexpr amount care_credit_income_step = 2000;
 inline constexpr amount care_credit_rate_step = 0.01f;
 
+// ---- Social security ----
+
+// The most earnings social security is paid on, and the rates on earnings up to it.
+inline constexpr amount ss_wage_base = 43800;
+inline constexpr amount self_employment_rate = 0.123f;
+inline constexpr amount employee_ss_rate = 0.0715f;
+
+// ---- Other taxes ----
+
+// An amount below a cent counts as none where a rule asks whether there is an amount at all.
+inline constexpr amount smallest_amount = 0.01f;
+
+// Self-employment earnings up to this owe no self-employment tax.
+inline constexpr amount self_employment_threshold = 400;
+
+// The additional tax on IRA transactions, a share of the amount subject to it. Double: it is
+// taken of the number as typed, before that is held as an amount.
+inline constexpr double ira_additional_tax_rate = 0.1;
+
 }  // namespace morvane::rules
