@@ -42,4 +42,16 @@ inline constexpr amount self_employment_threshold = 400;
 // taken of the number as typed, before that is held as an amount.
 inline constexpr double ira_additional_tax_rate = 0.1;
 
+// ---- Payments and the earned income credit ----
+
+// Neither adjusted gross income nor earned income may pass this for the credit.
+inline constexpr amount earned_income_limit = 14500;
+
+// Below this earned income the credit is the full credit; from it the credit is the phase-out
+// base less the phase-out rate of the earned income, which meet at 6500 and reach 0 at the limit.
+inline constexpr amount earned_income_full_credit_below = 6501;
+inline constexpr amount earned_income_full_credit = 800;
+inline constexpr amount earned_income_phase_out_base = 1450;
+inline constexpr amount earned_income_phase_out_rate = 0.1f;
+
 }  // namespace morvane::rules
