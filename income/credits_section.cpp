@@ -1,21 +1,16 @@
 #include "credits_section.h"
 
-#include <cmath>
 #include <string>
 
+#include "care_credit.h"
+#include "credit_limit.h"
 #include "credit_questions.h"
 #include "goal_adjustment.h"
+#include "goal_tax.h"
 #include "layout.h"
 #include "section_banner.h"
 
 namespace morvane::income {
-
-amount care_credit_rate_for(amount adjusted_gross_income) {
-  if (adjusted_gross_income > 28000) return 0.20f;
-  if (adjusted_gross_income < 10001) return 0.30f;
-  const amount full_steps = std::floor((adjusted_gross_income - 10000) / 2000);
-  return 0.30f - 0.01f * full_steps;
-}
 
 namespace {
 
@@ -29,29 +24,24 @@ struct credit_messages {
 constexpr credit_messages elderly_messages{10, 19, "$####.##."};
 constexpr credit_messages other_credit_messages{6, 18, "$##,###.##."};
 
-amount care_expense_ceiling(amount dependents) {
-  if (dependents < 1) return 0;
-  return dependents == 1 ? 2400.0f : 4800.0f;
-}
-
 void take_care_credit(console& screen, estimate_values& estimate, amount& care_credit_rate) {
   credit_values& credits = estimate.credits;
   credits.care_dependents = amount_answer(question_step(screen, care_dependents_question));
   credits.care_expenses = amount_answer(question_step(screen, care_expenses_question));
-  credits.care_expense_limit = care_expense_ceiling(credits.care_dependents);
-  if (credits.care_expenses < credits.care_expense_limit) {
-    credits.care_expense_limit = credits.care_expenses;
-  } else {
+  const rules::care_credit found =
+      rules::care_credit_of(credits.care_dependents, credits.care_expenses,
+                            estimate.adjustments.adjusted_gross_income, estimate.tax.tax);
+  credits.care_expense_limit = found.expense_limit;
+  care_credit_rate = found.rate;
+  credits.care_credit = found.credit;
+  if (found.expenses_at_ceiling) {
     screen.move_cursor(question_row, 4);
     screen.show_items({std::string("Your total dependent expenses are limited to"),
                        picture{" $#### ", {credits.care_expense_limit}},
                        std::string("for the credit.")});
   }
-  care_credit_rate = care_credit_rate_for(estimate.adjustments.adjusted_gross_income);
-  credits.care_credit = credits.care_expense_limit * care_credit_rate;
   screen.move_cursor(13, 4);
-  if (credits.care_credit > estimate.tax.tax) {
-    credits.care_credit = estimate.tax.tax;
+  if (found.limited_to_tax) {
     screen.show_items(
         {std::string("Your child and dependent care credit is limited to your tax of"),
          picture{" $####.##.", {credits.care_credit}}});
@@ -61,7 +51,7 @@ void take_care_credit(console& screen, estimate_values& estimate, amount& care_c
                        std::string(" is allowed entirely.")});
   }
   screen.show_at(14, 21, adjusting_message);
-  estimate.goal_tax = estimate.goal_tax - credits.care_credit;
+  estimate.goal_tax = rules::goal_lowered_by(estimate.goal_tax, credits.care_credit);
   standalone_pause(screen, 16, 29);
   show_goal(screen, estimate.goal_tax);
   clear_to_frame(screen, question_row, 4);
@@ -73,18 +63,18 @@ void take_care_credit(console& screen, estimate_values& estimate, amount& care_c
 // A credit the user brings is cut to the goal left; a credit equal to it shows no message.
 amount limited_to_goal(console& screen, amount credit, amount goal_tax,
                        const credit_messages& messages) {
-  if (credit > goal_tax) {
-    credit = goal_tax;
+  const rules::limited_credit found = rules::credit_within_goal(credit, goal_tax);
+  if (found.reduced) {
     screen.move_cursor(question_row, messages.reduced_column);
     screen.show_items({std::string("The credit is reduced to the amount of your income tax - "),
-                       picture{std::string(messages.amount_picture), {credit}}});
+                       picture{std::string(messages.amount_picture), {found.credit}}});
   }
-  if (credit != goal_tax) {
+  if (found.allowed_entirely) {
     screen.move_cursor(question_row, messages.allowed_column);
     screen.show_items({std::string("The credit is allowed entirely - "),
-                       picture{std::string(messages.amount_picture), {credit}}});
+                       picture{std::string(messages.amount_picture), {found.credit}}});
   }
-  return credit;
+  return found.credit;
 }
 
 void take_elderly_credit(console& screen, estimate_values& estimate) {
@@ -92,7 +82,7 @@ void take_elderly_credit(console& screen, estimate_values& estimate) {
   credits.elderly_credit = amount_answer(question_step(screen, elderly_amount_question));
   credits.elderly_credit =
       limited_to_goal(screen, credits.elderly_credit, estimate.goal_tax, elderly_messages);
-  estimate.goal_tax = estimate.goal_tax - credits.elderly_credit;
+  estimate.goal_tax = rules::goal_lowered_by(estimate.goal_tax, credits.elderly_credit);
   screen.show_at(13, 21, adjusting_message);
   standalone_pause(screen, 14, 29);
   show_goal(screen, estimate.goal_tax);
@@ -112,7 +102,7 @@ void take_other_credits(console& screen, estimate_values& estimate) {
   clear_span(screen, {question_row, 6, 73});
   clear_span(screen, {13, 21, 58});
   clear_to_frame(screen, 14, 29);
-  estimate.goal_tax = estimate.goal_tax - credits.other_credits;
+  estimate.goal_tax = rules::goal_lowered_by(estimate.goal_tax, credits.other_credits);
 }
 
 }  // namespace

@@ -8,10 +8,6 @@
 
 namespace morvane::income {
 
-// The care credit rate: 30% up to an adjusted gross income of 10,000, one point less for each
-// full 2,000 above it, and 20% above 28,000.
-amount care_credit_rate_for(amount adjusted_gross_income);
-
 // `care_credit_rate` is set only when the care credit is worked out.
 void ask_credits_section(console& screen, estimate_values& estimate, amount& care_credit_rate);
 

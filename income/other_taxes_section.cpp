@@ -1,26 +1,21 @@
 #include "other_taxes_section.h"
 
+#include "counts_as_amount.h"
+#include "filing_status.h"
 #include "goal_adjustment.h"
+#include "goal_tax.h"
+#include "ira_additional_tax.h"
 #include "layout.h"
 #include "other_tax_questions.h"
 #include "section_banner.h"
-#include "social_security.h"
+#include "social_security_taxes.h"
 
 namespace morvane::income {
 
 namespace {
 
-// An amount below a cent counts as none.
-bool has_amount(amount value) {
-  return value >= 0.01f;
-}
-
-bool is_joint(const estimate_values& estimate) {
-  return estimate.filing.filing_status == 2;
-}
-
 void add_tax(console& screen, estimate_values& estimate, amount tax, int message_row = 12) {
-  estimate.goal_tax = estimate.goal_tax + tax;
+  estimate.goal_tax = rules::goal_raised_by(estimate.goal_tax, tax);
   adjusting_pause(screen, message_row);
   show_goal(screen, estimate.goal_tax);
 }
@@ -62,32 +57,34 @@ void self_employment_tax(console& screen, estimate_values& estimate,
   other_tax_values& taxes = estimate.other_taxes;
   amount& earnings = taxes.*part.earnings;
   earnings = amount_answer(question_step(screen, part.asked.earnings));
-  if (has_amount(earnings))
+  if (rules::counts_as_amount(earnings))
     taxes.*part.wages = amount_answer(question_step(screen, part.asked.wages));
-  if (earnings < 400) {
+  const rules::self_employment_tax found =
+      rules::self_employment_tax_of(earnings, taxes.*part.wages);
+  if (found.outcome == rules::self_employment_case::earnings_below_threshold) {
     message_pause(screen, part.too_little, part.too_little_cleared_from, 10);
     return;
   }
-  amount& base_left = taxes.*part.base_left;
-  base_left = ss_wage_base - taxes.*part.wages;
-  if (!has_amount(base_left)) {
+  taxes.*part.base_left = found.base_left;
+  if (found.outcome == rules::self_employment_case::wage_base_used_up) {
     message_pause(
         screen, {question_row, 10, "No self-employment tax, maximum social security already paid."},
         10, 10);
     return;
   }
-  amount& tax = taxes.*part.tax;
-  tax = base_left > earnings ? earnings * self_employment_rate : base_left * self_employment_rate;
-  add_tax(screen, estimate, tax);
+  taxes.*part.tax = found.tax;
+  add_tax(screen, estimate, found.tax);
 }
 
-void self_employment_taxes(console& screen, estimate_values& estimate) {
+// The spouse's self-employment tax is asked on a joint return only.
+void self_employment_taxes(console& screen, estimate_values& estimate, bool joint) {
   const income_items& income = estimate.income;
-  const amount own_earnings = income.business_income + income.rents_royalties + income.farm_income;
-  if (!(own_earnings > 400)) return;
+  if (!rules::may_owe_self_employment_tax(income.business_income, income.rents_royalties,
+                                          income.farm_income))
+    return;
   if (!is_yes_answer(question_step(screen, self_employment_question))) return;
   self_employment_tax(screen, estimate, taxpayer_self_employment);
-  if (is_joint(estimate)) self_employment_tax(screen, estimate, spouse_self_employment);
+  if (joint) self_employment_tax(screen, estimate, spouse_self_employment);
 }
 
 void credit_recapture(console& screen, estimate_values& estimate) {
@@ -126,28 +123,27 @@ void tips_tax(console& screen, estimate_values& estimate, const tips_part& part)
   other_tax_values& taxes = estimate.other_taxes;
   if (is_no_answer(question_step(screen, part.asked.gate))) return;
   const amount tips = taxes.*part.tips = amount_answer(question_step(screen, part.asked.tips));
-  if (!has_amount(tips)) {
+  if (!rules::counts_as_amount(tips)) {
     message_pause(screen, {question_row, 21, "No unreported tips - no additional tax."}, 21, 29);
     return;
   }
   taxes.*part.other_income = amount_answer(question_step(screen, part.asked.other_income));
-  const amount base_left = taxes.*part.base_left = ss_wage_base - taxes.*part.other_income;
-  if (!has_amount(base_left)) {
+  const rules::tips_tax found = rules::tips_tax_of(tips, taxes.*part.other_income);
+  taxes.*part.base_left = found.base_left;
+  if (found.wage_base_used_up) {
     message_pause(screen,
                   {question_row, 12, "Maximum social security already paid - no additional tax."},
                   12, 29);
     return;
   }
-  amount& tax = taxes.*part.tax;
-  tax = tips > base_left ? base_left * employee_ss_rate : tips * employee_ss_rate;
-  add_tax(screen, estimate, tax);
+  taxes.*part.tax = found.tax;
+  add_tax(screen, estimate, found.tax);
 }
 
 void ira_penalty(console& screen, estimate_values& estimate) {
   if (is_no_answer(question_step(screen, ira_penalty_question))) return;
-  // The tenth is taken of the number as typed, before it is held as an amount.
   const double typed = answer_value(question_step(screen, ira_penalty_amount_question));
-  estimate.other_taxes.ira_additional_tax = static_cast<amount>(typed * 0.1);
+  estimate.other_taxes.ira_additional_tax = rules::ira_additional_tax_of(typed);
   add_tax(screen, estimate, estimate.other_taxes.ira_additional_tax);
 }
 
@@ -163,10 +159,11 @@ void added_taxes(console& screen, estimate_values& estimate) {
 void ask_other_taxes_section(console& screen, estimate_values& estimate) {
   show_goal(screen, estimate.goal_tax);
   section_banner(screen, {"Preparing to accept Other Taxes Information.", 18, 15, 29, 68});
-  self_employment_taxes(screen, estimate);
+  const bool joint = rules::is_joint(rules::filing_status_of(estimate.filing.filing_status));
+  self_employment_taxes(screen, estimate, joint);
   credit_recapture(screen, estimate);
   tips_tax(screen, estimate, taxpayer_tips);
-  if (is_joint(estimate)) tips_tax(screen, estimate, spouse_tips);
+  if (joint) tips_tax(screen, estimate, spouse_tips);
   ira_penalty(screen, estimate);
   added_taxes(screen, estimate);
 }

@@ -2,30 +2,22 @@
 
 #include <string>
 
+#include "earned_income_credit.h"
+#include "excess_social_security.h"
+#include "filing_status.h"
 #include "goal_adjustment.h"
+#include "goal_tax.h"
 #include "layout.h"
 #include "payment_questions.h"
 #include "question.h"
 #include "section_banner.h"
-#include "social_security.h"
 
 namespace morvane::income {
 
-amount earned_income_credit_for(amount earned_income) {
-  if (earned_income < 6501) return 800;
-  return 1450 - earned_income * 0.1f;
-}
-
 namespace {
 
-constexpr amount earned_income_limit = 14500;
-
-bool is_joint(const estimate_values& estimate) {
-  return estimate.filing.filing_status == 2;
-}
-
 void subtract_payment(console& screen, estimate_values& estimate, amount payment) {
-  estimate.goal_tax = estimate.goal_tax - payment;
+  estimate.goal_tax = rules::goal_lowered_by(estimate.goal_tax, payment);
   adjusting_pause(screen);
   show_goal(screen, estimate.goal_tax);
 }
@@ -33,12 +25,9 @@ void subtract_payment(console& screen, estimate_values& estimate, amount payment
 void excess_social_security(console& screen, estimate_values& estimate,
                             const excess_ss_questions& asked, amount payment_values::*excess) {
   if (is_no_answer(question_step(screen, asked.gate))) return;
-  // The wage base comes off the number as typed, before it is held as an amount.
   const double earnings = answer_value(question_step(screen, asked.earnings));
-  amount& paid_over = estimate.payments.*excess;
-  paid_over = static_cast<amount>(earnings - ss_wage_base);
-  paid_over = paid_over < 0.01f ? 0.0f : paid_over * employee_ss_rate;
-  subtract_payment(screen, estimate, paid_over);
+  estimate.payments.*excess = rules::excess_social_security_of(earnings);
+  subtract_payment(screen, estimate, estimate.payments.*excess);
 }
 
 void ask_payments(console& screen, estimate_values& estimate) {
@@ -55,34 +44,33 @@ void ask_payments(console& screen, estimate_values& estimate) {
   }
   excess_social_security(screen, estimate, taxpayer_excess_ss_questions,
                          &payment_values::excess_ss);
-  if (is_joint(estimate)) {
+  if (rules::is_joint(rules::filing_status_of(estimate.filing.filing_status))) {
     excess_social_security(screen, estimate, spouse_excess_ss_questions,
                            &payment_values::spouse_excess_ss);
   }
 }
 
-// Worked out whatever the payments choice. Earned income of 0 or less is no earnings to credit:
-// it is met like earned income above the limit.
+// Worked out whatever the payments choice.
 void earned_income_credit(console& screen, estimate_values& estimate) {
   payment_values& payments = estimate.payments;
-  const amount status = estimate.filing.filing_status;
   payments.earned_income_credit = 0;
-  const bool may_qualify = !(status == 4 || status == 1) &&
-                           !(estimate.adjustments.adjusted_gross_income > earned_income_limit);
-  if (may_qualify) {
+  if (rules::earned_income_credit_allowed_for(
+          rules::filing_status_of(estimate.filing.filing_status),
+          estimate.adjustments.adjusted_gross_income)) {
     const income_items& income = estimate.income;
-    payments.earned_income = income.wages + income.business_income + income.farm_income;
-    if (payments.earned_income > 0 && !(payments.earned_income > earned_income_limit)) {
+    payments.earned_income =
+        rules::earned_income_of(income.wages, income.business_income, income.farm_income);
+    if (rules::earned_income_qualifies(payments.earned_income)) {
       screen.show_at(question_row, 10, "Your income level qualifies for an earned income credit.");
       if (!is_no_answer(question_step(screen, dependent_child_question))) {
-        payments.earned_income_credit = earned_income_credit_for(payments.earned_income);
+        payments.earned_income_credit = rules::earned_income_credit_for(payments.earned_income);
       }
     }
   }
   const std::string result =
       payments.earned_income_credit == 0 ? "No credit allowed." : "Adjusting tax needed.";
   message_pause(screen, {question_row, 15, "Earned Income Credit calculated " + result}, 15, 29);
-  estimate.goal_tax = estimate.goal_tax - payments.earned_income_credit;
+  estimate.goal_tax = rules::goal_lowered_by(estimate.goal_tax, payments.earned_income_credit);
   show_goal(screen, estimate.goal_tax);
 }
 
