@@ -7,13 +7,13 @@
 
 #include <chrono>
 #include <clocale>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "errors.h"
 #include "names.h"
+#include "process_variables.h"
 #include "size_notice.h"
 #include "terminal_modes.h"
 
@@ -39,13 +39,10 @@ termios terminal_modes_now() {
   return *modes;
 }
 
-charset charset_of_terminal() {
+charset charset_of_terminal(std::string_view terminal_type) {
   std::setlocale(LC_CTYPE, "");
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return charset::utf8;
-  const char* terminal = std::getenv("TERM");
-  if (terminal == nullptr || *terminal == '\0' || std::strcmp(terminal, "dumb") == 0) {
-    return charset::ascii;
-  }
+  if (terminal_type.empty() || terminal_type == "dumb") return charset::ascii;
   return charset::line_drawing;
 }
 
@@ -72,21 +69,14 @@ std::filesystem::path find_program(const std::filesystem::path& folder, std::str
   return entry ? folder / *entry : std::filesystem::path();
 }
 
-void set_variable(const char* name, const std::optional<std::string>& value) {
-  if (value) {
-    setenv(name, value->c_str(), 1);
-  } else {
-    unsetenv(name);
-  }
-}
-
 }  // namespace
 
-terminal_console::terminal_console(std::filesystem::path program_folder)
+terminal_console::terminal_console(std::filesystem::path program_folder,
+                                   const terminal_settings& settings)
     : program_folder_(std::move(program_folder)),
-      charset_(charset_of_terminal()),
-      key_wait_(read_key_wait_hook(std::getenv)) {
-  const hand_over_state handed = read_hand_over(std::getenv);
+      charset_(charset_of_terminal(settings.terminal_type)),
+      key_wait_(settings.key_wait) {
+  const hand_over_state& handed = settings.handed_over;
   const termios modes_now = terminal_modes_now();
   // Modes handed over count only while the terminal is still raw: otherwise the variables were
   // left from elsewhere, and the modes found now are the shell's.
@@ -252,8 +242,8 @@ void terminal_console::hand_over(const std::string& program) {
                               .typed_ahead = keyboard_.keys_left(),
                               .shown = screen_,
                               .alternate_screen = alternate_screen_};
-  write_hand_over(state, set_variable);
-  write_key_wait_hook(key_wait_.passed_on(), set_variable);
+  write_hand_over(state, set_process_variable);
+  write_key_wait_hook(key_wait_.passed_on(), set_process_variable);
   {
     // The terminal stays raw: keys typed while the next program starts wait for it unechoed.
     const ending_signals_blocked blocked;

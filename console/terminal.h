@@ -23,11 +23,18 @@ struct not_a_terminal : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What the terminal takes from the settings read at the program's start.
+struct terminal_settings {
+  hand_over_state handed_over;  // as the program that handed over left it
+  key_wait_hook key_wait;
+  std::string terminal_type;  // TERM: "dumb" or empty for plain ASCII
+};
+
 class terminal_console : public console {
  public:
   // Opens the terminal on standard input and output; throws not_a_terminal when either is not
   // a terminal or its modes cannot be read.
-  explicit terminal_console(std::filesystem::path program_folder);
+  terminal_console(std::filesystem::path program_folder, const terminal_settings& settings);
   ~terminal_console() override;
   terminal_console(const terminal_console&) = delete;
   terminal_console& operator=(const terminal_console&) = delete;

@@ -1,5 +1,5 @@
 // The process's variables as the code that reads or writes some of them sees them: by name,
-// through a function, so that only the settings at the start and the exec of a hand-over touch
+// through a function, so that only the settings read at the start and process_variables touch
 // the process's own.
 #pragma once
 
