@@ -170,6 +170,8 @@ int run_main(const program_about& about, int argc, char** argv, const program_st
   if (const std::optional<int> status = answered_arguments(about, argc, argv)) return *status;
   const std::string_view program = about.name;
   const settings from_start = read_settings();
+  // Nested so that the destructors run in order on every way out: the files are closed before
+  // the terminal is put back, and a report reaches the shell's screen after both.
   try {
     terminal_console terminal(program_folder(argv, from_start.program_path), from_start.terminal);
     try {
