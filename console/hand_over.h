@@ -24,7 +24,7 @@ namespace morvane {
 struct carried_modes {
   carried_modes() = default;
   // Taken from a termios as it stands, so that its modes convert where carried ones are asked.
-  carried_modes(const termios& modes);  // NOLINT(google-explicit-constructor)
+  carried_modes(const termios& modes);
 
   // `base` with these modes in place of its own; what they do not carry stays as in `base`.
   termios applied_to(termios base) const;
