@@ -15,6 +15,7 @@
 #include "amount.h"
 #include "items.h"
 #include "os_errors.h"
+#include "printer_setting.h"
 
 namespace morvane {
 
@@ -39,30 +40,11 @@ struct file_step {
 // Returns an error code to make the step fail with, or 0 to let it run.
 using fault_seam = std::function<int(const file_step&)>;
 
-// How long a printer may take no byte, or a command take to finish its job, before it counts as
-// not on line. A spooler such as lp hands a job over in well under a second and a printer takes
-// a line at once; ten seconds is beyond both, and short for a user waiting at the screen.
-inline constexpr std::chrono::seconds standard_printer_patience{10};
-
-// Where "lpt1:" goes: the MORVANE_PRINTER setting, or "lpt1.prn" in the current directory; and
-// how long it may take to answer, MORVANE_PRINTER_WAIT in seconds.
-struct printer_setting {
-  enum class kind { path, command };
-  kind how = kind::path;
-  std::string path;                  // for a path
-  std::vector<std::string> command;  // for "|command args": program and arguments
-  std::string configured;            // the setting as given, which messages name
-  std::chrono::milliseconds patience = standard_printer_patience;
-  static printer_setting from_environment();
-  static printer_setting parse(std::string_view setting);
-};
-
 class printer_device;
 
 class files {
  public:
-  explicit files(std::filesystem::path directory = ".",
-                 printer_setting printer_to = printer_setting::from_environment());
+  explicit files(std::filesystem::path directory, printer_setting printer_to);
   ~files();
   files(const files&) = delete;
   files& operator=(const files&) = delete;

@@ -19,8 +19,7 @@
 
 #include "errors.h"
 #include "posix_io.h"
-
-extern char** environ;
+#include "process_variables.h"
 
 namespace morvane {
 
@@ -170,8 +169,8 @@ void printer_device::start_command() {
   for (const std::string& word : how_.command) arguments.push_back(const_cast<char*>(word.c_str()));
   arguments.push_back(nullptr);
   pid_t started = -1;
-  const int failure =
-      ::posix_spawnp(&started, arguments[0], &actions, &attributes, arguments.data(), environ);
+  const int failure = ::posix_spawnp(&started, arguments[0], &actions, &attributes,
+                                     arguments.data(), process_variables());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   ::close(input[0]);

@@ -1,9 +1,7 @@
-// Reading the printer setting from the environment: a path or a command, and its patience.
-#include <charconv>
-#include <cstdlib>
-#include <system_error>
+#include "printer_setting.h"
 
-#include "files.h"
+#include <charconv>
+#include <system_error>
 
 namespace morvane {
 
@@ -15,11 +13,11 @@ bool is_blank(char character) {
 
 }  // namespace
 
-printer_setting printer_setting::from_environment() {
-  const char* setting = std::getenv("MORVANE_PRINTER");
+printer_setting printer_setting::read(const variable_lookup& variable) {
+  const char* setting = variable("MORVANE_PRINTER");
   printer_setting parsed = parse(setting == nullptr ? "" : setting);
   // Whole seconds from 1 to an hour; anything else keeps the standard patience.
-  if (const char* wait = std::getenv("MORVANE_PRINTER_WAIT")) {
+  if (const char* wait = variable("MORVANE_PRINTER_WAIT")) {
     const std::string_view seconds(wait);
     int value = 0;
     const auto [stop, failure] =

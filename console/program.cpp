@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "errors.h"
+#include "settings.h"
 #include "terminal.h"
 #include "word_wrap.h"
 
@@ -23,13 +24,15 @@ void run_program(console& screen, files& disk, const std::string& program) {
   std::abort();  // the compiler cannot see that a virtual noreturn call never comes back
 }
 
-std::filesystem::path started_program(const char* name) {
+std::filesystem::path started_program(const char* name,
+                                      const std::optional<std::string>& search_path) {
   namespace fs = std::filesystem;
   std::error_code failure;
   const std::string_view given(name);
-  if (given.find('/') != std::string_view::npos) return fs::absolute(given, failure);
-  const char* search = std::getenv("PATH");
-  for (std::string_view folders = search != nullptr ? search : ""; search != nullptr;) {
+  if (given.find('/') != std::string_view::npos || !search_path) {
+    return fs::absolute(given, failure);
+  }
+  for (std::string_view folders = *search_path;;) {
     const std::size_t colon = folders.find(':');
     const std::string_view folder = folders.substr(0, colon);
     // An empty entry stands for the current folder.
@@ -46,7 +49,7 @@ std::filesystem::path started_program(const char* name) {
 namespace {
 
 // The folder the programs of the suite are found in: the one this program was started from.
-std::filesystem::path program_folder(char** argv) {
+std::filesystem::path program_folder(char** argv, const std::optional<std::string>& search_path) {
   std::error_code failure;
 #ifdef __linux__
   // The kernel knows the program's own file, whatever it was started as.
@@ -54,7 +57,7 @@ std::filesystem::path program_folder(char** argv) {
   if (!failure) return running.parent_path();
 #endif
   if (argv == nullptr || argv[0] == nullptr) return std::filesystem::current_path(failure);
-  return started_program(argv[0]).parent_path();
+  return started_program(argv[0], search_path).parent_path();
 }
 
 // True when all of `text` reached the stream. Plain stdio: the iostreams' start-up would cost
@@ -166,10 +169,13 @@ std::optional<int> answered_arguments(const program_about& about, int argc, char
 int run_main(const program_about& about, int argc, char** argv, const program_steps& steps) {
   if (const std::optional<int> status = answered_arguments(about, argc, argv)) return *status;
   const std::string_view program = about.name;
+  const settings from_start = read_settings();
+  // Nested so that the destructors run in order on every way out: the files are closed before
+  // the terminal is put back, and a report reaches the shell's screen after both.
   try {
-    terminal_console terminal(program_folder(argv));
+    terminal_console terminal(program_folder(argv, from_start.program_path), from_start.terminal);
     try {
-      files disk;
+      files disk(".", from_start.printer);
       try {
         steps(terminal, disk);
         disk.close_all();

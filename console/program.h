@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,9 @@ namespace morvane {
 [[noreturn]] void run_program(console& screen, files& disk, const std::string& program);
 
 // The file of a program started as `name`: a path with a folder as given, or a bare name found
-// on PATH as the shell found it.
-std::filesystem::path started_program(const char* name);
+// on the search path (PATH; nothing when unset) as the shell found it.
+std::filesystem::path started_program(const char* name,
+                                      const std::optional<std::string>& search_path);
 
 using program_steps = std::function<void(console&, files&)>;
 

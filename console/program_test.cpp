@@ -1,12 +1,11 @@
 #include "program.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,27 +14,6 @@ namespace morvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-// PATH as a test sets it, put back when the test ends.
-class path_setting {
- public:
-  explicit path_setting(const std::string& path) {
-    if (const char* before = std::getenv("PATH")) before_ = before;
-    ::setenv("PATH", path.c_str(), 1);
-  }
-  ~path_setting() {
-    if (before_) {
-      ::setenv("PATH", before_->c_str(), 1);
-    } else {
-      ::unsetenv("PATH");
-    }
-  }
-  path_setting(const path_setting&) = delete;
-  path_setting& operator=(const path_setting&) = delete;
-
- private:
-  std::optional<std::string> before_;
-};
 
 TEST(StartedProgram, IsFoundAsTheShellFindsIt) {
   const fs::path folder =
@@ -47,14 +25,16 @@ TEST(StartedProgram, IsFoundAsTheShellFindsIt) {
   fs::permissions(folder / "suite" / "mvstart", fs::perms::owner_all);
   // Not executable: the shell passes it over.
   std::ofstream(folder / "other" / "mvstart") << "#!/bin/sh\n";
-  {
-    const path_setting path((folder / "empty").string() + ":" + (folder / "other").string() + ":" +
-                            (folder / "suite").string());
-    EXPECT_EQ(started_program("mvstart"), folder / "suite" / "mvstart");
-    EXPECT_EQ(started_program((folder / "other" / "mvstart").c_str()), folder / "other" / "mvstart")
-        << "a path is taken as given";
-    EXPECT_EQ(started_program("suite/mvstart"), fs::current_path() / "suite/mvstart");
-  }
+  const std::optional<std::string> path = (folder / "empty").string() + ":" +
+                                          (folder / "other").string() + ":" +
+                                          (folder / "suite").string();
+  EXPECT_EQ(started_program("mvstart", path), folder / "suite" / "mvstart");
+  EXPECT_EQ(started_program((folder / "other" / "mvstart").c_str(), path),
+            folder / "other" / "mvstart")
+      << "a path is taken as given";
+  EXPECT_EQ(started_program("suite/mvstart", path), fs::current_path() / "suite/mvstart");
+  EXPECT_EQ(started_program("mvstart", std::nullopt), fs::current_path() / "mvstart")
+      << "nothing is searched without a search path";
   fs::remove_all(folder);
 }
 

@@ -3,9 +3,7 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace morvane {
 
@@ -31,10 +29,6 @@ class screen {
   // character is dropped there, so the terminal never wraps or scrolls.
   void put(unsigned char code);
   void clear();
-
-  // A printable form of the cells and cursor that survives a hand-over through the environment.
-  std::string serialize() const;
-  static std::optional<screen> parse(std::string_view text);
 
   bool operator==(const screen&) const = default;
 

@@ -13,25 +13,5 @@ TEST(Screen, NeverWritesColumn80) {
   EXPECT_EQ(cells.cursor_column(), 80);
 }
 
-TEST(Screen, SurvivesSerializing) {
-  screen cells;
-  cells.set(1, 2, 201);
-  cells.set(25, 79, 'x');
-  cells.set(12, 40, 0);
-  cells.set_cursor(12, 51);
-  const std::optional<screen> copy = screen::parse(cells.serialize());
-  ASSERT_TRUE(copy.has_value());
-  EXPECT_EQ(*copy, cells);
-}
-
-TEST(Screen, RefusesDamagedText) {
-  screen cells;
-  std::string text = cells.serialize();
-  EXPECT_FALSE(screen::parse(text.substr(0, 100)).has_value());
-  text[10] = 'z';
-  EXPECT_FALSE(screen::parse(text).has_value());
-  EXPECT_FALSE(screen::parse("").has_value());
-}
-
 }  // namespace
 }  // namespace morvane

@@ -1,10 +1,8 @@
-// The real terminal: owns termios, the file descriptors and the signals; renders the screen
-// model to VT100/ANSI bytes and decodes the keys the terminal sends.
+// The console over the real terminal: the screen model painted as VT100/ANSI bytes, keys read
+// from the keyboard, the wait for a window large enough, and the hand-over to the next program.
 #pragma once
 
-#include <deque>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,6 +10,9 @@
 
 #include "console.h"
 #include "glyphs.h"
+#include "hand_over.h"
+#include "key_wait_announcement.h"
+#include "keyboard.h"
 #include "keys.h"
 #include "render.h"
 
@@ -22,11 +23,18 @@ struct not_a_terminal : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What the terminal takes from the settings read at the program's start.
+struct terminal_settings {
+  hand_over_state handed_over;  // as the program that handed over left it
+  key_wait_hook key_wait;
+  std::string terminal_type;  // TERM: "dumb" or empty for plain ASCII
+};
+
 class terminal_console : public console {
  public:
-  // Opens the terminal on standard input and output; throws fatal_error when standard input is
-  // not a terminal.
-  explicit terminal_console(std::filesystem::path program_folder);
+  // Opens the terminal on standard input and output; throws not_a_terminal when either is not
+  // a terminal or its modes cannot be read.
+  terminal_console(std::filesystem::path program_folder, const terminal_settings& settings);
   ~terminal_console() override;
   terminal_console(const terminal_console&) = delete;
   terminal_console& operator=(const terminal_console&) = delete;
@@ -43,30 +51,24 @@ class terminal_console : public console {
   void ring() override;
 
  private:
+  void take_handed_screen(const hand_over_state& handed);
   void present();
   void repaint();
   void wait_until_large_enough();
-  void read_keyboard(int timeout_milliseconds);
   std::optional<key> take_key();
   std::optional<key> key_at_hand();
-  std::vector<key> keys_typed_ahead();
   void write_out(std::string_view bytes);
-  void announce_key_wait();
 
   std::filesystem::path program_folder_;
   charset charset_;
   screen on_terminal_;
-  bool resized_ = false;
   bool asked_to_grow_ = false;   // the terminal was asked to grow to 80x25
   bool terminal_known_ = false;  // false until a paint or a hand-over says what it shows
-  key_decoder decoder_;
-  std::deque<key> typed_ahead_;  // read by the program that handed over, not used by it
+  keyboard keyboard_;
   std::string bell_;
   bool alternate_screen_ = false;
   bool restored_ = false;
-  int key_wait_fd_ = -1;
-  long bytes_since_wait_ = 0;
-  long writes_since_wait_ = 0;
+  key_wait_announcer key_wait_;
   std::string unwritten_;  // bytes that go out at the front of the next write
 };
 

@@ -18,7 +18,7 @@ void run_all(const record_steps& steps) {
 TEST(GoalFile, OneLineWithTheGoalReadBackWithItsSign) {
   using kind = file_step::kind;
   testing::scratch_directory folder;
-  files disk(folder.path());
+  files disk(folder.path(), printer_setting::parse(""));
   const record_steps writing = goal_writing_steps(disk, 1, -1234.56f);
   ASSERT_EQ(writing.size(), 3u);
   EXPECT_EQ(writing[0].what, kind::open);
@@ -42,7 +42,7 @@ TEST(GoalFile, TheReaderTakesTheFirstNumber) {
   testing::scratch_directory folder;
   std::ofstream(folder.path() / std::string(goal_file_name), std::ios::binary)
       << "-1234.5,99\r\n7\r\n";
-  files disk(folder.path());
+  files disk(folder.path(), printer_setting::parse(""));
   amount goal = 0;
   run_all(goal_reading_steps(disk, 1, goal));
   EXPECT_EQ(goal, -1234.5f);

@@ -65,7 +65,7 @@ TEST(SummaryRecord, EveryMemberHasOnePlaceInTheFileOrder) {
 
 TEST(SummaryRecord, WrittenInSixLinesAndReadBackFieldForField) {
   testing::scratch_directory folder;
-  files disk(folder.path());
+  files disk(folder.path(), printer_setting::parse(""));
   const summary_record written = distinct_record();
   const record_steps writing = summary_writing_steps(disk, 2, written);
   using kind = file_step::kind;
@@ -108,7 +108,7 @@ TEST(SummaryRecord, ReadInFileOrderWhateverTheLineBreaks) {
   for (const std::string& content : {one_line + "\r\n", one_a_line}) {
     testing::scratch_directory folder;
     std::ofstream(folder.path() / std::string(summary_file_name), std::ios::binary) << content;
-    files disk(folder.path());
+    files disk(folder.path(), printer_setting::parse(""));
     summary_record read;
     run_all(summary_reading_steps(disk, 1, read));
     for (int number = 1; number <= summary_field_count; ++number) {
@@ -125,7 +125,7 @@ TEST(SummaryRecord, TheFirstReadTakesFiftyThreeValues) {
   std::string content;
   for (int number = 1; number <= 53; ++number) content += std::to_string(number) + "\r\n";
   std::ofstream(folder.path() / std::string(summary_file_name), std::ios::binary) << content;
-  files disk(folder.path());
+  files disk(folder.path(), printer_setting::parse(""));
   summary_record read;
   const record_steps reading = summary_reading_steps(disk, 1, read);
   reading[0].run();

@@ -25,7 +25,7 @@ const std::string blank_pane_row(75, ' ');
 // The screen as the main menu hands it to the guide.
 screen after_main_menu() {
   testing::scratch_directory folder;
-  files disk(folder.path());
+  files disk(folder.path(), printer_setting::parse(""));
   memory_console screen;
   screen.type(" ");
   screen.answer("1");
@@ -46,7 +46,7 @@ void press_enter(guide_run& run, int times) {
 
 void run_the_guide(guide_run& run) {
   testing::scratch_directory folder;
-  files disk(folder.path());
+  files disk(folder.path(), printer_setting::parse(""));
   run.screen.show_screen(after_main_menu());
   const testing::program_end end = run.run_steps([&] { run_guide(run.screen, disk); });
   EXPECT_NE(end.way, testing::program_end::how::stopped) << testing::end_text(end);

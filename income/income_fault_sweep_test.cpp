@@ -39,7 +39,7 @@ class printed_estimate_run : public testing::swept_run {
  private:
   testing::scratch_directory folder_;
   memory_console screen_;
-  files disk_{folder_.path()};
+  files disk_{folder_.path(), printer_setting::parse("")};
   // Checked on the clean run; the faulty runs watch the key waits themselves.
   testing::answer_script script_;
 };

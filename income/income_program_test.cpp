@@ -48,7 +48,7 @@ const scripted::script printed_summary{
 
 struct program_run : testing::program_run {
   testing::scratch_directory folder;
-  files disk{folder.path()};
+  files disk{folder.path(), printer_setting::parse("")};
 
   void run() {
     const testing::program_end end = run_steps([this] { run_income(screen, disk); });
@@ -338,7 +338,7 @@ TEST(IncomeProgram, PrintedEstimateLeavesBothFilesAndHandsOverToThePrinting) {
   for (const amount added : {-100.0f, 50.0f, 71.5f, 500.0f, 25.0f, -3000.0f, -1000.0f, -443.3f}) {
     goal = goal + added;
   }
-  files reader(run.folder.path());
+  files reader(run.folder.path(), printer_setting::parse(""));
   amount goal_read = 0;
   reader.open_file("mvest.tax", file_mode::input, 1);
   reader.read_values(1, {&goal_read});

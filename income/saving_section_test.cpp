@@ -25,7 +25,7 @@ namespace {
 
 struct saving_run : testing::program_run {
   testing::scratch_directory folder;
-  files disk{folder.path()};
+  files disk{folder.path(), printer_setting::parse("")};
   bool returned = false;
 
   saving_run() {
@@ -104,7 +104,7 @@ TEST(SavingSection, SummaryFileIsReadBackFieldForField) {
   EXPECT_TRUE(run.folder.read("mvest.tmp").starts_with("2,3,600,600,0,0,0,0,5600\r\n41234.56,"));
 
   // Read as the printing program reads it: 53 values, then 6.
-  files reader(run.folder.path());
+  files reader(run.folder.path(), printer_setting::parse(""));
   summary_record read;
   for (const record_step& step : summary_reading_steps(reader, 1, read)) step.run();
   const summary_record written = summary_of(values);

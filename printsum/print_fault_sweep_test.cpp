@@ -37,7 +37,7 @@ std::string summary_text() {
   summary.tax_withheld = 4000;
   summary.goal_tax = 362.72f;
   testing::scratch_directory folder;
-  files writer(folder.path());
+  files writer(folder.path(), printer_setting::parse(""));
   for (const record_step& step : summary_writing_steps(writer, 1, summary)) step.run();
   return folder.read(std::string(summary_file_name));
 }

@@ -17,7 +17,7 @@ namespace {
 // The screen as the startup program hands it to the menu.
 screen after_startup() {
   testing::scratch_directory folder;
-  files disk(folder.path());
+  files disk(folder.path(), printer_setting::parse(""));
   memory_console screen;
   screen.type(" ");
   const testing::program_end end =
@@ -30,7 +30,7 @@ struct menu_run : testing::program_run {};
 
 void run_menu(menu_run& run) {
   testing::scratch_directory folder;
-  files disk(folder.path());
+  files disk(folder.path(), printer_setting::parse(""));
   run.screen.show_screen(after_startup());
   const testing::program_end end = run.run_steps([&] { run_main_menu(run.screen, disk); });
   EXPECT_NE(end.way, testing::program_end::how::stopped) << testing::end_text(end);

@@ -26,7 +26,7 @@ class startup_run : public testing::swept_run {
  private:
   testing::scratch_directory folder_;
   memory_console screen_;
-  files disk_{folder_.path()};
+  files disk_{folder_.path(), printer_setting::parse("")};
 };
 
 const std::string earlier_starts =

@@ -15,7 +15,7 @@ namespace {
 struct started : testing::program_run {};
 
 void start_once(started& run, const std::filesystem::path& folder, key pressed) {
-  files disk(folder);
+  files disk(folder, printer_setting::parse(""));
   run.screen.press(pressed);
   const testing::program_end end = run.run_steps([&] { run_startup(run.screen, disk); });
   EXPECT_NE(end.way, testing::program_end::how::stopped) << testing::end_text(end);
@@ -49,7 +49,7 @@ TEST(Startup, DrawsTheFrameAndBannerAndHandsOverToTheMenu) {
 
 TEST(Startup, ShowsTheRevisionNoteUntilAKeyIsPressed) {
   testing::scratch_directory folder;
-  files disk(folder.path());
+  files disk(folder.path(), printer_setting::parse(""));
   memory_console screen;
   EXPECT_THROW(run_startup(screen, disk), memory_console::out_of_keys);
   EXPECT_EQ(screen.text_at(21, 5, 73),

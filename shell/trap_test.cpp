@@ -93,7 +93,7 @@ TEST(ErrorTrap, ResumeLeavesAtOnceWithoutAMessage) {
 
 TEST(ErrorTrap, RealFileStepFailingThroughTheSeamIsRetried) {
   testing::scratch_directory folder;
-  files disk(folder.path());
+  files disk(folder.path(), printer_setting::parse(""));
   int opens = 0;
   disk.set_fault_seam([&](const file_step& step) {
     return step.what == file_step::kind::open && opens++ == 0 ? error_code::permission_denied : 0;

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "carried.h"
+#include "hand_over.h"
 #include "pty_session.h"
 #include "screen_expectations.h"
 #include "suite_in_terminal.h"

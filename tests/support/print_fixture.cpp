@@ -30,7 +30,7 @@ print_run::print_run(printer_kind printer) : disk(folder.path(), printer_in(fold
 }
 
 void print_run::write_summary(const summary_record& summary) {
-  files writer(folder.path());
+  files writer(folder.path(), printer_setting::parse(""));
   for (const record_step& step : summary_writing_steps(writer, 1, summary)) step.run();
 }
 

@@ -1,0 +1,228 @@
+#include "hand_over.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <iterator>
+#include <limits>
+
+namespace morvane {
+
+namespace {
+
+constexpr const char* modes_variable = "MORVANE_TERMINAL_MODES";
+constexpr const char* typed_ahead_variable = "MORVANE_TYPED_AHEAD";
+constexpr const char* screen_variable = "MORVANE_SCREEN";
+constexpr const char* alternate_variable = "MORVANE_ALTERNATE_SCREEN";
+
+// Modes: the four flag words, the input and output speeds and every control character, in
+// hexadecimal, separated by colons.
+constexpr std::size_t mode_fields = 6 + NCCS;
+
+void append_hex(std::string& text, unsigned long long value) {
+  char digits[20];
+  const auto written = std::to_chars(std::begin(digits), std::end(digits), value, 16);
+  text.append(digits, written.ptr);
+}
+
+// The numbers of a text of fields separated by `separator`, each in `base`; nothing unless every
+// field is digits only and the count is `count`.
+std::optional<std::vector<unsigned long long>> numbers_of(std::string_view text, char separator,
+                                                          int base, std::size_t count) {
+  std::vector<unsigned long long> numbers;
+  for (;;) {
+    const std::size_t end = std::min(text.find(separator), text.size());
+    const std::string_view field = text.substr(0, end);
+    unsigned long long number = 0;
+    const auto read = std::from_chars(field.data(), field.data() + field.size(), number, base);
+    if (field.empty() || read.ec != std::errc() || read.ptr != field.data() + field.size()) {
+      return std::nullopt;
+    }
+    numbers.push_back(number);
+    if (numbers.size() > count) return std::nullopt;
+    if (end == text.size()) break;
+    text.remove_prefix(end + 1);
+  }
+  if (numbers.size() != count) return std::nullopt;
+  return numbers;
+}
+
+template <typename field_type>
+bool fits(unsigned long long number) {
+  return number <= std::numeric_limits<field_type>::max();
+}
+
+// Screen: two hex digits a cell, row by row, then ":" and the cursor's row and column.
+constexpr char hex_digits[] = "0123456789abcdef";
+
+int hex_value(char digit) {
+  if (digit >= '0' && digit <= '9') return digit - '0';
+  if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+carried_modes::carried_modes(const termios& modes)
+    : input_flags(modes.c_iflag),
+      output_flags(modes.c_oflag),
+      control_flags(modes.c_cflag),
+      local_flags(modes.c_lflag),
+      input_speed(cfgetispeed(&modes)),
+      output_speed(cfgetospeed(&modes)) {
+  std::copy(std::begin(modes.c_cc), std::end(modes.c_cc), control_characters.begin());
+}
+
+termios carried_modes::applied_to(termios base) const {
+  base.c_iflag = input_flags;
+  base.c_oflag = output_flags;
+  base.c_cflag = control_flags;
+  base.c_lflag = local_flags;
+  // Speeds read from a text were tried when it was read.
+  cfsetispeed(&base, input_speed);
+  cfsetospeed(&base, output_speed);
+  std::copy(control_characters.begin(), control_characters.end(), std::begin(base.c_cc));
+  return base;
+}
+
+hand_over_state read_hand_over(const variable_lookup& variable) {
+  hand_over_state state;
+  if (const char* modes = variable(modes_variable)) state.found_modes = modes_of_text(modes);
+  if (const char* typed = variable(typed_ahead_variable)) {
+    state.typed_ahead = keys_of_text(typed).value_or(std::vector<key>{});
+  }
+  if (const char* shown = variable(screen_variable)) state.shown = screen_of_text(shown);
+  if (const char* alternate = variable(alternate_variable)) {
+    state.alternate_screen = std::strcmp(alternate, "1") == 0;
+  }
+  return state;
+}
+
+void write_hand_over(const hand_over_state& state, const variable_setter& set) {
+  if (state.shown) set(screen_variable, screen_text(*state.shown));
+  set(alternate_variable, state.alternate_screen ? "1" : "0");
+  if (state.found_modes) set(modes_variable, carried_modes_text(*state.found_modes));
+  set(typed_ahead_variable, state.typed_ahead.empty()
+                                ? std::nullopt
+                                : std::optional<std::string>(carried_keys_text(state.typed_ahead)));
+}
+
+std::string carried_modes_text(const carried_modes& modes) {
+  std::string text;
+  for (const unsigned long long field : {static_cast<unsigned long long>(modes.input_flags),
+                                         static_cast<unsigned long long>(modes.output_flags),
+                                         static_cast<unsigned long long>(modes.control_flags),
+                                         static_cast<unsigned long long>(modes.local_flags),
+                                         static_cast<unsigned long long>(modes.input_speed),
+                                         static_cast<unsigned long long>(modes.output_speed)}) {
+    append_hex(text, field);
+    text += ':';
+  }
+  for (std::size_t index = 0; index < NCCS; ++index) {
+    if (index > 0) text += ':';
+    append_hex(text, modes.control_characters[index]);
+  }
+  return text;
+}
+
+std::optional<carried_modes> modes_of_text(std::string_view text) {
+  const auto numbers = numbers_of(text, ':', 16, mode_fields);
+  if (!numbers) return std::nullopt;
+  const std::vector<unsigned long long>& field = *numbers;
+  for (std::size_t index = 0; index < 4; ++index) {
+    if (!fits<tcflag_t>(field[index])) return std::nullopt;
+  }
+  if (!fits<speed_t>(field[4]) || !fits<speed_t>(field[5])) return std::nullopt;
+  for (std::size_t index = 6; index < mode_fields; ++index) {
+    if (!fits<cc_t>(field[index])) return std::nullopt;
+  }
+  carried_modes modes;
+  modes.input_flags = static_cast<tcflag_t>(field[0]);
+  modes.output_flags = static_cast<tcflag_t>(field[1]);
+  modes.control_flags = static_cast<tcflag_t>(field[2]);
+  modes.local_flags = static_cast<tcflag_t>(field[3]);
+  modes.input_speed = static_cast<speed_t>(field[4]);
+  modes.output_speed = static_cast<speed_t>(field[5]);
+  termios tried{};
+  if (cfsetispeed(&tried, modes.input_speed) != 0 || cfsetospeed(&tried, modes.output_speed) != 0) {
+    return std::nullopt;
+  }
+  for (std::size_t index = 0; index < NCCS; ++index) {
+    modes.control_characters[index] = static_cast<cc_t>(field[6 + index]);
+  }
+  return modes;
+}
+
+// Keys: each its kind's number and its code, in decimal, joined by a dot; keys separated by
+// commas.
+std::string carried_keys_text(const std::vector<key>& keys) {
+  std::string text;
+  for (std::size_t index = 0; index < keys.size() && index < most_carried_keys; ++index) {
+    if (index > 0) text += ',';
+    text += std::to_string(static_cast<int>(keys[index].kind)) + '.' +
+            std::to_string(static_cast<int>(keys[index].code));
+  }
+  return text;
+}
+
+std::optional<std::vector<key>> keys_of_text(std::string_view text) {
+  std::vector<key> keys;
+  if (text.empty()) return keys;
+  for (;;) {
+    const std::size_t end = std::min(text.find(','), text.size());
+    const auto pair = numbers_of(text.substr(0, end), '.', 10, 2);
+    if (!pair || (*pair)[0] > static_cast<unsigned long long>(key_kind::other) ||
+        !fits<unsigned char>((*pair)[1]) || keys.size() == most_carried_keys) {
+      return std::nullopt;
+    }
+    keys.push_back({static_cast<key_kind>((*pair)[0]), static_cast<unsigned char>((*pair)[1])});
+    if (end == text.size()) return keys;
+    text.remove_prefix(end + 1);
+  }
+}
+
+std::string screen_text(const screen& shown) {
+  std::string text;
+  text.reserve(screen_rows * screen_columns * 2 + 8);
+  for (int row = 1; row <= screen_rows; ++row) {
+    for (int column = 1; column <= screen_columns; ++column) {
+      const unsigned char code = shown.at(row, column);
+      text += hex_digits[code >> 4];
+      text += hex_digits[code & 15];
+    }
+  }
+  text += ':' + std::to_string(shown.cursor_row()) + ',' + std::to_string(shown.cursor_column());
+  return text;
+}
+
+std::optional<screen> screen_of_text(std::string_view text) {
+  const std::size_t cells_length = screen_rows * screen_columns * 2;
+  if (text.size() < cells_length + 4 || text[cells_length] != ':') return std::nullopt;
+  screen parsed;
+  std::size_t at = 0;
+  for (int row = 1; row <= screen_rows; ++row) {
+    for (int column = 1; column <= screen_columns; ++column, at += 2) {
+      const int high = hex_value(text[at]);
+      const int low = hex_value(text[at + 1]);
+      if (high < 0 || low < 0) return std::nullopt;
+      parsed.set(row, column, static_cast<unsigned char>(high * 16 + low));
+    }
+  }
+  const std::string_view cursor = text.substr(cells_length + 1);
+  const std::size_t comma = cursor.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  int row = 0;
+  int column = 0;
+  for (char digit : cursor.substr(0, comma)) {
+    if (digit < '0' || digit > '9' || row > 100) return std::nullopt;
+    row = row * 10 + (digit - '0');
+  }
+  for (char digit : cursor.substr(comma + 1)) {
+    if (digit < '0' || digit > '9' || column > 100) return std::nullopt;
+    column = column * 10 + (digit - '0');
+  }
+  parsed.set_cursor(row, column);
+  return parsed;
+}
+
+}  // namespace morvane

@@ -1,0 +1,176 @@
+#include "hand_over.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace morvane {
+namespace {
+
+termios shell_modes() {
+  termios modes{};
+  modes.c_iflag = ICRNL | IXON | IUTF8;
+  modes.c_oflag = OPOST | ONLCR;
+  modes.c_cflag = CS8 | CREAD | HUPCL;
+  modes.c_lflag = ISIG | ICANON | ECHO | ECHOE | ECHOK | IEXTEN;
+  modes.c_cc[VINTR] = 0x03;
+  modes.c_cc[VERASE] = 0x7f;
+  modes.c_cc[VEOF] = 0x04;
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[NCCS - 1] = 0xff;
+  cfsetispeed(&modes, B9600);
+  cfsetospeed(&modes, B9600);
+  return modes;
+}
+
+// The text with its field at `index` (fields separated by colons) replaced.
+std::string with_field(const std::string& text, std::size_t index, const std::string& field) {
+  std::size_t start = 0;
+  for (std::size_t skipped = 0; skipped < index; ++skipped) start = text.find(':', start) + 1;
+  const std::size_t end = std::min(text.find(':', start), text.size());
+  return text.substr(0, start) + field + text.substr(end);
+}
+
+TEST(CarriedModes, ComeBackAsTheyWereFound) {
+  const termios found = shell_modes();
+  const std::optional<carried_modes> carried = modes_of_text(carried_modes_text(found));
+  ASSERT_TRUE(carried.has_value());
+  const termios back = carried->applied_to(termios{});
+  EXPECT_EQ(back.c_iflag, found.c_iflag);
+  EXPECT_EQ(back.c_oflag, found.c_oflag);
+  EXPECT_EQ(back.c_cflag, found.c_cflag);
+  EXPECT_EQ(back.c_lflag, found.c_lflag);
+  EXPECT_EQ(std::memcmp(back.c_cc, found.c_cc, sizeof found.c_cc), 0);
+  EXPECT_EQ(cfgetispeed(&back), B9600);
+  EXPECT_EQ(cfgetospeed(&back), B9600);
+}
+
+TEST(CarriedModes, AnythingButTheirOwnTextIsRefused) {
+  const std::string good = carried_modes_text(shell_modes());
+  const std::string malformed[] = {
+      "",
+      "modes",
+      good + ":0",
+      good.substr(0, good.rfind(':')),
+      good + " ",
+      with_field(good, 0, ""),
+      with_field(good, 1, "-1"),
+      with_field(good, 2, "0x5"),
+      with_field(good, 3, "1g"),
+      with_field(good, 3, "100000000"),
+      with_field(good, 8, "100"),
+      with_field(good, 9, "+4"),
+  };
+  for (const std::string& text : malformed) {
+    EXPECT_FALSE(modes_of_text(text).has_value()) << text;
+  }
+}
+
+TEST(CarriedKeys, ComeBackInOrderUpToTheMost) {
+  const std::vector<key> typed = {{key_kind::character, 'z'}, {key_kind::enter, 0},
+                                  {key_kind::character, 255}, {key_kind::function, 12},
+                                  {key_kind::other, 0},       {key_kind::control, 3}};
+  EXPECT_EQ(keys_of_text(carried_keys_text(typed)), typed);
+  EXPECT_EQ(keys_of_text(""), std::vector<key>{});
+
+  const std::vector<key> pasted(most_carried_keys + 10, key{key_kind::character, 'a'});
+  EXPECT_EQ(keys_of_text(carried_keys_text(pasted)),
+            std::vector<key>(most_carried_keys, key{key_kind::character, 'a'}));
+}
+
+TEST(CarriedKeys, AnythingButTheirOwnTextIsRefused) {
+  std::string too_many = "0.97";
+  for (std::size_t count = 1; count <= most_carried_keys; ++count) too_many += ",0.97";
+  const std::string malformed[] = {
+      "x",    "1",    "1.",   ".1",       "1.2.3", "19.0",  "0.256",
+      "0.-1", "0.1,", ",0.1", "0.1,,0.2", "0.1 ",  "0x1.2", too_many,
+  };
+  for (const std::string& text : malformed) {
+    EXPECT_FALSE(keys_of_text(text).has_value()) << text.substr(0, 20);
+  }
+}
+
+screen shown_screen() {
+  screen cells;
+  cells.set(1, 2, 201);
+  cells.set(25, 79, 'x');
+  cells.set(12, 40, 0);
+  cells.set_cursor(12, 51);
+  return cells;
+}
+
+TEST(CarriedScreen, ComesBackCellForCellWithItsCursor) {
+  EXPECT_EQ(screen_of_text(screen_text(shown_screen())), shown_screen());
+}
+
+TEST(CarriedScreen, DamagedTextIsRefused) {
+  std::string text = screen_text(screen());
+  EXPECT_FALSE(screen_of_text(text.substr(0, 100)).has_value());
+  text[10] = 'z';
+  EXPECT_FALSE(screen_of_text(text).has_value());
+  EXPECT_FALSE(screen_of_text("").has_value());
+}
+
+// The variables of a process, as a hand-over writes and the next program reads them.
+struct variables {
+  std::map<std::string, std::string> set;
+
+  variable_lookup lookup() const {
+    return [this](const char* name) {
+      const auto found = set.find(name);
+      return found == set.end() ? nullptr : found->second.c_str();
+    };
+  }
+  variable_setter setter() {
+    return [this](const char* name, const std::optional<std::string>& value) {
+      if (value) {
+        set[name] = *value;
+      } else {
+        set.erase(name);
+      }
+    };
+  }
+};
+
+TEST(HandOverState, ComesBackAsItWasWritten) {
+  const hand_over_state states[] = {
+      {.found_modes = shell_modes(),
+       .typed_ahead = {},
+       .shown = screen(),
+       .alternate_screen = false},
+      {.found_modes = shell_modes(),
+       .typed_ahead = {{key_kind::character, '4'}, {key_kind::enter, 0}},
+       .shown = shown_screen(),
+       .alternate_screen = true},
+  };
+  for (const hand_over_state& state : states) {
+    // Left by an earlier hand-over: keys typed ahead are used once.
+    variables process{{{"MORVANE_TYPED_AHEAD", "0.120"}}};
+    write_hand_over(state, process.setter());
+    EXPECT_EQ(read_hand_over(process.lookup()), state);
+  }
+}
+
+TEST(HandOverState, IgnoresWhatIsMissingOrMalformed) {
+  const std::string good_screen = screen_text(shown_screen());
+  const struct {
+    std::map<std::string, std::string> set;
+    hand_over_state read;
+  } cases[] = {
+      {{}, {}},
+      {{{"MORVANE_TERMINAL_MODES", "5:0:bf:8a3b"}, {"MORVANE_TYPED_AHEAD", "0.120,x"}}, {}},
+      {{{"MORVANE_SCREEN", good_screen.substr(1)}, {"MORVANE_ALTERNATE_SCREEN", "yes"}}, {}},
+      {{{"MORVANE_SCREEN", good_screen}, {"MORVANE_ALTERNATE_SCREEN", "1"}},
+       {.found_modes = {}, .typed_ahead = {}, .shown = shown_screen(), .alternate_screen = true}},
+  };
+  for (const auto& tested : cases) {
+    const variables process{tested.set};
+    EXPECT_EQ(read_hand_over(process.lookup()), tested.read);
+  }
+}
+
+}  // namespace
+}  // namespace morvane

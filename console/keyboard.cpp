@@ -1,0 +1,88 @@
+#include "keyboard.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string_view>
+
+#include "errors.h"
+#include "terminal_modes.h"
+
+namespace morvane {
+
+int milliseconds_until(std::chrono::steady_clock::time_point time) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      time - std::chrono::steady_clock::now());
+  return static_cast<int>(std::clamp<long long>(left.count() + 1, 0, 1 << 30));
+}
+
+void keyboard::type_ahead(const std::vector<key>& keys) {
+  typed_ahead_.assign(keys.begin(), keys.end());
+}
+
+void keyboard::read(int timeout_milliseconds) {
+  const auto give_up =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_milliseconds);
+  const int resize_pipe = resize_descriptor();
+  for (int wait = timeout_milliseconds;;
+       wait = timeout_milliseconds < 0 ? -1 : milliseconds_until(give_up)) {
+    pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {resize_pipe, POLLIN, 0}};
+    const int ready = ::poll(watched, resize_pipe >= 0 ? 2 : 1, wait);
+    // A resize that interrupts the wait is on the pipe by now: polled again, it counts as one.
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return;
+    if (watched[1].revents & POLLIN) {
+      char drained[32];
+      while (::read(resize_pipe, drained, sizeof drained) > 0) {
+      }
+      resized_ = true;
+    }
+    if (!(watched[0].revents & (POLLIN | POLLHUP | POLLERR))) return;
+    char bytes[256];
+    const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+    if (count > 0) {
+      decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)),
+                    std::chrono::steady_clock::now());
+      return;
+    }
+    if (count == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+      standard_error_report(error_code::end_of_keyboard, "keyboard");
+    }
+    // Nothing after all on a non-blocking terminal (another reader was quicker): wait again.
+    if (resized_ || timeout_milliseconds == 0) return;
+  }
+}
+
+std::optional<key> keyboard::take() {
+  if (!typed_ahead_.empty()) {
+    const key pressed = typed_ahead_.front();
+    typed_ahead_.pop_front();
+    return pressed;
+  }
+  return decoder_.take(std::chrono::steady_clock::now());
+}
+
+std::optional<std::chrono::steady_clock::time_point> keyboard::deadline() const {
+  return decoder_.deadline();
+}
+
+void keyboard::drop_decoded() {
+  while (decoder_.take(std::chrono::steady_clock::now())) {
+  }
+}
+
+std::vector<key> keyboard::keys_left() {
+  std::vector<key> typed(typed_ahead_.begin(), typed_ahead_.end());
+  for (;;) {
+    while (const std::optional<key> pressed = decoder_.take(std::chrono::steady_clock::now())) {
+      typed.push_back(*pressed);
+    }
+    const auto deadline = decoder_.deadline();
+    if (!deadline) return typed;
+    read(milliseconds_until(*deadline));
+  }
+}
+
+}  // namespace morvane

@@ -1,0 +1,140 @@
+#include "terminal_modes.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+namespace morvane {
+
+namespace {
+
+constexpr std::string_view leave_alternate = "\x1b[?1049l";
+
+termios modes_found{};
+volatile sig_atomic_t modes_saved = 0;
+volatile sig_atomic_t on_alternate_screen = 0;
+int resize_pipe[2] = {-1, -1};
+
+constexpr int ending_signal_numbers[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+sigset_t ending_signals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (int signal_number : ending_signal_numbers) sigaddset(&signals, signal_number);
+  return signals;
+}
+
+void end_on_signal(int signal_number) {
+  if (on_alternate_screen) write_whole(STDOUT_FILENO, leave_alternate);
+  if (modes_saved) tcsetattr(STDIN_FILENO, TCSANOW, &modes_found);
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
+
+void note_resize(int) {
+  const int saved_errno = errno;
+  const char byte = 'r';
+  [[maybe_unused]] const ssize_t written = ::write(resize_pipe[1], &byte, 1);
+  errno = saved_errno;
+}
+
+void install_signals() {
+  if (resize_pipe[0] < 0 && ::pipe(resize_pipe) == 0) {
+    for (int end : resize_pipe) {
+      fcntl(end, F_SETFL, fcntl(end, F_GETFL) | O_NONBLOCK);
+      fcntl(end, F_SETFD, FD_CLOEXEC);
+    }
+  }
+  struct sigaction action {};
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = end_on_signal;
+  for (int signal_number : ending_signal_numbers) {
+    sigaction(signal_number, &action, nullptr);
+  }
+  action.sa_handler = note_resize;
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGWINCH, &action, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+termios raw_modes(termios modes) {
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | BRKINT | ISTRIP | INPCK);
+  modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
+  modes.c_cflag |= CS8;
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  // Ctrl-C still ends the program (and puts the terminal back); Ctrl-Z is not offered, since a
+  // suspended full-screen program would leave the shell on a raw terminal.
+  modes.c_cc[VSUSP] = _POSIX_VDISABLE;
+  return modes;
+}
+
+}  // namespace
+
+std::optional<termios> modes_of_terminal() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return std::nullopt;
+  return modes;
+}
+
+bool is_raw(const termios& modes) {
+  return (modes.c_lflag & (ECHO | ICANON)) == 0;
+}
+
+void take_terminal(const termios& found) {
+  modes_found = found;
+  modes_saved = 1;
+  install_signals();
+  const termios raw_now = raw_modes(found);
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw_now);
+  const sigset_t signals = ending_signals();
+  sigprocmask(SIG_UNBLOCK, &signals, nullptr);
+}
+
+const termios& found_modes() {
+  return modes_found;
+}
+
+void give_back_modes() {
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes_found);
+}
+
+void note_alternate_screen(bool on) {
+  on_alternate_screen = on ? 1 : 0;
+}
+
+int resize_descriptor() {
+  return resize_pipe[0];
+}
+
+long write_whole(int descriptor, std::string_view bytes) {
+  long calls = 0;
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    ++calls;
+    if (written >= 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      pollfd watched{descriptor, POLLOUT, 0};
+      if (::poll(&watched, 1, -1) < 0 && errno != EINTR) return calls;
+    } else if (errno != EINTR) {
+      return calls;
+    }
+  }
+  return calls;
+}
+
+ending_signals_blocked::ending_signals_blocked() {
+  const sigset_t signals = ending_signals();
+  sigprocmask(SIG_BLOCK, &signals, &before_);
+}
+
+ending_signals_blocked::~ending_signals_blocked() {
+  sigprocmask(SIG_SETMASK, &before_, nullptr);
+}
+
+}  // namespace morvane

@@ -1,0 +1,52 @@
+// The terminal's modes and the signals that must not leave it raw: the modes the suite found,
+// the raw modes it keeps from its start to its end (hand-overs included), and the handlers
+// that put the terminal back on an ending signal or note a resize. The handlers can only reach
+// plain data, so this state is the process's own, set up once by the terminal.
+#pragma once
+
+#include <signal.h>
+#include <termios.h>
+
+#include <optional>
+#include <string_view>
+
+namespace morvane {
+
+// The modes of the terminal on standard input; nothing when it has none to read.
+std::optional<termios> modes_of_terminal();
+
+// Whether the modes are those the suite keeps: a program handed over to finds them so.
+bool is_raw(const termios& modes);
+
+// Keeps `found` as the modes to give back, installs the handlers, makes the terminal raw and
+// lets the ending signals in that a hand-over blocked.
+void take_terminal(const termios& found);
+// The modes the suite found, which its end gives back.
+const termios& found_modes();
+void give_back_modes();
+
+// Whether an ending signal must also leave the alternate screen.
+void note_alternate_screen(bool on);
+
+// The descriptor that becomes readable when the window was resized; -1 when there is none.
+int resize_descriptor();
+
+// Writes all of `bytes`, waiting when another process made the terminal non-blocking; returns
+// the number of write calls made.
+long write_whole(int descriptor, std::string_view bytes);
+
+// The signals that end the suite, blocked while this lives. A hand-over blocks them across the
+// exec and the next program lets them in once its handlers are in place, so that one arriving
+// meanwhile still puts the terminal back.
+class ending_signals_blocked {
+ public:
+  ending_signals_blocked();
+  ~ending_signals_blocked();
+  ending_signals_blocked(const ending_signals_blocked&) = delete;
+  ending_signals_blocked& operator=(const ending_signals_blocked&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+}  // namespace morvane
