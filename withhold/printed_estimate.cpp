@@ -84,10 +84,10 @@ void print_withholding_estimate(console& screen, files& disk, const withholding_
   page.filled("         Employer:  \\" + std::string(49, ' ') + "\\", {values.source_name});
   page.empty_lines(1);
   page.line("         Withholding Criteria that this estimate is based on:");
-  page.filled("            &.", {std::string(marital_choice_of(values).report_text)});
+  page.filled("            &.", {std::string(entry_of(values.marital_choice).report_text)});
   page.filled(exemptions_line(values.exemptions), {values.exemptions});
   page.filled("            Using & pay period rates.",
-              {std::string(pay_period_of(values).report_name)});
+              {std::string(entry_of(values.pay_period).report_name)});
   page.filled("            Extending one pay period withholdings through ## periods", {count});
   page.filled(pay_line(values.total_pay), {values.total_pay});
   if (values.extra_requested < 0.01f) {

@@ -24,14 +24,14 @@ void ask_source_name(console& screen, withholding_values& values) {
 }
 
 void ask_marital_status(console& screen, withholding_values& values) {
-  values.marital_choice = choice_of(question_step(screen, marital_status_question));
-  const marital_entry& choice = marital_choice_of(values);
-  values.rate_set = choice.rate_set;
-  show_answer_field(screen, marital_field, choice.panel_text);
+  values.marital_choice =
+      static_cast<rules::marital_choice>(choice_of(question_step(screen, marital_status_question)));
+  values.rate_set = rules::rate_set_of(values.marital_choice);
+  show_answer_field(screen, marital_field, entry_of(values.marital_choice).panel_text);
 }
 
 void ask_exemptions(console& screen, withholding_values& values) {
-  values.exemption_default = marital_choice_of(values).exemption_default;
+  values.exemption_default = entry_of(values.marital_choice).exemption_default;
   values.exemptions =
       amount_answer(question_step(screen, exemptions_question(values.exemption_default)));
   show_answer_field(screen, exemptions_field,
@@ -39,8 +39,9 @@ void ask_exemptions(console& screen, withholding_values& values) {
 }
 
 void ask_pay_period(console& screen, withholding_values& values) {
-  values.pay_period = choice_of(question_step(screen, pay_period_question));
-  show_answer_field(screen, pay_period_field, pay_period_of(values).panel_name);
+  values.pay_period =
+      static_cast<rules::pay_period>(choice_of(question_step(screen, pay_period_question)));
+  show_answer_field(screen, pay_period_field, entry_of(values.pay_period).panel_name);
 }
 
 void ask_total_pay(console& screen, withholding_values& values) {
@@ -63,11 +64,11 @@ void fix_period_count_at_one(console& screen, withholding_values& values) {
 
 void ask_period_count(console& screen, withholding_values& values) {
   if (has_fixed_period_count(values.pay_period)) {
-    show_answer_field(screen, pay_period_field, pay_period_of(values).panel_name);
+    show_answer_field(screen, pay_period_field, entry_of(values.pay_period).panel_name);
     fix_period_count_at_one(screen, values);
     return;
   }
-  values.max_periods = static_cast<amount>(pay_period_of(values).max_periods);
+  values.max_periods = static_cast<amount>(entry_of(values.pay_period).max_periods);
   const std::string answer = question_step(screen, period_count_question(values.max_periods));
   const bool full_year = answer.empty();
   values.period_count = full_year ? values.max_periods : amount_answer(answer);

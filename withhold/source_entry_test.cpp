@@ -82,10 +82,10 @@ TEST(FirstForm, StoresTheAnswersAndShowsThemOnThePanel) {
   ASSERT_FALSE(run.waiting);
   const withholding_values& values = run.values;
   EXPECT_EQ(values.source_name, "ACME TOOL");
-  EXPECT_EQ(values.marital_choice, 1);
-  EXPECT_EQ(values.rate_set, 1);
+  EXPECT_EQ(values.marital_choice, rules::marital_choice::single);
+  EXPECT_EQ(values.rate_set, rules::rate_set::single);
   EXPECT_EQ(values.exemptions, 1.0f);
-  EXPECT_EQ(values.pay_period, 1);
+  EXPECT_EQ(values.pay_period, rules::pay_period::weekly);
   EXPECT_EQ(values.total_pay, 300.0f);
   EXPECT_EQ(values.extra_tax, 0.0f);
   EXPECT_EQ(values.max_periods, 52.0f);
@@ -258,7 +258,7 @@ TEST(FirstForm, EmptyAnswersTakeTheDefaults) {
   ASSERT_FALSE(married_at_single.waiting);
   EXPECT_EQ(married_at_single.values.source_name, "");
   EXPECT_EQ(married_at_single.screen.text_at(2, 25, 54), std::string(54, ' '));
-  EXPECT_EQ(married_at_single.values.rate_set, 1);
+  EXPECT_EQ(married_at_single.values.rate_set, rules::rate_set::single);
   EXPECT_EQ(married_at_single.values.exemptions, 2.0f);
   EXPECT_EQ(married_at_single.values.extra_tax, 0.0f);
   EXPECT_EQ(married_at_single.values.period_count, 26.0f);
@@ -267,7 +267,7 @@ TEST(FirstForm, EmptyAnswersTakeTheDefaults) {
   entry married;
   married.answer(first_form({.name = "", .marital = "2", .exemptions = ""}));
   married.ask();
-  EXPECT_EQ(married.values.rate_set, 2);
+  EXPECT_EQ(married.values.rate_set, rules::rate_set::married);
   EXPECT_EQ(married.values.exemptions, 2.0f);
 }
 
@@ -481,9 +481,9 @@ TEST(SameAsLast, ANewSourceBlanksThePanelAndAsksEveryQuestionAnew) {
                                                              .periods = "10"})}));
   ASSERT_FALSE(whole.waiting) << "every question came in its first form";
   EXPECT_EQ(whole.values.source_name, "BOLT WORKS");
-  EXPECT_EQ(whole.values.rate_set, 2);
+  EXPECT_EQ(whole.values.rate_set, rules::rate_set::married);
   EXPECT_EQ(whole.values.exemptions, 2.0f);
-  EXPECT_EQ(whole.values.pay_period, 2);
+  EXPECT_EQ(whole.values.pay_period, rules::pay_period::biweekly);
   EXPECT_EQ(whole.values.max_periods, 26.0f);
   EXPECT_EQ(whole.values.period_count, 10.0f);
   EXPECT_FALSE(whole.values.same_period);

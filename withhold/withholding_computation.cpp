@@ -5,18 +5,16 @@
 #include "goal_accumulation.h"
 #include "layout.h"
 #include "status_panel.h"
+#include "withholding_tables.h"
 
 namespace morvane::withhold {
 
 namespace {
 
 amount regular_withholding_of(withholding_values& values) {
-  const withholding_tables& tables = values.tables;
-  const auto& brackets = tables.brackets.at(static_cast<std::size_t>(values.pay_period - 1))
-                             .at(static_cast<std::size_t>(values.rate_set - 1));
-  values.allowance_amount =
-      tables.allowance_per_period.at(static_cast<std::size_t>(values.pay_period - 1)) *
-      values.exemptions;
+  const rules::withholding_brackets& brackets =
+      rules::brackets_of(values.pay_period, values.rate_set);
+  values.allowance_amount = rules::allowance_per_exemption(values.pay_period) * values.exemptions;
   if (values.allowance_amount > values.total_pay) values.allowance_amount = values.total_pay;
   values.taxable_wages = values.total_pay - values.allowance_amount;
   if (brackets[0].upper_limit >= values.taxable_wages) return 0;
@@ -26,7 +24,7 @@ amount regular_withholding_of(withholding_values& values) {
     ++bracket;
   }
   const amount above_lower_limit = values.taxable_wages - brackets[bracket - 1].upper_limit;
-  const amount at_rate = above_lower_limit * tables.bracket_rate[bracket];
+  const amount at_rate = above_lower_limit * rules::withholding_tables_1987.bracket_rate[bracket];
   return at_rate + brackets[bracket].base_tax;
 }
 

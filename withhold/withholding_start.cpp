@@ -6,7 +6,6 @@
 #include "question.h"
 #include "withholding_menu.h"
 #include "withholding_run.h"
-#include "withholding_tables.h"
 #include "withholding_trap.h"
 #include "withholding_values.h"
 
@@ -52,7 +51,6 @@ amount missing_goal_dialog(console& screen) {
 void run_withholding_estimator(console& screen, files& disk) {
   withholding_values values;
   values.goal_tax = starting_goal(screen, disk);
-  load_withholding_tables(values.tables);
   withholding_run(screen, disk, values);
   for (;;) {
     const amount choice = withholding_menu(screen);

@@ -17,7 +17,6 @@
 #include "screen_fixture.h"
 #include "withholding_script.h"
 #include "withholding_start.h"
-#include "withholding_tables.h"
 #include "withholding_values.h"
 
 namespace morvane::withhold {
@@ -51,16 +50,15 @@ using scripted::first_form;
 using scripted::source_answers;
 using scripted::weekly_300;
 
-// Values with the tables loaded, describing one source as its answers would.
+// Values describing one source as its answers would, its choices numbered as answered.
 inline withholding_values source_values(int pay_period, int marital_choice, amount exemptions,
                                         amount total_pay, amount extra_tax = 0,
                                         amount period_count = 1) {
   withholding_values values;
-  load_withholding_tables(values.tables);
   values.source_name = "ACME TOOL";
-  values.pay_period = pay_period;
-  values.marital_choice = marital_choice;
-  values.rate_set = marital_choice == 2 ? 2 : 1;
+  values.pay_period = static_cast<rules::pay_period>(pay_period);
+  values.marital_choice = static_cast<rules::marital_choice>(marital_choice);
+  values.rate_set = marital_choice == 2 ? rules::rate_set::married : rules::rate_set::single;
   values.exemptions = exemptions;
   values.total_pay = total_pay;
   values.extra_tax = extra_tax;
