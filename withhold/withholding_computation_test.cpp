@@ -49,13 +49,17 @@ TEST(RegularWithholding, IsWorkedOutInSinglePrecisionInTheOrderGiven) {
   EXPECT_EQ(biweekly.regular_withholding, (1500.0f - 73.08f * 2 - 1148.0f) * 0.28f + 156.80f);
 }
 
+// Through the rates each marital choice maps to: the married rates withhold less.
 TEST(RegularWithholding, ChoiceThreeWithholdsAsSingle) {
-  for (amount pay : {150.0f, 300.0f, 900.0f, 4000.0f}) {
+  for (amount pay : {200.0f, 300.0f, 900.0f, 4000.0f}) {
     withholding_values single = source_values(3, 1, 2, pay);
+    withholding_values married = source_values(3, 2, 2, pay);
     withholding_values married_at_single = source_values(3, 3, 2, pay);
     figure_regular_withholding(single);
+    figure_regular_withholding(married);
     figure_regular_withholding(married_at_single);
-    EXPECT_EQ(single.regular_withholding, married_at_single.regular_withholding) << pay;
+    EXPECT_EQ(married_at_single.regular_withholding, single.regular_withholding) << pay;
+    EXPECT_LT(married.regular_withholding, married_at_single.regular_withholding) << pay;
   }
 }
 

@@ -58,7 +58,7 @@ inline withholding_values source_values(int pay_period, int marital_choice, amou
   values.source_name = "ACME TOOL";
   values.pay_period = static_cast<rules::pay_period>(pay_period);
   values.marital_choice = static_cast<rules::marital_choice>(marital_choice);
-  values.rate_set = marital_choice == 2 ? rules::rate_set::married : rules::rate_set::single;
+  values.rate_set = rules::rate_set_of(values.marital_choice);
   values.exemptions = exemptions;
   values.total_pay = total_pay;
   values.extra_tax = extra_tax;
