@@ -19,11 +19,10 @@ constexpr std::string_view date = "04-15-1987";
 struct printing : estimator_session {
   withholding_values values;
   explicit printing(withholding_values source) : values(std::move(source)) {
-    figure_regular_withholding(values);
+    const rules::withholding_result result = rules::withholding_of(criteria_of(values));
+    values.regular_withholding = result.regular_withholding;
     values.extra_requested = values.extra_tax;
-    if (values.regular_withholding + values.extra_tax >= values.total_pay) {
-      values.extra_tax = values.total_pay - values.regular_withholding;
-    }
+    values.extra_tax = result.extra_tax;
   }
   void print() {
     run_steps([this] { print_withholding_estimate(screen, disk, values, date); });

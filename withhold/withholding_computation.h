@@ -3,13 +3,13 @@
 #pragma once
 
 #include "console.h"
+#include "percentage_method.h"
 #include "withholding_values.h"
 
 namespace morvane::withhold {
 
-// Sets the allowance, the taxable wages and the regular withholding of the values' pay period,
-// rate set, exemptions and pay.
-void figure_regular_withholding(withholding_values& values);
+// What the computation of the values' source rests on.
+rules::withholding_criteria criteria_of(const withholding_values& values);
 
 void compute_withholding(console& screen, withholding_values& values);
 

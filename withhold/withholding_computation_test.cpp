@@ -4,64 +4,9 @@
 
 #include "estimator_session.h"
 #include "layout.h"
-#include "picture.h"
 
 namespace morvane::withhold {
 namespace {
-
-struct withholding_case {
-  const char* what;
-  withholding_values values;
-  amount allowance;
-  amount taxable;
-  const char* regular_shown;
-};
-
-TEST(RegularWithholding, FollowsTheBracketOfTheTaxableWages) {
-  const withholding_case cases[] = {
-      {"weekly 300 single", source_values(1, 1, 1, 300), 36.54f, 263.46f, "36.32"},
-      {"biweekly 1500 married", source_values(2, 2, 2, 1500), 146.16f, 1353.84f, "214.44"},
-      {"married at single rates", source_values(2, 3, 2, 1500), 146.16f, 1353.84f, "305.69"},
-      {"exemptions worth more than the pay", source_values(1, 1, 10, 300), 300, 0, "0.00"},
-      {"on the first bracket's limit", source_values(1, 1, 0, 12), 0, 12, "0.00"},
-      {"on the second bracket's limit", source_values(1, 1, 0, 47), 0, 47, "3.85"},
-      {"monthly 100 single", source_values(4, 1, 0, 100), 0, 100, "5.17"},
-      {"daily married", source_values(8, 2, 1, 200), 7.31f, 192.69f, "38.37"},
-      {"above the top bracket's listed limit", source_values(1, 1, 0, 2000000), 0, 2000000,
-       "769,879.25"},
-  };
-  for (withholding_case each : cases) {
-    figure_regular_withholding(each.values);
-    EXPECT_EQ(each.values.allowance_amount, each.allowance) << each.what;
-    EXPECT_EQ(each.values.taxable_wages, each.taxable) << each.what;
-    EXPECT_EQ(format_picture("#,###,###.##", {each.values.regular_withholding}),
-              std::string(12 - std::string(each.regular_shown).size(), ' ') + each.regular_shown)
-        << each.what;
-  }
-}
-
-TEST(RegularWithholding, IsWorkedOutInSinglePrecisionInTheOrderGiven) {
-  withholding_values weekly = source_values(1, 1, 1, 300);
-  figure_regular_withholding(weekly);
-  EXPECT_EQ(weekly.regular_withholding, (300.0f - 36.54f - 47.0f) * 0.15f + 3.85f);
-  withholding_values biweekly = source_values(2, 2, 2, 1500);
-  figure_regular_withholding(biweekly);
-  EXPECT_EQ(biweekly.regular_withholding, (1500.0f - 73.08f * 2 - 1148.0f) * 0.28f + 156.80f);
-}
-
-// Through the rates each marital choice maps to: the married rates withhold less.
-TEST(RegularWithholding, ChoiceThreeWithholdsAsSingle) {
-  for (amount pay : {200.0f, 300.0f, 900.0f, 4000.0f}) {
-    withholding_values single = source_values(3, 1, 2, pay);
-    withholding_values married = source_values(3, 2, 2, pay);
-    withholding_values married_at_single = source_values(3, 3, 2, pay);
-    figure_regular_withholding(single);
-    figure_regular_withholding(married);
-    figure_regular_withholding(married_at_single);
-    EXPECT_EQ(married_at_single.regular_withholding, single.regular_withholding) << pay;
-    EXPECT_LT(married.regular_withholding, married_at_single.regular_withholding) << pay;
-  }
-}
 
 struct computed : testing::program_run {
   explicit computed(withholding_values source) : values(std::move(source)) {}
