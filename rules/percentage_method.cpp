@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "withholding_goal.h"
 #include "withholding_tables.h"
 
 namespace morvane::rules {
@@ -27,7 +28,7 @@ bool reaches_pay(amount regular_withholding, amount extra, amount total_pay) {
   return regular_withholding + extra >= total_pay;
 }
 
-withholding_result withholding_of(const withholding_criteria& criteria) {
+withholding_result withholding_of(const withholding_criteria& criteria, amount goal_tax) {
   withholding_result result;
   result.allowance_amount =
       allowance_amount_of(criteria.period, criteria.exemptions, criteria.total_pay);
@@ -40,6 +41,7 @@ withholding_result withholding_of(const withholding_criteria& criteria) {
                                            : criteria.extra_requested;
   result.total_withholding = result.regular_withholding + result.extra_tax;
   result.total_times_periods = result.total_withholding * criteria.period_count;
+  result.period_percent = period_percent_of(result.total_times_periods, goal_tax);
   return result;
 }
 

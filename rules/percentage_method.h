@@ -26,6 +26,7 @@ struct withholding_result {
   bool limited_to_pay = false;   // the regular withholding and the extra reached the pay
   amount total_withholding = 0;  // of one pay period
   amount total_times_periods = 0;
+  amount period_percent = 0;  // of the goal, 0 without one
 };
 
 // The allowance of the exemptions in one pay period, never more than the pay.
@@ -39,6 +40,7 @@ amount regular_withholding_of(pay_period period, rate_set rates, amount taxable_
 // withholding leaves of the pay.
 bool reaches_pay(amount regular_withholding, amount extra, amount total_pay);
 
-withholding_result withholding_of(const withholding_criteria& criteria);
+// The whole computation of one estimate, against the goal of the run.
+withholding_result withholding_of(const withholding_criteria& criteria, amount goal_tax);
 
 }  // namespace morvane::rules

@@ -15,6 +15,7 @@ withholding_criteria source(pay_period period, marital_choice marital, amount ex
           .period_count = period_count};
 }
 
+constexpr amount no_goal = 0;
 constexpr auto weekly = pay_period::weekly;
 constexpr auto single = marital_choice::single;
 constexpr auto married = marital_choice::married;
@@ -44,7 +45,7 @@ TEST(RegularWithholding, FollowsTheBracketOfTheTaxableWages) {
        769879.25},
   };
   for (const withholding_case& each : cases) {
-    const withholding_result result = withholding_of(each.criteria);
+    const withholding_result result = withholding_of(each.criteria, no_goal);
     EXPECT_EQ(result.allowance_amount, each.allowance) << each.what;
     EXPECT_EQ(result.taxable_wages, each.taxable) << each.what;
     EXPECT_NEAR(result.regular_withholding, each.regular, 0.005) << each.what;
@@ -52,17 +53,19 @@ TEST(RegularWithholding, FollowsTheBracketOfTheTaxableWages) {
 }
 
 TEST(RegularWithholding, IsWorkedOutInSinglePrecisionInTheOrderGiven) {
-  EXPECT_EQ(withholding_of(source(weekly, single, 1, 300)).regular_withholding,
+  EXPECT_EQ(withholding_of(source(weekly, single, 1, 300), no_goal).regular_withholding,
             (300.0f - 36.54f - 47.0f) * 0.15f + 3.85f);
-  EXPECT_EQ(withholding_of(source(pay_period::biweekly, married, 2, 1500)).regular_withholding,
-            (1500.0f - 73.08f * 2 - 1148.0f) * 0.28f + 156.80f);
+  EXPECT_EQ(
+      withholding_of(source(pay_period::biweekly, married, 2, 1500), no_goal).regular_withholding,
+      (1500.0f - 73.08f * 2 - 1148.0f) * 0.28f + 156.80f);
 }
 
 // Through the rates each marital choice maps to: the married rates withhold less.
 TEST(RegularWithholding, ChoiceThreeWithholdsAsSingle) {
   for (amount pay : {200.0f, 300.0f, 900.0f, 4000.0f}) {
     const auto withheld = [&](marital_choice marital) {
-      return withholding_of(source(pay_period::semimonthly, marital, 2, pay)).regular_withholding;
+      return withholding_of(source(pay_period::semimonthly, marital, 2, pay), no_goal)
+          .regular_withholding;
     };
     EXPECT_EQ(withheld(marital_choice::married_at_single_rates), withheld(single)) << pay;
     EXPECT_LT(withheld(married), withheld(marital_choice::married_at_single_rates)) << pay;
@@ -86,21 +89,28 @@ TEST(ExtraTax, IsLimitedToWhatTheRegularWithholdingLeavesOfThePay) {
       {"none", source(weekly, single, 1, 300, 0, 52), 0, false},
   };
   for (const limit_case& each : cases) {
-    const withholding_result result = withholding_of(each.criteria);
+    const withholding_result result = withholding_of(each.criteria, no_goal);
     EXPECT_EQ(result.extra_tax, each.extra_tax) << each.what;
     EXPECT_EQ(result.limited_to_pay, each.limited) << each.what;
     EXPECT_EQ(result.total_withholding, result.regular_withholding + result.extra_tax) << each.what;
   }
-  EXPECT_NEAR(withholding_of(cases[0].criteria).extra_tax, 94.83, 0.005);
+  EXPECT_NEAR(withholding_of(cases[0].criteria, no_goal).extra_tax, 94.83, 0.005);
 }
 
 TEST(TotalTimesPeriods, ExtendsTheTotalOfOnePeriod) {
-  const withholding_result worked = withholding_of(source(weekly, single, 1, 300, 0, 52));
+  const withholding_result worked = withholding_of(source(weekly, single, 1, 300, 0, 52), no_goal);
   EXPECT_EQ(worked.total_times_periods, worked.total_withholding * 52.0f);
   EXPECT_NEAR(worked.total_times_periods, 1888.59, 0.005);
   const withholding_result lowered =
-      withholding_of(source(pay_period::monthly, single, 0, 100, 98, 12));
+      withholding_of(source(pay_period::monthly, single, 0, 100, 98, 12), no_goal);
   EXPECT_EQ(lowered.total_times_periods, 1200.0f);
+}
+
+TEST(WithholdingOf, CarriesTheShareOfTheGoal) {
+  const withholding_criteria worked = source(weekly, single, 1, 300, 0, 52);
+  const withholding_result against_2000 = withholding_of(worked, 2000);
+  EXPECT_EQ(against_2000.period_percent, against_2000.total_times_periods / 2000.0f * 100.0f);
+  EXPECT_EQ(withholding_of(worked, no_goal).period_percent, 0.0f);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr std::string_view date = "04-15-1987";
 struct printing : estimator_session {
   withholding_values values;
   explicit printing(withholding_values source) : values(std::move(source)) {
-    const rules::withholding_result result = rules::withholding_of(criteria_of(values));
+    const rules::withholding_result result = rules::withholding_of(criteria_of(values), 0);
     values.regular_withholding = result.regular_withholding;
     values.extra_requested = values.extra_tax;
     values.extra_tax = result.extra_tax;

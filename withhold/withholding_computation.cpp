@@ -15,8 +15,9 @@ rules::withholding_criteria criteria_of(const withholding_values& values) {
           .period_count = values.period_count};
 }
 
-void compute_withholding(console& screen, withholding_values& values) {
-  const rules::withholding_result result = rules::withholding_of(criteria_of(values));
+rules::withholding_result compute_withholding(console& screen, withholding_values& values) {
+  const rules::withholding_result result =
+      rules::withholding_of(criteria_of(values), values.goal_tax);
   values.allowance_amount = result.allowance_amount;
   values.taxable_wages = result.taxable_wages;
   values.regular_withholding = result.regular_withholding;
@@ -30,7 +31,7 @@ void compute_withholding(console& screen, withholding_values& values) {
   show_panel_amount(screen, 5, result.extra_tax);
   show_panel_amount(screen, 6, result.total_withholding);
   show_panel_amount(screen, 7, result.total_times_periods);
-  show_percentage_status(screen, values);
+  show_percentage_status(screen, values.goal_tax, result);
   if (values.extra_requested != values.extra_tax) {
     standalone_pause(screen, 13, 29);
     clear_to_frame(screen, 12, 5);
@@ -40,6 +41,7 @@ void compute_withholding(console& screen, withholding_values& values) {
     // for, but the message must not stay beside the next question.
     clear_to_frame(screen, 12, 5);
   }
+  return result;
 }
 
 }  // namespace morvane::withhold

@@ -11,6 +11,6 @@ namespace morvane::withhold {
 // What the computation of the values' source rests on.
 rules::withholding_criteria criteria_of(const withholding_values& values);
 
-void compute_withholding(console& screen, withholding_values& values);
+rules::withholding_result compute_withholding(console& screen, withholding_values& values);
 
 }  // namespace morvane::withhold

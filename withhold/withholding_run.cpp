@@ -26,8 +26,8 @@ void withholding_run(console& screen, files& disk, withholding_values& values) {
     } else {
       ask_same_as_last(screen, values);
     }
-    compute_withholding(screen, values);
-    ask_accumulate(screen, values);
+    const rules::withholding_result estimate = compute_withholding(screen, values);
+    ask_accumulate(screen, values, estimate);
     if (ask_to_print(screen)) print_withholding_estimate(screen, disk, values, date_text());
   } while (ask_other_wages(screen));
   for (int row = 2; row <= 9; ++row) clear_to_frame(screen, row, 5);

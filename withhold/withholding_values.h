@@ -32,7 +32,6 @@ struct withholding_values {
   amount allowance_amount = 0;
   amount taxable_wages = 0;
   amount regular_withholding = 0;
-  amount period_percent = 0;
   amount accumulated_amount = 0;
 };
 
