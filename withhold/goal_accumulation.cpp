@@ -34,18 +34,18 @@ void show_percentage_status(console& screen, amount goal_tax,
   show_percent(screen, 8, shown, rules::goal_percent);
 }
 
-void ask_accumulate(console& screen, withholding_values& values,
+void ask_accumulate(console& screen, run_totals& totals,
                     const rules::withholding_result& estimate) {
   if (is_yes_answer(question_step(screen, accumulate_question))) {
-    values.accumulated_amount =
-        rules::accumulated_amount_with(values.accumulated_amount, estimate.total_times_periods);
+    totals.accumulated_amount =
+        rules::accumulated_amount_with(totals.accumulated_amount, estimate.total_times_periods);
   }
-  show_panel_amount(screen, 9, values.accumulated_amount);
-  const bool shown = rules::shows_goal_percentages(values.goal_tax, estimate.period_percent) &&
-                     values.accumulated_amount > 0;
+  show_panel_amount(screen, 9, totals.accumulated_amount);
+  const bool shown = rules::shows_goal_percentages(totals.goal_tax, estimate.period_percent) &&
+                     totals.accumulated_amount > 0;
   show_percent(
       screen, 9, shown,
-      shown ? rules::percent_of_goal(values.accumulated_amount, values.goal_tax) : amount{0});
+      shown ? rules::percent_of_goal(totals.accumulated_amount, totals.goal_tax) : amount{0});
 }
 
 bool ask_to_print(console& screen) {

@@ -4,7 +4,7 @@
 
 #include "console.h"
 #include "percentage_method.h"
-#include "withholding_values.h"
+#include "run_totals.h"
 
 namespace morvane::withhold {
 
@@ -13,8 +13,7 @@ void show_percentage_status(console& screen, amount goal_tax,
                             const rules::withholding_result& estimate);
 
 // Adds the estimate to the accumulated amount when the user wants it, and shows the sum.
-void ask_accumulate(console& screen, withholding_values& values,
-                    const rules::withholding_result& estimate);
+void ask_accumulate(console& screen, run_totals& totals, const rules::withholding_result& estimate);
 bool ask_to_print(console& screen);
 bool ask_other_wages(console& screen);
 

@@ -6,24 +6,19 @@
 
 namespace morvane::withhold {
 
-rules::withholding_criteria criteria_of(const withholding_values& values) {
-  return {.period = values.pay_period,
-          .marital = values.marital_choice,
-          .exemptions = values.exemptions,
-          .total_pay = values.total_pay,
-          .extra_requested = values.extra_tax,
-          .period_count = values.period_count};
+rules::withholding_criteria criteria_of(const income_source& source) {
+  return {.period = source.pay_period,
+          .marital = source.marital_choice,
+          .exemptions = source.exemptions,
+          .total_pay = source.total_pay,
+          .extra_requested = source.extra_requested,
+          .period_count = source.period_count};
 }
 
-rules::withholding_result compute_withholding(console& screen, withholding_values& values) {
-  const rules::withholding_result result =
-      rules::withholding_of(criteria_of(values), values.goal_tax);
-  values.allowance_amount = result.allowance_amount;
-  values.taxable_wages = result.taxable_wages;
-  values.regular_withholding = result.regular_withholding;
-  show_panel_amount(screen, 4, values.regular_withholding);
-  values.extra_requested = values.extra_tax;
-  values.extra_tax = result.extra_tax;
+rules::withholding_result compute_withholding(console& screen, const income_source& source,
+                                              amount goal_tax) {
+  const rules::withholding_result result = rules::withholding_of(criteria_of(source), goal_tax);
+  show_panel_amount(screen, 4, result.regular_withholding);
   if (result.limited_to_pay) {
     screen.show_at(12, 5,
                    "Total Withholding is limited to total pay (Extra tax is being reduced.)");
@@ -31,8 +26,8 @@ rules::withholding_result compute_withholding(console& screen, withholding_value
   show_panel_amount(screen, 5, result.extra_tax);
   show_panel_amount(screen, 6, result.total_withholding);
   show_panel_amount(screen, 7, result.total_times_periods);
-  show_percentage_status(screen, values.goal_tax, result);
-  if (values.extra_requested != values.extra_tax) {
+  show_percentage_status(screen, goal_tax, result);
+  if (source.extra_requested != result.extra_tax) {
     standalone_pause(screen, 13, 29);
     clear_to_frame(screen, 12, 5);
     clear_to_frame(screen, 13, 29);

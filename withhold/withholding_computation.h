@@ -3,14 +3,17 @@
 #pragma once
 
 #include "console.h"
+#include "income_source.h"
 #include "percentage_method.h"
-#include "withholding_values.h"
 
 namespace morvane::withhold {
 
-// What the computation of the values' source rests on.
-rules::withholding_criteria criteria_of(const withholding_values& values);
+// What the computation of a source rests on.
+rules::withholding_criteria criteria_of(const income_source& source);
 
-rules::withholding_result compute_withholding(console& screen, withholding_values& values);
+// Shows the withholding of the source and its share of the goal, and waits when the extra had to
+// be lowered; returns what it showed.
+rules::withholding_result compute_withholding(console& screen, const income_source& source,
+                                              amount goal_tax);
 
 }  // namespace morvane::withhold

@@ -12,12 +12,12 @@
 
 #include "files.h"
 #include "frame.h"
+#include "income_source.h"
 #include "memory_console.h"
 #include "program_run.h"
 #include "screen_fixture.h"
 #include "withholding_script.h"
 #include "withholding_start.h"
-#include "withholding_values.h"
 
 namespace morvane::withhold {
 
@@ -50,18 +50,17 @@ using scripted::first_form;
 using scripted::source_answers;
 using scripted::weekly_300;
 
-// Values describing one source as its answers would, its choices numbered as answered.
-inline withholding_values source_values(int pay_period, int marital_choice, amount exemptions,
-                                        amount total_pay, amount extra_tax = 0,
-                                        amount period_count = 1) {
-  withholding_values values;
+// One source as its answers would describe it, its choices numbered as answered.
+inline income_source source_values(int pay_period, int marital_choice, amount exemptions,
+                                   amount total_pay, amount extra_tax = 0,
+                                   amount period_count = 1) {
+  income_source values;
   values.source_name = "ACME TOOL";
   values.pay_period = static_cast<rules::pay_period>(pay_period);
   values.marital_choice = static_cast<rules::marital_choice>(marital_choice);
-  values.rate_set = rules::rate_set_of(values.marital_choice);
   values.exemptions = exemptions;
   values.total_pay = total_pay;
-  values.extra_tax = extra_tax;
+  values.extra_requested = extra_tax;
   values.period_count = period_count;
   return values;
 }
