@@ -134,4 +134,14 @@ inline constexpr amount earned_income_full_credit = 800;
 inline constexpr amount earned_income_phase_out_base = 1450;
 inline constexpr amount earned_income_phase_out_rate = 0.1f;
 
+// ---- Withholding: the goal's percentages ----
+// (The withholding tables themselves are constant data in withholding_tables.cpp.)
+
+// The goal stands for 100 percent; an estimate's share of it, and the share of the accumulated
+// estimates, are percentages of the same scale.
+inline constexpr amount goal_percent = 100;
+
+// An estimate of this many percent of the goal or more shows no percentages.
+inline constexpr amount goal_percent_cut_off = 9999;
+
 }  // namespace morvane::rules

@@ -1,27 +1,19 @@
 #include "goal_accumulation.h"
 
 #include "goal_questions.h"
+#include "law_1987.h"
 #include "layout.h"
 #include "number.h"
 #include "picture.h"
 #include "question.h"
 #include "status_panel.h"
+#include "withholding_goal.h"
 
 namespace morvane::withhold {
 
 namespace {
 
-// An estimate this many percent of the goal or more shows no percentages.
-constexpr amount percent_cut_off = 9999;
 constexpr double widest_percent = 9999;
-
-bool has_goal(const withholding_values& values) {
-  return values.goal_tax > 0;
-}
-
-amount estimate_over_periods(const withholding_values& values) {
-  return (values.regular_withholding + values.extra_tax) * values.period_count;
-}
 
 // A percentage that is not shown is blanked, so that no earlier one stays beside the new amounts;
 // one too wide for "####%" is not shown.
@@ -35,25 +27,25 @@ void show_percent(console& screen, int row, bool shown, amount percent) {
 
 }  // namespace
 
-void show_percentage_status(console& screen, withholding_values& values) {
-  if (has_goal(values)) {
-    values.period_percent = estimate_over_periods(values) / values.goal_tax * 100;
-  }
-  const bool shown = has_goal(values) && values.period_percent < percent_cut_off;
-  show_percent(screen, 7, shown, values.period_percent);
-  show_percent(screen, 8, shown, 100);
+void show_percentage_status(console& screen, amount goal_tax,
+                            const rules::withholding_result& estimate) {
+  const bool shown = rules::shows_goal_percentages(goal_tax, estimate.period_percent);
+  show_percent(screen, 7, shown, estimate.period_percent);
+  show_percent(screen, 8, shown, rules::goal_percent);
 }
 
-void ask_accumulate(console& screen, withholding_values& values) {
+void ask_accumulate(console& screen, run_totals& totals,
+                    const rules::withholding_result& estimate) {
   if (is_yes_answer(question_step(screen, accumulate_question))) {
-    values.accumulated_amount = estimate_over_periods(values) + values.accumulated_amount;
+    totals.accumulated_amount =
+        rules::accumulated_amount_with(totals.accumulated_amount, estimate.total_times_periods);
   }
-  show_panel_amount(screen, 9, values.accumulated_amount);
-  // Gated by the current estimate's share, not by the accumulated one.
-  const bool shown =
-      has_goal(values) && values.period_percent < percent_cut_off && values.accumulated_amount > 0;
-  show_percent(screen, 9, shown,
-               shown ? values.accumulated_amount / values.goal_tax * 100 : amount{0});
+  show_panel_amount(screen, 9, totals.accumulated_amount);
+  const bool shown = rules::shows_goal_percentages(totals.goal_tax, estimate.period_percent) &&
+                     totals.accumulated_amount > 0;
+  show_percent(
+      screen, 9, shown,
+      shown ? rules::percent_of_goal(totals.accumulated_amount, totals.goal_tax) : amount{0});
 }
 
 bool ask_to_print(console& screen) {

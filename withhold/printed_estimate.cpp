@@ -70,38 +70,38 @@ void show_printing_notice(console& screen) {
 
 }  // namespace
 
-void print_withholding_estimate(console& screen, files& disk, const withholding_values& values,
-                                std::string_view date) {
+void print_withholding_estimate(console& screen, files& disk, const income_source& source,
+                                const rules::withholding_result& estimate, std::string_view date) {
   show_printing_notice(screen);
   report_printer page(screen, disk);
-  const amount regular = values.regular_withholding;
-  const amount extra = values.extra_tax;
-  const amount count = values.period_count;
+  const amount regular = estimate.regular_withholding;
+  const amount extra = estimate.extra_tax;
+  const amount count = source.period_count;
 
   page.centred("MORVANE ESTIMATE SUMMARY");
   page.centred_picture("WITHHOLDING TAX ESTIMATE - as of \\        \\", {std::string(date)});
   page.empty_lines(2);
-  page.filled("         Employer:  \\" + std::string(49, ' ') + "\\", {values.source_name});
+  page.filled("         Employer:  \\" + std::string(49, ' ') + "\\", {source.source_name});
   page.empty_lines(1);
   page.line("         Withholding Criteria that this estimate is based on:");
-  page.filled("            &.", {std::string(marital_choice_of(values).report_text)});
-  page.filled(exemptions_line(values.exemptions), {values.exemptions});
+  page.filled("            &.", {std::string(entry_of(source.marital_choice).report_text)});
+  page.filled(exemptions_line(source.exemptions), {source.exemptions});
   page.filled("            Using & pay period rates.",
-              {std::string(pay_period_of(values).report_name)});
+              {std::string(entry_of(source.pay_period).report_name)});
   page.filled("            Extending one pay period withholdings through ## periods", {count});
-  page.filled(pay_line(values.total_pay), {values.total_pay});
-  if (values.extra_requested < 0.01f) {
+  page.filled(pay_line(source.total_pay), {source.total_pay});
+  if (source.extra_requested < 0.01f) {
     page.line("            No additional tax withheld each pay period.");
   } else {
-    page.filled(extra_line(values.extra_requested), {values.extra_requested});
+    page.filled(extra_line(source.extra_requested), {source.extra_requested});
   }
   page.empty_lines(2);
   page.line("         Estimate for a single pay period:");
   page.filled("            Regular withholdings                            ####,###.##", {regular});
   page.filled("            Extra tax to be withheld                        ####,###.##", {extra});
   page.filled("               Total for a single pay period                ####,###.##",
-              {regular + extra});
-  if (values.extra_requested != extra) {
+              {estimate.total_withholding});
+  if (source.extra_requested != extra) {
     page.line("            The extra tax you requested be withheld was reduced,");
     page.line("            withholdings would have exceeded earnings otherwise.");
   }
@@ -113,7 +113,7 @@ void print_withholding_estimate(console& screen, files& disk, const withholding_
     page.filled("            Extra tax to be withheld for ## pay periods     ####,###.##",
                 {count, extra * count});
     page.filled("               Total withholding for ## pay periods         ####,###.##",
-                {count, (regular + extra) * count});
+                {count, estimate.total_times_periods});
   } else {
     page.line("         Not Extended - estimate is for one pay period only.");
   }

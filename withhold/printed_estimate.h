@@ -6,12 +6,13 @@
 
 #include "console.h"
 #include "files.h"
-#include "withholding_values.h"
+#include "income_source.h"
+#include "percentage_method.h"
 
 namespace morvane::withhold {
 
 // `date` is the date printed in the heading ("MM-DD-YYYY").
-void print_withholding_estimate(console& screen, files& disk, const withholding_values& values,
-                                std::string_view date);
+void print_withholding_estimate(console& screen, files& disk, const income_source& source,
+                                const rules::withholding_result& estimate, std::string_view date);
 
 }  // namespace morvane::withhold

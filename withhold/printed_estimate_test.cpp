@@ -20,16 +20,12 @@ using testing::source_values;
 constexpr std::string_view date = "04-15-1987";
 
 struct printing : estimator_session {
-  withholding_values values;
-  explicit printing(withholding_values source) : values(std::move(source)) {
-    figure_regular_withholding(values);
-    values.extra_requested = values.extra_tax;
-    if (values.regular_withholding + values.extra_tax >= values.total_pay) {
-      values.extra_tax = values.total_pay - values.regular_withholding;
-    }
-  }
+  income_source values;
+  rules::withholding_result estimate;
+  explicit printing(income_source source)
+      : values(std::move(source)), estimate(rules::withholding_of(criteria_of(values), 0)) {}
   void print() {
-    run_steps([this] { print_withholding_estimate(screen, disk, values, date); });
+    run_steps([this] { print_withholding_estimate(screen, disk, values, estimate, date); });
   }
   std::vector<std::string> lines() const {
     std::vector<std::string> split;
@@ -70,7 +66,7 @@ TEST(PrintedEstimate, AsksForThePrinterFirstAndSaysItIsPrinting) {
 }
 
 // The printed line at `index` (0-based) for a source.
-std::string printed_line(const withholding_values& source, std::size_t index) {
+std::string printed_line(const income_source& source, std::size_t index) {
   printing run(source);
   run.screen.answer("");
   run.print();
@@ -80,7 +76,7 @@ std::string printed_line(const withholding_values& source, std::size_t index) {
 
 TEST(PrintedEstimate, PicturesFollowTheSizeOfTheValues) {
   struct chosen {
-    withholding_values source;
+    income_source source;
     std::size_t line;
     std::string_view text;
   };
@@ -143,11 +139,11 @@ TEST(PrintedEstimate, OnePeriodIsNotExtended) {
 }
 
 TEST(PrintedEstimate, EmployerNameIsCutTo51Characters) {
-  withholding_values long_name = source_values(1, 1, 1, 300);
+  income_source long_name = source_values(1, 1, 1, 300);
   long_name.source_name = std::string(50, 'N') + "0123456789";
   EXPECT_EQ(printed_line(long_name, 4), "         Employer:  " + std::string(50, 'N') + "0");
 
-  withholding_values no_name = source_values(1, 1, 1, 300);
+  income_source no_name = source_values(1, 1, 1, 300);
   no_name.source_name = "";
   EXPECT_EQ(printed_line(no_name, 4), "         Employer:  " + std::string(51, ' '));
 }

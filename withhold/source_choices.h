@@ -5,9 +5,11 @@
 #include <array>
 #include <string_view>
 
-#include "withholding_values.h"
+#include "withholding_choices.h"
 
 namespace morvane::withhold {
+
+using rules::pay_period_count;
 
 struct pay_period_entry {
   std::string_view menu_line;
@@ -20,7 +22,6 @@ struct marital_entry {
   std::string_view menu_line;
   std::string_view panel_text;
   std::string_view report_text;
-  int rate_set;
   std::string_view exemption_default;
 };
 
@@ -37,17 +38,16 @@ inline constexpr std::array<pay_period_entry, pay_period_count> pay_periods{{
 
 inline constexpr int marital_choice_count = 3;
 inline constexpr std::array<marital_entry, marital_choice_count> marital_choices{{
-    {"1. Single", "Single   ", "Single Rates", 1, "1"},
-    {"2. Married", "Married  ", "Married Rates", 2, "2"},
+    {"1. Single", "Single   ", "Single Rates", "1"},
+    {"2. Married", "Married  ", "Married Rates", "2"},
     {"3. Married but withholding at Single (Higher) Rates", "Mar/Single",
-     "Married but using Single Rates", 1, "2"},
+     "Married but using Single Rates", "2"},
 }};
 
-// The entries of the choices the values hold (1-based, as answered).
-const pay_period_entry& pay_period_of(const withholding_values& values);
-const marital_entry& marital_choice_of(const withholding_values& values);
+const pay_period_entry& entry_of(rules::pay_period period);
+const marital_entry& entry_of(rules::marital_choice choice);
 
 // Annual and daily pay are estimated for one period, without asking.
-bool has_fixed_period_count(int pay_period);
+bool has_fixed_period_count(rules::pay_period period);
 
 }  // namespace morvane::withhold

@@ -3,11 +3,17 @@
 #pragma once
 
 #include "console.h"
-#include "withholding_values.h"
+#include "income_source.h"
 
 namespace morvane::withhold {
 
-void ask_first_form(console& screen, withholding_values& values);
-void ask_same_as_last(console& screen, withholding_values& values);
+// How the same-as-last form went.
+struct kept_answers {
+  bool new_source = false;   // a different source: every question came in its first form
+  bool same_period = false;  // the pay period of the last estimate was kept
+};
+
+void ask_first_form(console& screen, income_source& source);
+kept_answers ask_same_as_last(console& screen, income_source& source);
 
 }  // namespace morvane::withhold

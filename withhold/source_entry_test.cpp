@@ -19,7 +19,8 @@ using testing::estimator_session;
 using testing::source_values;
 
 struct entry : testing::program_run {
-  withholding_values values = source_values(0, 0, 0, 0);
+  income_source values = source_values(0, 0, 0, 0);
+  kept_answers last_kept;  // by the last same-as-last form asked
 
   entry() { draw_frame(screen); }
   void answer(const std::vector<std::string_view>& lines) { answers(lines); }
@@ -29,7 +30,9 @@ struct entry : testing::program_run {
   void ask(int more = 0) {
     run_steps([&] {
       ask_first_form(screen, values);
-      for (int estimate = 0; estimate < more; ++estimate) ask_same_as_last(screen, values);
+      for (int estimate = 0; estimate < more; ++estimate) {
+        last_kept = ask_same_as_last(screen, values);
+      }
     });
   }
   std::string field(const answer_field& shown) const {
@@ -86,15 +89,13 @@ TEST(FirstForm, StoresTheAnswersAndShowsThemOnThePanel) {
   run.answer(weekly_300);
   run.ask();
   ASSERT_FALSE(run.waiting);
-  const withholding_values& values = run.values;
+  const income_source& values = run.values;
   EXPECT_EQ(values.source_name, "ACME TOOL");
-  EXPECT_EQ(values.marital_choice, 1);
-  EXPECT_EQ(values.rate_set, 1);
+  EXPECT_EQ(values.marital_choice, rules::marital_choice::single);
   EXPECT_EQ(values.exemptions, 1.0f);
-  EXPECT_EQ(values.pay_period, 1);
+  EXPECT_EQ(values.pay_period, rules::pay_period::weekly);
   EXPECT_EQ(values.total_pay, 300.0f);
-  EXPECT_EQ(values.extra_tax, 0.0f);
-  EXPECT_EQ(values.max_periods, 52.0f);
+  EXPECT_EQ(values.extra_requested, 0.0f);
   EXPECT_EQ(values.period_count, 52.0f);
   EXPECT_EQ(run.screen.text_at(2, 25, 54), "ACME TOOL" + std::string(45, ' '));
   EXPECT_EQ(run.field(marital_field), "Single    ");
@@ -264,16 +265,17 @@ TEST(FirstForm, EmptyAnswersTakeTheDefaults) {
   ASSERT_FALSE(married_at_single.waiting);
   EXPECT_EQ(married_at_single.values.source_name, "");
   EXPECT_EQ(married_at_single.screen.text_at(2, 25, 54), std::string(54, ' '));
-  EXPECT_EQ(married_at_single.values.rate_set, 1);
+  EXPECT_EQ(married_at_single.values.marital_choice,
+            rules::marital_choice::married_at_single_rates);
   EXPECT_EQ(married_at_single.values.exemptions, 2.0f);
-  EXPECT_EQ(married_at_single.values.extra_tax, 0.0f);
+  EXPECT_EQ(married_at_single.values.extra_requested, 0.0f);
   EXPECT_EQ(married_at_single.values.period_count, 26.0f);
   EXPECT_EQ(married_at_single.field(marital_field), "Mar/Single");
 
   entry married;
   married.answer(first_form({.name = "", .marital = "2", .exemptions = ""}));
   married.ask();
-  EXPECT_EQ(married.values.rate_set, 2);
+  EXPECT_EQ(married.values.marital_choice, rules::marital_choice::married);
   EXPECT_EQ(married.values.exemptions, 2.0f);
 }
 
@@ -379,8 +381,8 @@ entry estimated_again(const testing::script& same, const testing::script& source
 TEST(SameAsLast, EnterKeepsEveryAnswer) {
   entry run = estimated_again(kept(7));
   ASSERT_FALSE(run.waiting);
-  EXPECT_FALSE(run.values.new_source);
-  EXPECT_TRUE(run.values.same_period);
+  EXPECT_FALSE(run.last_kept.new_source);
+  EXPECT_TRUE(run.last_kept.same_period);
   EXPECT_EQ(run.values.exemptions, 1.0f);
   EXPECT_EQ(run.values.total_pay, 300.0f);
   EXPECT_EQ(run.values.period_count, 52.0f);
@@ -465,7 +467,6 @@ TEST(SameAsLast, ANewSourceBlanksThePanelAndAsksEveryQuestionAnew) {
   run.screen.show_at(7, 74, "  94%");
   run.ask(1);
   ASSERT_TRUE(run.waits_at(30)) << "the source name is asked first";
-  EXPECT_TRUE(run.values.new_source);
   EXPECT_EQ(run.screen.text_at(2, 25, 54), std::string(54, ' '));
   for (int row = 4; row <= 9; ++row) {
     EXPECT_EQ(run.screen.text_at(row, 25, 15), std::string(15, ' ')) << "row " << row;
@@ -487,18 +488,18 @@ TEST(SameAsLast, ANewSourceBlanksThePanelAndAsksEveryQuestionAnew) {
                                                              .periods = "10"})}));
   ASSERT_FALSE(whole.waiting) << "every question came in its first form";
   EXPECT_EQ(whole.values.source_name, "BOLT WORKS");
-  EXPECT_EQ(whole.values.rate_set, 2);
+  EXPECT_EQ(whole.values.marital_choice, rules::marital_choice::married);
   EXPECT_EQ(whole.values.exemptions, 2.0f);
-  EXPECT_EQ(whole.values.pay_period, 2);
-  EXPECT_EQ(whole.values.max_periods, 26.0f);
+  EXPECT_EQ(whole.values.pay_period, rules::pay_period::biweekly);
   EXPECT_EQ(whole.values.period_count, 10.0f);
-  EXPECT_FALSE(whole.values.same_period);
+  EXPECT_TRUE(whole.last_kept.new_source);
+  EXPECT_FALSE(whole.last_kept.same_period);
 }
 
 TEST(SameAsLast, AKeptAnnualPeriodStaysAtOnePeriodWithoutAsking) {
   entry run = estimated_again(kept(6), first_form({.name = "A", .period = "7", .pay = "30000"}));
   ASSERT_FALSE(run.waiting);
-  EXPECT_TRUE(run.values.same_period);
+  EXPECT_TRUE(run.last_kept.same_period);
   EXPECT_EQ(run.values.period_count, 1.0f);
   EXPECT_EQ(run.field(period_count_field), "1 ");
 

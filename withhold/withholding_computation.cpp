@@ -1,65 +1,42 @@
 #include "withholding_computation.h"
 
-#include <cstddef>
-
 #include "goal_accumulation.h"
 #include "layout.h"
 #include "status_panel.h"
 
 namespace morvane::withhold {
 
-namespace {
-
-amount regular_withholding_of(withholding_values& values) {
-  const withholding_tables& tables = values.tables;
-  const auto& brackets = tables.brackets.at(static_cast<std::size_t>(values.pay_period - 1))
-                             .at(static_cast<std::size_t>(values.rate_set - 1));
-  values.allowance_amount =
-      tables.allowance_per_period.at(static_cast<std::size_t>(values.pay_period - 1)) *
-      values.exemptions;
-  if (values.allowance_amount > values.total_pay) values.allowance_amount = values.total_pay;
-  values.taxable_wages = values.total_pay - values.allowance_amount;
-  if (brackets[0].upper_limit >= values.taxable_wages) return 0;
-  // The top bracket has no upper limit: wages above its listed 1,000,000 stay in it.
-  std::size_t bracket = 1;
-  while (bracket + 1 < brackets.size() && brackets[bracket].upper_limit < values.taxable_wages) {
-    ++bracket;
-  }
-  const amount above_lower_limit = values.taxable_wages - brackets[bracket - 1].upper_limit;
-  const amount at_rate = above_lower_limit * tables.bracket_rate[bracket];
-  return at_rate + brackets[bracket].base_tax;
+rules::withholding_criteria criteria_of(const income_source& source) {
+  return {.period = source.pay_period,
+          .marital = source.marital_choice,
+          .exemptions = source.exemptions,
+          .total_pay = source.total_pay,
+          .extra_requested = source.extra_requested,
+          .period_count = source.period_count};
 }
 
-}  // namespace
-
-void figure_regular_withholding(withholding_values& values) {
-  values.regular_withholding = regular_withholding_of(values);
-}
-
-void compute_withholding(console& screen, withholding_values& values) {
-  figure_regular_withholding(values);
-  show_panel_amount(screen, 4, values.regular_withholding);
-  values.extra_requested = values.extra_tax;
-  const bool limited = values.regular_withholding + values.extra_tax >= values.total_pay;
-  if (limited) {
-    values.extra_tax = values.total_pay - values.regular_withholding;
+rules::withholding_result compute_withholding(console& screen, const income_source& source,
+                                              amount goal_tax) {
+  const rules::withholding_result result = rules::withholding_of(criteria_of(source), goal_tax);
+  show_panel_amount(screen, 4, result.regular_withholding);
+  if (result.limited_to_pay) {
     screen.show_at(12, 5,
                    "Total Withholding is limited to total pay (Extra tax is being reduced.)");
   }
-  const amount total_withholding = values.regular_withholding + values.extra_tax;
-  show_panel_amount(screen, 5, values.extra_tax);
-  show_panel_amount(screen, 6, total_withholding);
-  show_panel_amount(screen, 7, total_withholding * values.period_count);
-  show_percentage_status(screen, values);
-  if (values.extra_requested != values.extra_tax) {
+  show_panel_amount(screen, 5, result.extra_tax);
+  show_panel_amount(screen, 6, result.total_withholding);
+  show_panel_amount(screen, 7, result.total_times_periods);
+  show_percentage_status(screen, goal_tax, result);
+  if (source.extra_requested != result.extra_tax) {
     standalone_pause(screen, 13, 29);
     clear_to_frame(screen, 12, 5);
     clear_to_frame(screen, 13, 29);
-  } else if (limited) {
+  } else if (result.limited_to_pay) {
     // The extra already made the total equal to the pay: nothing was lowered, nothing to wait
     // for, but the message must not stay beside the next question.
     clear_to_frame(screen, 12, 5);
   }
+  return result;
 }
 
 }  // namespace morvane::withhold

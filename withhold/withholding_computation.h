@@ -3,14 +3,17 @@
 #pragma once
 
 #include "console.h"
-#include "withholding_values.h"
+#include "income_source.h"
+#include "percentage_method.h"
 
 namespace morvane::withhold {
 
-// Sets the allowance, the taxable wages and the regular withholding of the values' pay period,
-// rate set, exemptions and pay.
-void figure_regular_withholding(withholding_values& values);
+// What the computation of a source rests on.
+rules::withholding_criteria criteria_of(const income_source& source);
 
-void compute_withholding(console& screen, withholding_values& values);
+// Shows the withholding of the source and its share of the goal, and waits when the extra had to
+// be lowered; returns what it showed.
+rules::withholding_result compute_withholding(console& screen, const income_source& source,
+                                              amount goal_tax);
 
 }  // namespace morvane::withhold

@@ -12,26 +12,30 @@
 
 namespace morvane::withhold {
 
-void withholding_run(console& screen, files& disk, withholding_values& values) {
+void withholding_run(console& screen, files& disk, income_source& source, run_totals& totals) {
   show_title_line(screen,
                   std::string(25, ' ') + "1987 WITHHOLDING TAX ESTIMATOR" + std::string(23, ' '));
   clear_to_frame(screen, 12, 4);
   show_panel_labels(screen);
-  show_panel_amount(screen, 8, values.goal_tax);
+  show_panel_amount(screen, 8, totals.goal_tax);
   do {
-    if (!values.questions_asked) {
-      values.accumulated_amount = 0;
-      ask_first_form(screen, values);
-      values.questions_asked = true;
+    if (!totals.questions_asked) {
+      totals.accumulated_amount = 0;
+      ask_first_form(screen, source);
+      totals.questions_asked = true;
     } else {
-      ask_same_as_last(screen, values);
+      ask_same_as_last(screen, source);
     }
-    compute_withholding(screen, values);
-    ask_accumulate(screen, values);
-    if (ask_to_print(screen)) print_withholding_estimate(screen, disk, values, date_text());
+    const rules::withholding_result estimate = compute_withholding(screen, source, totals.goal_tax);
+    ask_accumulate(screen, totals, estimate);
+    if (ask_to_print(screen)) {
+      print_withholding_estimate(screen, disk, source, estimate, date_text());
+    }
+    // An extra lowered to fit the pay is the one the next estimate keeps.
+    source.extra_requested = estimate.extra_tax;
   } while (ask_other_wages(screen));
   for (int row = 2; row <= 9; ++row) clear_to_frame(screen, row, 5);
-  values.questions_asked = false;
+  totals.questions_asked = false;
 }
 
 }  // namespace morvane::withhold

@@ -4,10 +4,11 @@
 
 #include "console.h"
 #include "files.h"
-#include "withholding_values.h"
+#include "income_source.h"
+#include "run_totals.h"
 
 namespace morvane::withhold {
 
-void withholding_run(console& screen, files& disk, withholding_values& values);
+void withholding_run(console& screen, files& disk, income_source& source, run_totals& totals);
 
 }  // namespace morvane::withhold

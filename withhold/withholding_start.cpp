@@ -6,9 +6,7 @@
 #include "question.h"
 #include "withholding_menu.h"
 #include "withholding_run.h"
-#include "withholding_tables.h"
 #include "withholding_trap.h"
-#include "withholding_values.h"
 
 namespace morvane::withhold {
 
@@ -50,17 +48,16 @@ amount missing_goal_dialog(console& screen) {
 }
 
 void run_withholding_estimator(console& screen, files& disk) {
-  withholding_values values;
-  values.goal_tax = starting_goal(screen, disk);
-  load_withholding_tables(values.tables);
-  withholding_run(screen, disk, values);
+  income_source source;
+  run_totals totals{.goal_tax = starting_goal(screen, disk)};
+  withholding_run(screen, disk, source, totals);
   for (;;) {
     const amount choice = withholding_menu(screen);
     if (choice == 1) run_program(screen, disk, "MVGUIDE");
     if (choice == 2) run_program(screen, disk, "MVINCOME");
     // 4, or a fraction that is none of the entries, ends the program.
     if (choice != 3) break;
-    withholding_run(screen, disk, values);
+    withholding_run(screen, disk, source, totals);
   }
   screen.clear_screen();
 }

@@ -12,13 +12,12 @@
 
 #include "files.h"
 #include "frame.h"
+#include "income_source.h"
 #include "memory_console.h"
 #include "program_run.h"
 #include "screen_fixture.h"
 #include "withholding_script.h"
 #include "withholding_start.h"
-#include "withholding_tables.h"
-#include "withholding_values.h"
 
 namespace morvane::testing {
 
@@ -47,19 +46,17 @@ struct estimator_session : program_run {
   }
 };
 
-// Values with the tables loaded, describing one source as its answers would.
-inline withhold::withholding_values source_values(int pay_period, int marital_choice,
-                                                  amount exemptions, amount total_pay,
-                                                  amount extra_tax = 0, amount period_count = 1) {
-  withhold::withholding_values values;
-  withhold::load_withholding_tables(values.tables);
+// One source as its answers would describe it, its choices numbered as answered.
+inline withhold::income_source source_values(int pay_period, int marital_choice,
+                                             amount exemptions, amount total_pay,
+                                             amount extra_tax = 0, amount period_count = 1) {
+  withhold::income_source values;
   values.source_name = "ACME TOOL";
-  values.pay_period = pay_period;
-  values.marital_choice = marital_choice;
-  values.rate_set = marital_choice == 2 ? 2 : 1;
+  values.pay_period = static_cast<rules::pay_period>(pay_period);
+  values.marital_choice = static_cast<rules::marital_choice>(marital_choice);
   values.exemptions = exemptions;
   values.total_pay = total_pay;
-  values.extra_tax = extra_tax;
+  values.extra_requested = extra_tax;
   values.period_count = period_count;
   return values;
 }

@@ -2,11 +2,19 @@
 
 #include <cstddef>
 
-namespace morvane::withhold {
+namespace morvane::rules {
 
-// The upper limit of bracket 6 stands for no limit. The bases of the daily table are kept as the
-// tables of 1987 print them, a cent off the sum of the brackets below in places.
-const std::array<amount, withholding_number_count> withholding_numbers{
+namespace {
+
+// The tables as they are listed: for pay periods weekly to daily, rate set single then married,
+// brackets 1 to 6, the upper limit then the base tax; then the allowance of each period; then
+// the rate of each bracket.
+constexpr int withholding_number_count =
+    pay_period_count * rate_set_count * bracket_count * 2 + pay_period_count + bracket_count;
+
+// The bases of the daily table are kept as the tables of 1987 print them, a cent off the sum of
+// the brackets below in places.
+constexpr std::array<amount, withholding_number_count> withholding_numbers{
     // Weekly
     12, 0, 47, 0, 335, 3.85f, 532, 47.05f, 1051, 102.21f, 1000000, 283.86f,  //
     36, 0, 93, 0, 574, 6.27f, 901, 78.42f, 1767, 169.98f, 1000000, 473.08f,  //
@@ -36,18 +44,37 @@ const std::array<amount, withholding_number_count> withholding_numbers{
     // Bracket rates
     0, .11f, .15f, .28f, .35f, .385f};
 
-void load_withholding_tables(withholding_tables& tables) {
+constexpr withholding_tables tables_of(const std::array<amount, withholding_number_count>& list) {
+  withholding_tables tables;
   std::size_t next = 0;
   for (auto& period : tables.brackets) {
-    for (auto& rate_set : period) {
-      for (withholding_bracket& bracket : rate_set) {
-        bracket.upper_limit = withholding_numbers[next++];
-        bracket.base_tax = withholding_numbers[next++];
+    for (withholding_brackets& rates : period) {
+      for (withholding_bracket& bracket : rates) {
+        bracket.upper_limit = list[next++];
+        bracket.base_tax = list[next++];
       }
     }
   }
-  for (amount& allowance : tables.allowance_per_period) allowance = withholding_numbers[next++];
-  for (amount& rate : tables.bracket_rate) rate = withholding_numbers[next++];
+  for (amount& allowance : tables.allowance_per_period) allowance = list[next++];
+  for (amount& rate : tables.bracket_rate) rate = list[next++];
+  return tables;
 }
 
-}  // namespace morvane::withhold
+std::size_t index_of(pay_period period) {
+  return static_cast<std::size_t>(static_cast<int>(period) - 1);
+}
+
+}  // namespace
+
+constinit const withholding_tables withholding_tables_1987 = tables_of(withholding_numbers);
+
+const withholding_brackets& brackets_of(pay_period period, rate_set rates) {
+  return withholding_tables_1987.brackets.at(index_of(period))
+      .at(static_cast<std::size_t>(static_cast<int>(rates) - 1));
+}
+
+amount allowance_per_exemption(pay_period period) {
+  return withholding_tables_1987.allowance_per_period.at(index_of(period));
+}
+
+}  // namespace morvane::rules
