@@ -47,9 +47,9 @@ struct estimator_session : program_run {
 };
 
 // One source as its answers would describe it, its choices numbered as answered.
-inline withhold::income_source source_values(int pay_period, int marital_choice,
-                                             amount exemptions, amount total_pay,
-                                             amount extra_tax = 0, amount period_count = 1) {
+inline withhold::income_source source_values(int pay_period, int marital_choice, amount exemptions,
+                                             amount total_pay, amount extra_tax = 0,
+                                             amount period_count = 1) {
   withhold::income_source values;
   values.source_name = "ACME TOOL";
   values.pay_period = static_cast<rules::pay_period>(pay_period);
