@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "errors.h"
+#include "line_end.h"
 #include "names.h"
 #include "posix_io.h"
 #include "printed_line.h"

@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "amount.h"
+#include "file_value.h"
 #include "items.h"
 #include "os_errors.h"
+#include "printer_setting.h"
 
 namespace morvane {
 
@@ -24,9 +26,6 @@ enum class file_mode { input, output, append };
 inline constexpr int printer = 0;
 // The name under which programs open the printer as a file.
 inline constexpr std::string_view printer_name = "lpt1:";
-
-using file_value = std::variant<amount, std::string>;
-using value_target = std::variant<amount*, std::string*>;
 
 // One step as the fault seam sees it, so that tests can make exactly that step fail.
 struct file_step {
@@ -38,24 +37,6 @@ struct file_step {
 
 // Returns an error code to make the step fail with, or 0 to let it run.
 using fault_seam = std::function<int(const file_step&)>;
-
-// How long a printer may take no byte, or a command take to finish its job, before it counts as
-// not on line. A spooler such as lp hands a job over in well under a second and a printer takes
-// a line at once; ten seconds is beyond both, and short for a user waiting at the screen.
-inline constexpr std::chrono::seconds standard_printer_patience{10};
-
-// Where "lpt1:" goes: the MORVANE_PRINTER setting, or "lpt1.prn" in the current directory; and
-// how long it may take to answer, MORVANE_PRINTER_WAIT in seconds.
-struct printer_setting {
-  enum class kind { path, command };
-  kind how = kind::path;
-  std::string path;                  // for a path
-  std::vector<std::string> command;  // for "|command args": program and arguments
-  std::string configured;            // the setting as given, which messages name
-  std::chrono::milliseconds patience = standard_printer_patience;
-  static printer_setting from_environment();
-  static printer_setting parse(std::string_view setting);
-};
 
 class printer_device;
 

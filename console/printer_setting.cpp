@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "files.h"
+#include "printer_setting.h"
 
 namespace morvane {
 

@@ -5,8 +5,8 @@
 #include "estimate_summary.h"
 #include "hand_over_files.h"
 #include "layout.h"
-#include "program.h"
 #include "question.h"
+#include "run_program.h"
 #include "summary_panel.h"
 
 namespace morvane::income {

@@ -7,7 +7,7 @@
 #include "clock.h"
 #include "frame.h"
 #include "layout.h"
-#include "program.h"
+#include "run_program.h"
 
 namespace morvane::start {
 
