@@ -20,6 +20,7 @@
 
 #include "errors.h"
 #include "joined.h"
+#include "line_end.h"
 #include "names.h"
 #include "posix_io.h"
 #include "printed_line.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "amount.h"
+#include "file_value.h"
 #include "items.h"
 #include "os_errors.h"
 #include "printer_setting.h"
@@ -25,9 +26,6 @@ enum class file_mode { input, output, append };
 inline constexpr int printer = 0;
 // The name under which programs open the printer as a file.
 inline constexpr std::string_view printer_name = "lpt1:";
-
-using file_value = std::variant<amount, std::string>;
-using value_target = std::variant<amount*, std::string*>;
 
 // One step as the fault seam sees it, so that tests can make exactly that step fail.
 struct file_step {

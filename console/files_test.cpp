@@ -563,47 +563,5 @@ TEST_F(files_test, printers_that_do_not_answer_are_not_on_line) {
   EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
 }
 
-TEST(printer_setting_test, parses_paths_and_commands) {
-  const printer_setting standard = printer_setting::parse("");
-  EXPECT_EQ(standard.how, printer_setting::kind::path);
-  EXPECT_EQ(standard.path, "lpt1.prn");
-  const printer_setting device = printer_setting::parse("/dev/usb/lp0");
-  EXPECT_EQ(device.how, printer_setting::kind::path);
-  EXPECT_EQ(device.path, "/dev/usb/lp0");
-  const printer_setting spooler = printer_setting::parse("|lp  -d office ");
-  EXPECT_EQ(spooler.how, printer_setting::kind::command);
-  EXPECT_EQ(spooler.command, (std::vector<std::string>{"lp", "-d", "office"}));
-}
-
-TEST(error_tables_test, map_system_errors_to_program_codes) {
-  struct mapping {
-    int os_error;
-    int disk;
-    int printer;
-  };
-  const std::vector<mapping> cases = {
-      {ENOENT, error_code::file_not_found, error_code::device_unavailable},
-      {EMFILE, error_code::too_many_files, error_code::device_io_error},
-      {ENFILE, error_code::too_many_files, error_code::device_io_error},
-      {ENOSPC, error_code::too_many_files, error_code::out_of_paper},
-      {EDQUOT, error_code::too_many_files, error_code::device_io_error},
-      {EISDIR, error_code::not_a_file, error_code::device_io_error},
-      {EROFS, error_code::permission_denied, error_code::device_io_error},
-      {EACCES, error_code::permission_denied, error_code::device_unavailable},
-      {EIO, error_code::disk_not_ready, error_code::device_timeout},
-      {ENODEV, error_code::disk_not_ready, error_code::device_unavailable},
-      {ENXIO, error_code::disk_not_ready, error_code::device_unavailable},
-      {EBUSY, error_code::device_io_error, error_code::device_timeout},
-      {ETIMEDOUT, error_code::device_io_error, error_code::device_timeout},
-      {EPIPE, error_code::device_io_error, error_code::device_timeout},
-      {EINVAL, error_code::device_io_error, error_code::device_io_error},
-  };
-  for (const mapping& test : cases) {
-    SCOPED_TRACE(test.os_error);
-    EXPECT_EQ(disk_error_code(test.os_error), test.disk);
-    EXPECT_EQ(printer_error_code(test.os_error), test.printer);
-  }
-}
-
 }  // namespace
 }  // namespace morvane

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <variant>
 
-#include "value_lines.h"
+#include "line_end.h"
 
 namespace morvane {
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "errors.h"
+#include "os_errors.h"
 #include "posix_io.h"
 #include "process_variables.h"
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "files.h"
+#include "printer_setting.h"
 
 namespace morvane {
 

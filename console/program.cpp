@@ -18,12 +18,6 @@
 
 namespace morvane {
 
-void run_program(console& screen, files& disk, const std::string& program) {
-  disk.close_all();
-  screen.hand_over(program);
-  std::abort();  // the compiler cannot see that a virtual noreturn call never comes back
-}
-
 std::filesystem::path started_program(const char* name,
                                       const std::optional<std::string>& search_path) {
   namespace fs = std::filesystem;

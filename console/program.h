@@ -13,9 +13,6 @@
 
 namespace morvane {
 
-// Closes every file and hands control to the program of that name.
-[[noreturn]] void run_program(console& screen, files& disk, const std::string& program);
-
 // The file of a program started as `name`: a path with a folder as given, or a bare name found
 // on the search path (PATH; nothing when unset) as the shell found it.
 std::filesystem::path started_program(const char* name,

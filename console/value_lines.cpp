@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "line_end.h"
 #include "number.h"
 
 namespace morvane {

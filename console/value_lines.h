@@ -8,12 +8,9 @@
 #include <vector>
 
 #include "amount.h"
-#include "files.h"
+#include "file_value.h"
 
 namespace morvane {
-
-// Lines of the suite's files, and of what it prints, end with carriage return and line feed.
-inline constexpr std::string_view line_end = "\r\n";
 
 // Where the values of an input file stand between reads.
 struct read_position {

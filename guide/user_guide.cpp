@@ -1,7 +1,7 @@
 #include "user_guide.h"
 
 #include "guide_menu.h"
-#include "program.h"
+#include "run_program.h"
 #include "show_guide.h"
 
 namespace morvane::guide {

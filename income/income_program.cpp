@@ -4,7 +4,7 @@
 #include "hand_over_files.h"
 #include "layout.h"
 #include "menu.h"
-#include "program.h"
+#include "run_program.h"
 #include "table_warnings.h"
 
 namespace morvane::income {

@@ -6,8 +6,8 @@
 #include "hand_over_files.h"
 #include "joined.h"
 #include "layout.h"
-#include "program.h"
 #include "question.h"
+#include "run_program.h"
 #include "summary_panel.h"
 
 namespace morvane::income {

@@ -2,8 +2,8 @@
 
 #include "layout.h"
 #include "print_values.h"
-#include "program.h"
 #include "report_printing.h"
+#include "run_program.h"
 #include "summary_reading.h"
 
 namespace morvane::printsum {

@@ -2,8 +2,8 @@
 
 #include "goal_questions.h"
 #include "layout.h"
-#include "program.h"
 #include "question.h"
+#include "run_program.h"
 #include "withholding_menu.h"
 #include "withholding_run.h"
 #include "withholding_trap.h"

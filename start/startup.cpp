@@ -8,7 +8,7 @@
 #include "frame.h"
 #include "frame_chars.h"
 #include "layout.h"
-#include "program.h"
+#include "run_program.h"
 
 namespace morvane::start {
 

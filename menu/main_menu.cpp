@@ -2,7 +2,7 @@
 
 #include "layout.h"
 #include "menu.h"
-#include "program.h"
+#include "run_program.h"
 #include "table_warnings.h"
 
 namespace morvane::menu {

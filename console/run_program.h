@@ -1,0 +1,14 @@
+// Handing control to another program of the suite, the screen staying as it is.
+#pragma once
+
+#include <string>
+
+#include "console.h"
+#include "files.h"
+
+namespace morvane {
+
+// Closes every file and hands control to the program of that name.
+[[noreturn]] void run_program(console& screen, files& disk, const std::string& program);
+
+}  // namespace morvane
