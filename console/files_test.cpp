@@ -30,7 +30,7 @@ int failure_code(const std::function<void()>& step) {
   return 0;
 }
 
-class files_test : public ::testing::Test {
+class FilesInScratchFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "morvane-files-XXXXXX").string();
@@ -78,7 +78,7 @@ std::vector<file_value> read_like(files& disk, int number, const std::vector<fil
   return read;
 }
 
-TEST_F(files_test, reads_values_wherever_the_lines_break) {
+TEST_F(FilesInScratchFolder, ReadsValuesWhereverTheLinesBreak) {
   struct read_case {
     const char* what;
     std::string file;
@@ -111,7 +111,7 @@ TEST_F(files_test, reads_values_wherever_the_lines_break) {
   }
 }
 
-TEST_F(files_test, writes_one_line_of_quoted_texts_and_plain_numbers) {
+TEST_F(FilesInScratchFolder, WritesOneLineOfQuotedTextsAndPlainNumbers) {
   {
     files disk(directory, printer_setting::parse(""));
     disk.open_file("line.dat", file_mode::output, 1);
@@ -124,7 +124,7 @@ TEST_F(files_test, writes_one_line_of_quoted_texts_and_plain_numbers) {
             "26,-5,0.25,\"say 'hi', twice\"\r\n");
 }
 
-TEST_F(files_test, a_summary_written_in_six_lines_reads_back_in_53_and_6_values) {
+TEST_F(FilesInScratchFolder, ASummaryWrittenInSixLinesReadsBackIn53And6Values) {
   std::vector<file_value> record;
   for (int field = 1; field <= 59; ++field)
     record.emplace_back(static_cast<amount>(field) * 1.5f - 20.0f);
@@ -147,7 +147,7 @@ TEST_F(files_test, a_summary_written_in_six_lines_reads_back_in_53_and_6_values)
   EXPECT_EQ(failure_code([&] { read_like(disk, 1, {0.0f}); }), error_code::input_past_end);
 }
 
-TEST_F(files_test, a_failed_read_takes_nothing_from_the_file) {
+TEST_F(FilesInScratchFolder, AFailedReadTakesNothingFromTheFile) {
   put("short.dat", "1,\"x\"\r\n");
   files disk(directory, printer_setting::parse(""));
   disk.open_file("short.dat", file_mode::input, 1);
@@ -164,7 +164,7 @@ TEST_F(files_test, a_failed_read_takes_nothing_from_the_file) {
   EXPECT_EQ(text, "x");
 }
 
-TEST_F(files_test, names_match_existing_files_without_regard_to_case) {
+TEST_F(FilesInScratchFolder, NamesMatchExistingFilesWithoutRegardToCase) {
   put("MVEST.TAX", "26\r\n");
   put("MVUSE.log", "\"one\"\r\n");
   put("MVEST.TMP", "1\r\n");
@@ -199,7 +199,7 @@ TEST_F(files_test, names_match_existing_files_without_regard_to_case) {
                                                  "New.Dat", "both.dat"}));
 }
 
-TEST_F(files_test, output_replaces_the_old_file_only_when_closed) {
+TEST_F(FilesInScratchFolder, OutputReplacesTheOldFileOnlyWhenClosed) {
   put("mvest.tax", "100\r\n");
   const mode_t mask = ::umask(027);
   files disk(directory, printer_setting::parse(""));
@@ -215,7 +215,7 @@ TEST_F(files_test, output_replaces_the_old_file_only_when_closed) {
   EXPECT_EQ(written.st_mode & 0777, 0640u);
 }
 
-TEST_F(files_test, output_never_closed_leaves_the_old_file_whole_and_no_trace) {
+TEST_F(FilesInScratchFolder, OutputNeverClosedLeavesTheOldFileWholeAndNoTrace) {
   put("mvest.tmp", "old\r\n");
   {
     files disk(directory, printer_setting::parse(""));
@@ -227,7 +227,7 @@ TEST_F(files_test, output_never_closed_leaves_the_old_file_whole_and_no_trace) {
   EXPECT_EQ(entries(), std::vector<std::string>{"mvest.tmp"});
 }
 
-TEST_F(files_test, append_creates_the_file_and_keeps_earlier_lines) {
+TEST_F(FilesInScratchFolder, AppendCreatesTheFileAndKeepsEarlierLines) {
   for (const char* start : {"12-21-1987", "12-22-1987"}) {
     files disk(directory, printer_setting::parse(""));
     disk.open_file("MVUSE.log", file_mode::append, 1);
@@ -240,7 +240,7 @@ TEST_F(files_test, append_creates_the_file_and_keeps_earlier_lines) {
             "\"12-21-1987\",\"10:45:00\"\r\n\"12-22-1987\",\"10:45:00\"\r\n");
 }
 
-TEST_F(files_test, failures_give_their_error_codes) {
+TEST_F(FilesInScratchFolder, FailuresGiveTheirErrorCodes) {
   put("one.dat", "1\r\n");
   put("words.dat", "\"x\",12abc\r\n");
   struct failure_case {
@@ -294,7 +294,7 @@ TEST_F(files_test, failures_give_their_error_codes) {
   EXPECT_EQ(entries(), (std::vector<std::string>{"one.dat", "words.dat"}));
 }
 
-TEST_F(files_test, print_items_lays_out_texts_numbers_tabs_and_pictures) {
+TEST_F(FilesInScratchFolder, PrintItemsLaysOutTextsNumbersTabsAndPictures) {
   struct print_case {
     const char* what;
     std::vector<std::vector<item>> calls;  // all but the last keep the line
@@ -321,7 +321,7 @@ TEST_F(files_test, print_items_lays_out_texts_numbers_tabs_and_pictures) {
   }
 }
 
-TEST_F(files_test, default_printer_appends_each_report_to_lpt1_prn) {
+TEST_F(FilesInScratchFolder, DefaultPrinterAppendsEachReportToLpt1Prn) {
   put("lpt1.prn", "earlier\r\n");
   files disk(directory, printer_setting::parse(""));
   disk.open_file("LPT1:", file_mode::output, 2);
@@ -339,7 +339,7 @@ TEST_F(files_test, default_printer_appends_each_report_to_lpt1_prn) {
                                       "MORVANE ESTIMATE SUMMARY\r\nbody\r\n\fsecond\r\n");
 }
 
-TEST_F(files_test, a_printer_path_is_written_line_by_line) {
+TEST_F(FilesInScratchFolder, APrinterPathIsWrittenLineByLine) {
   files disk(directory, printer_file("printed.txt"));
   disk.print_items(printer, {"one"}, false);
   EXPECT_EQ(contents("printed.txt"), "one\r\n");
@@ -350,7 +350,7 @@ TEST_F(files_test, a_printer_path_is_written_line_by_line) {
   EXPECT_EQ(contents("printed.txt"), "one\r\ntwo\r\n3\r\n");
 }
 
-TEST_F(files_test, a_command_printer_receives_each_report_whole) {
+TEST_F(FilesInScratchFolder, ACommandPrinterReceivesEachReportWhole) {
   const std::string folder = directory.string();
   put("keeper", "#!/bin/sh\ncat >> " + folder + "/received.txt\n");
   fs::permissions(directory / "keeper", fs::perms::owner_all);
@@ -377,7 +377,7 @@ TEST_F(files_test, a_command_printer_receives_each_report_whole) {
   EXPECT_EQ(contents("received.txt"), "MORVANE\r\n\funfinished\r\n");
 }
 
-TEST_F(files_test, a_command_printer_gets_each_report_as_one_job) {
+TEST_F(FilesInScratchFolder, ACommandPrinterGetsEachReportAsOneJob) {
   const std::string folder = directory.string();
   put("spooler", "#!/bin/sh\nif [ -e " + folder + "/jammed ]; then exit 3; fi\n(cat; echo) >> " +
                      folder + "/spooled.txt\n");
@@ -399,7 +399,7 @@ TEST_F(files_test, a_command_printer_gets_each_report_as_one_job) {
   EXPECT_EQ(contents("spooled.txt"), "heading\r\nbody\r\n\f\nsecond\f\r\n\n");
 }
 
-TEST_F(files_test, printer_commands_that_cannot_print) {
+TEST_F(FilesInScratchFolder, PrinterCommandsThatCannotPrint) {
   {
     // Known at the report's first line, where the user can still be offered to abandon it.
     files disk(directory, printer_setting::parse("|morvane-no-such-printer-command"));
@@ -412,7 +412,7 @@ TEST_F(files_test, printer_commands_that_cannot_print) {
   EXPECT_EQ(failure_code([&] { disk.close_all(); }), error_code::device_timeout);
 }
 
-TEST_F(files_test, printer_devices_report_their_conditions) {
+TEST_F(FilesInScratchFolder, PrinterDevicesReportTheirConditions) {
   files missing(directory, printer_setting::parse("/dev/morvane-no-printer"));
   EXPECT_EQ(failure_code([&] { missing.print_items(printer, {"line"}, false); }),
             error_code::device_unavailable);
@@ -423,7 +423,7 @@ TEST_F(files_test, printer_devices_report_their_conditions) {
             error_code::out_of_paper);
 }
 
-TEST_F(files_test, a_failed_printed_line_is_sent_once_by_its_retry) {
+TEST_F(FilesInScratchFolder, AFailedPrintedLineIsSentOnceByItsRetry) {
   // The printer's folder is missing until the user mends it: there is no printer there yet.
   files disk(directory, printer_setting::parse("spool/printed.txt"));
   disk.print_items(printer, {"ab"}, true);
@@ -439,7 +439,7 @@ TEST_F(files_test, a_failed_printed_line_is_sent_once_by_its_retry) {
   EXPECT_EQ(contents("spool/printed.txt"), "abcd\r\n e\r\nf\r\n");
 }
 
-TEST_F(files_test, the_fault_seam_fails_exactly_the_chosen_step) {
+TEST_F(FilesInScratchFolder, TheFaultSeamFailsExactlyTheChosenStep) {
   using kind = file_step::kind;
   struct chosen_step {
     kind what;
@@ -486,7 +486,7 @@ TEST_F(files_test, the_fault_seam_fails_exactly_the_chosen_step) {
   }
 }
 
-TEST_F(files_test, stored_files_must_be_plain_files) {
+TEST_F(FilesInScratchFolder, StoredFilesMustBePlainFiles) {
   ASSERT_EQ(::mkfifo((directory / "mvest.tax").c_str(), 0600), 0);
   fs::create_directory(directory / "mvest.tmp");
   files disk(directory, printer_setting::parse(""));
@@ -500,7 +500,7 @@ TEST_F(files_test, stored_files_must_be_plain_files) {
   EXPECT_EQ(entries(), (std::vector<std::string>{"mvest.tax", "mvest.tmp"}));
 }
 
-TEST_F(files_test, unfinished_copies_left_by_a_killed_writer_go_when_the_file_is_next_written) {
+TEST_F(FilesInScratchFolder, UnfinishedCopiesLeftByAKilledWriterGoWhenTheFileIsNextWritten) {
   const pid_t gone = ::fork();
   if (gone == 0) ::_exit(0);
   ASSERT_GT(gone, 0);
@@ -522,7 +522,7 @@ TEST_F(files_test, unfinished_copies_left_by_a_killed_writer_go_when_the_file_is
 
 // Printers that never answer: each gives "not on line" once the patience is spent, and a retry
 // never prints a report twice.
-TEST_F(files_test, printers_that_do_not_answer_are_not_on_line) {
+TEST_F(FilesInScratchFolder, PrintersThatDoNotAnswerAreNotOnLine) {
   const auto patient = [](printer_setting setting) {
     setting.patience = std::chrono::milliseconds(200);
     return setting;

@@ -10,7 +10,7 @@
 namespace morvane {
 namespace {
 
-TEST(error_tables_test, map_system_errors_to_program_codes) {
+TEST(ErrorTables, MapSystemErrorsToProgramCodes) {
   struct mapping {
     int os_error;
     int disk;
