@@ -55,7 +55,7 @@ amount taxable_income_of(amount adjusted_gross_income, amount deduction_used,
                          amount exemptions_total) {
   const amount after_deduction = adjusted_gross_income - deduction_used;
   const amount taxable_income = after_deduction - exemptions_total;
-  return taxable_income < least_taxable_income ? 0.0f : taxable_income;
+  return taxable_income < smallest_amount ? 0.0f : taxable_income;
 }
 
 income_tax income_tax_of(const tax_base& base) {

@@ -1,10 +1,16 @@
 // The scalar numbers of the 1987 law that the rules apply, one section per area of the return.
-// Tables (the rate schedules, the IRA limits) are constant data beside the rules that read them.
+// Tables (the rate schedules, the IRA limits, the withholding tables) are constant data beside
+// the rules that read them.
 #pragma once
 
 #include "amount.h"
 
 namespace morvane::rules {
+
+// ---- Amounts ----
+
+// An amount below a cent counts as none: taxable income, a wage base left, an excess paid.
+inline constexpr amount smallest_amount = 0.01f;
 
 // ---- Filing status, exemptions and the standard deduction ----
 
@@ -80,9 +86,6 @@ inline constexpr amount casualty_floor_per_event = 100;
 
 // ---- Taxable income and the tax ----
 
-// Taxable income below a cent is none.
-inline constexpr amount least_taxable_income = 0.01f;
-
 // The maximum rate on net capital gains, for taxpayers whose top bracket's rate is above it.
 inline constexpr amount capital_gains_rate = 0.28f;
 
@@ -111,9 +114,6 @@ inline constexpr amount self_employment_rate = 0.123f;
 inline constexpr amount employee_ss_rate = 0.0715f;
 
 // ---- Other taxes ----
-
-// An amount below a cent counts as none where a rule asks whether there is an amount at all.
-inline constexpr amount smallest_amount = 0.01f;
 
 // Self-employment earnings up to this owe no self-employment tax.
 inline constexpr amount self_employment_threshold = 400;
