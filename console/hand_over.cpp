@@ -6,6 +6,8 @@
 #include <iterator>
 #include <limits>
 
+#include "variable_number.h"
+
 namespace morvane {
 
 namespace {
@@ -14,6 +16,8 @@ constexpr const char* modes_variable = "MORVANE_TERMINAL_MODES";
 constexpr const char* typed_ahead_variable = "MORVANE_TYPED_AHEAD";
 constexpr const char* screen_variable = "MORVANE_SCREEN";
 constexpr const char* alternate_variable = "MORVANE_ALTERNATE_SCREEN";
+// The process id of the program that handed over, which the program it execs keeps.
+constexpr const char* handing_pid_variable = "MORVANE_HAND_OVER_PID";
 
 // Modes: the four flag words, the input and output speeds and every control character, in
 // hexadecimal, separated by colons.
@@ -85,8 +89,13 @@ termios carried_modes::applied_to(termios base) const {
   return base;
 }
 
-hand_over_state read_hand_over(const variable_lookup& variable) {
+hand_over_state read_hand_over(const variable_lookup& variable, pid_t own_pid) {
   hand_over_state state;
+  const char* handing_pid = variable(handing_pid_variable);
+  if (handing_pid == nullptr ||
+      number_in_range(handing_pid, 1, std::numeric_limits<pid_t>::max()) != own_pid) {
+    return state;
+  }
   if (const char* modes = variable(modes_variable)) state.found_modes = modes_of_text(modes);
   if (const char* typed = variable(typed_ahead_variable)) {
     state.typed_ahead = keys_of_text(typed).value_or(std::vector<key>{});
@@ -98,10 +107,14 @@ hand_over_state read_hand_over(const variable_lookup& variable) {
   return state;
 }
 
-void write_hand_over(const hand_over_state& state, const variable_setter& set) {
-  if (state.shown) set(screen_variable, screen_text(*state.shown));
+void write_hand_over(const hand_over_state& state, pid_t handing_pid, const variable_setter& set) {
+  set(handing_pid_variable, std::to_string(handing_pid));
+  set(screen_variable,
+      state.shown ? std::optional<std::string>(screen_text(*state.shown)) : std::nullopt);
   set(alternate_variable, state.alternate_screen ? "1" : "0");
-  if (state.found_modes) set(modes_variable, carried_modes_text(*state.found_modes));
+  set(modes_variable, state.found_modes
+                          ? std::optional<std::string>(carried_modes_text(*state.found_modes))
+                          : std::nullopt);
   set(typed_ahead_variable, state.typed_ahead.empty()
                                 ? std::nullopt
                                 : std::optional<std::string>(carried_keys_text(state.typed_ahead)));

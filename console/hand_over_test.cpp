@@ -135,6 +135,9 @@ struct variables {
   }
 };
 
+// The process a hand-over execs: the same id as the program that handed over.
+constexpr pid_t handed_to = 4242;
+
 TEST(HandOverState, ComesBackAsItWasWritten) {
   const hand_over_state states[] = {
       {.found_modes = shell_modes(),
@@ -149,8 +152,48 @@ TEST(HandOverState, ComesBackAsItWasWritten) {
   for (const hand_over_state& state : states) {
     // Left by an earlier hand-over: keys typed ahead are used once.
     variables process{{{"MORVANE_TYPED_AHEAD", "0.120"}}};
-    write_hand_over(state, process.setter());
-    EXPECT_EQ(read_hand_over(process.lookup()), state);
+    write_hand_over(state, handed_to, process.setter());
+    EXPECT_EQ(read_hand_over(process.lookup(), handed_to), state);
+  }
+}
+
+// Variables left for another process, or for none, are the environment of a program the user
+// started: none of them is taken, however well formed.
+TEST(HandOverState, IsTakenOnlyByTheProcessItWasLeftFor) {
+  const hand_over_state left{.found_modes = shell_modes(),
+                             .typed_ahead = {{key_kind::character, '4'}, {key_kind::enter, 0}},
+                             .shown = shown_screen(),
+                             .alternate_screen = true};
+  variables written;
+  write_hand_over(left, handed_to, written.setter());
+  EXPECT_EQ(written.set.at("MORVANE_HAND_OVER_PID"), "4242");
+  const struct {
+    std::optional<std::string> pid;
+    bool taken;
+  } cases[] = {
+      {"4242", true},
+      {std::nullopt, false},
+      {"4243", false},
+      {"1", false},
+      {"", false},
+      {" 4242", false},
+      {"4242 ", false},
+      {"+4242", false},
+      {"04242", true},
+      {"4242x", false},
+      {"-4242", false},
+      {"0", false},
+      {"18446744073709555858", false},
+  };
+  for (const auto& tested : cases) {
+    variables process = written;
+    if (tested.pid) {
+      process.set["MORVANE_HAND_OVER_PID"] = *tested.pid;
+    } else {
+      process.set.erase("MORVANE_HAND_OVER_PID");
+    }
+    EXPECT_EQ(read_hand_over(process.lookup(), handed_to), tested.taken ? left : hand_over_state{})
+        << tested.pid.value_or("(unset)");
   }
 }
 
@@ -167,8 +210,9 @@ TEST(HandOverState, IgnoresWhatIsMissingOrMalformed) {
        {.found_modes = {}, .typed_ahead = {}, .shown = shown_screen(), .alternate_screen = true}},
   };
   for (const auto& tested : cases) {
-    const variables process{tested.set};
-    EXPECT_EQ(read_hand_over(process.lookup()), tested.read);
+    variables process{tested.set};
+    process.set["MORVANE_HAND_OVER_PID"] = std::to_string(handed_to);
+    EXPECT_EQ(read_hand_over(process.lookup(), handed_to), tested.read);
   }
 }
 

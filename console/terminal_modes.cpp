@@ -67,8 +67,10 @@ termios raw_modes(termios modes) {
   modes.c_cflag |= CS8;
   modes.c_cc[VMIN] = 1;
   modes.c_cc[VTIME] = 0;
-  // Ctrl-C still ends the program (and puts the terminal back); Ctrl-Z is not offered, since a
-  // suspended full-screen program would leave the shell on a raw terminal.
+  // Ctrl-C still ends the program (and puts the terminal back), even on a terminal found raw;
+  // Ctrl-Z is not offered, since a suspended full-screen program would leave the shell on a raw
+  // terminal.
+  modes.c_lflag |= ISIG;
   modes.c_cc[VSUSP] = _POSIX_VDISABLE;
   return modes;
 }
