@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 
+#include "terminal_modes.h"
 #include "variable_number.h"
 
 namespace morvane {
@@ -59,6 +60,24 @@ bool fits(unsigned long long number) {
 // Screen: two hex digits a cell, row by row, then ":" and the cursor's row and column.
 constexpr char hex_digits[] = "0123456789abcdef";
 
+// Whether the key decoder yields that key: a character that shows as one (never a control
+// byte), Ctrl with a letter that is no key of its own (Backspace, Tab, Enter, Ctrl-L), F1 to F12,
+// or a key of another kind, which has no code.
+bool is_a_key(const key& pressed) {
+  const unsigned char code = pressed.code;
+  switch (pressed.kind) {
+    case key_kind::character:
+      return (code >= 32 && code <= 126) || code >= 128;
+    case key_kind::control:
+      return code >= 1 && code <= 26 && code != '\b' && code != '\t' && code != '\n' &&
+             code != '\f' && code != '\r';
+    case key_kind::function:
+      return code >= 1 && code <= 12;
+    default:
+      return code == 0;
+  }
+}
+
 int hex_value(char digit) {
   if (digit >= '0' && digit <= '9') return digit - '0';
   if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
@@ -96,7 +115,14 @@ hand_over_state read_hand_over(const variable_lookup& variable, pid_t own_pid) {
       number_in_range(handing_pid, 1, std::numeric_limits<pid_t>::max()) != own_pid) {
     return state;
   }
-  if (const char* modes = variable(modes_variable)) state.found_modes = modes_of_text(modes);
+  if (const char* modes = variable(modes_variable)) {
+    state.found_modes = modes_of_text(modes);
+    // Modes that would leave Ctrl-C dead, or the shell a terminal it cannot use, are not taken:
+    // the terminal's modes found now stand for its own.
+    if (state.found_modes && !fit_to_give_back(state.found_modes->applied_to(termios{}))) {
+      state.found_modes.reset();
+    }
+  }
   if (const char* typed = variable(typed_ahead_variable)) {
     state.typed_ahead = keys_of_text(typed).value_or(std::vector<key>{});
   }
@@ -188,7 +214,9 @@ std::optional<std::vector<key>> keys_of_text(std::string_view text) {
         !fits<unsigned char>((*pair)[1]) || keys.size() == most_carried_keys) {
       return std::nullopt;
     }
-    keys.push_back({static_cast<key_kind>((*pair)[0]), static_cast<unsigned char>((*pair)[1])});
+    const key pressed{static_cast<key_kind>((*pair)[0]), static_cast<unsigned char>((*pair)[1])};
+    if (!is_a_key(pressed)) return std::nullopt;
+    keys.push_back(pressed);
     if (end == text.size()) return keys;
     text.remove_prefix(end + 1);
   }

@@ -87,6 +87,17 @@ bool is_raw(const termios& modes) {
   return (modes.c_lflag & (ECHO | ICANON)) == 0;
 }
 
+bool fit_to_give_back(const termios& modes) {
+  const auto signals = [&modes](int index) {
+    return modes.c_cc[index] != _POSIX_VDISABLE && modes.c_cc[index] != 0;
+  };
+  constexpr tcflag_t cooked = ISIG | ICANON | ECHO;
+  const tcflag_t character_size = modes.c_cflag & CSIZE;
+  return (modes.c_lflag & cooked) == cooked && signals(VINTR) && signals(VQUIT) && signals(VSUSP) &&
+         (modes.c_cflag & CREAD) != 0 && (character_size == CS7 || character_size == CS8) &&
+         cfgetispeed(&modes) != B0 && cfgetospeed(&modes) != B0;
+}
+
 void take_terminal(const termios& found) {
   modes_found = found;
   modes_saved = 1;
