@@ -252,17 +252,11 @@ std::optional<screen> screen_of_text(std::string_view text) {
   const std::string_view cursor = text.substr(cells_length + 1);
   const std::size_t comma = cursor.find(',');
   if (comma == std::string_view::npos) return std::nullopt;
-  int row = 0;
-  int column = 0;
-  for (char digit : cursor.substr(0, comma)) {
-    if (digit < '0' || digit > '9' || row > 100) return std::nullopt;
-    row = row * 10 + (digit - '0');
-  }
-  for (char digit : cursor.substr(comma + 1)) {
-    if (digit < '0' || digit > '9' || column > 100) return std::nullopt;
-    column = column * 10 + (digit - '0');
-  }
-  parsed.set_cursor(row, column);
+  const std::optional<long long> row = number_in_range(cursor.substr(0, comma), 1, screen_rows);
+  const std::optional<long long> column =
+      number_in_range(cursor.substr(comma + 1), 1, screen_columns);
+  if (!row || !column) return std::nullopt;
+  parsed.set_cursor(static_cast<int>(*row), static_cast<int>(*column));
   return parsed;
 }
 

@@ -133,6 +133,12 @@ TEST(CarriedScreen, ComesBackCellForCellWithItsCursor) {
 
 TEST(CarriedScreen, DamagedTextIsRefused) {
   std::string text = screen_text(screen());
+  const std::string cells = text.substr(0, text.find(':') + 1);
+  for (const char* cursor :
+       {"0,1", "26,1", "1,0", "1,81", "-1,1", "1,+5", "4294967297,1", "1 ,1", "1,", "11"}) {
+    EXPECT_FALSE(screen_of_text(cells + cursor).has_value()) << cursor;
+  }
+  EXPECT_TRUE(screen_of_text(cells + "25,80").has_value());
   EXPECT_FALSE(screen_of_text(text.substr(0, 100)).has_value());
   text[10] = 'z';
   EXPECT_FALSE(screen_of_text(text).has_value());

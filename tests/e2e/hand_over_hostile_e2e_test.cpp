@@ -1,7 +1,7 @@
-// Hand-over variables a program did not get from a hand-over, on a terminal already raw (as
-// `stty raw -echo` leaves it, where only the modes cannot tell a hand-over from a shell): the
-// program starts as the user started it, Ctrl-C still ends it, and the terminal gets its own
-// modes back.
+// Hand-over variables a program did not get from a hand-over, and a key-wait count out of range,
+// on a terminal already raw (as `stty raw -echo` leaves it, where the modes alone cannot tell a
+// hand-over from a shell): the program starts as the user started it, Ctrl-C still ends it, and
+// the terminal gets its own modes back.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <termios.h>
@@ -53,6 +53,11 @@ const stale_variables stale_cases[] = {
      "mvmenu",
      {"MORVANE_ALTERNATE_SCREEN=1"},
      waits_at::main_menu_on_its_screen},
+    // Counted on from, this would overflow (the sanitizers stop the program there).
+    {"start_with_a_count_past_the_range",
+     "mvstart",
+     {"MORVANE_KEYWAIT_UNANNOUNCED=9223372036854775807 9223372036854775807"},
+     waits_at::start_screen},
 };
 
 class StaleHandOverVariables : public SuiteInTerminal,
