@@ -6,6 +6,9 @@
 #include <iterator>
 #include <limits>
 
+#include "terminal_modes.h"
+#include "variable_number.h"
+
 namespace morvane {
 
 namespace {
@@ -14,6 +17,8 @@ constexpr const char* modes_variable = "MORVANE_TERMINAL_MODES";
 constexpr const char* typed_ahead_variable = "MORVANE_TYPED_AHEAD";
 constexpr const char* screen_variable = "MORVANE_SCREEN";
 constexpr const char* alternate_variable = "MORVANE_ALTERNATE_SCREEN";
+// The process id of the program that handed over, which the program it execs keeps.
+constexpr const char* handing_pid_variable = "MORVANE_HAND_OVER_PID";
 
 // Modes: the four flag words, the input and output speeds and every control character, in
 // hexadecimal, separated by colons.
@@ -55,6 +60,24 @@ bool fits(unsigned long long number) {
 // Screen: two hex digits a cell, row by row, then ":" and the cursor's row and column.
 constexpr char hex_digits[] = "0123456789abcdef";
 
+// Whether the key decoder yields that key: a character that shows as one (never a control
+// byte), Ctrl with a letter that is no key of its own (Backspace, Tab, Enter, Ctrl-L), F1 to F12,
+// or a key of another kind, which has no code.
+bool is_a_key(const key& pressed) {
+  const unsigned char code = pressed.code;
+  switch (pressed.kind) {
+    case key_kind::character:
+      return (code >= 32 && code <= 126) || code >= 128;
+    case key_kind::control:
+      return code >= 1 && code <= 26 && code != '\b' && code != '\t' && code != '\n' &&
+             code != '\f' && code != '\r';
+    case key_kind::function:
+      return code >= 1 && code <= 12;
+    default:
+      return code == 0;
+  }
+}
+
 int hex_value(char digit) {
   if (digit >= '0' && digit <= '9') return digit - '0';
   if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
@@ -85,9 +108,21 @@ termios carried_modes::applied_to(termios base) const {
   return base;
 }
 
-hand_over_state read_hand_over(const variable_lookup& variable) {
+hand_over_state read_hand_over(const variable_lookup& variable, pid_t own_pid) {
   hand_over_state state;
-  if (const char* modes = variable(modes_variable)) state.found_modes = modes_of_text(modes);
+  const char* handing_pid = variable(handing_pid_variable);
+  if (handing_pid == nullptr ||
+      number_in_range(handing_pid, 1, std::numeric_limits<pid_t>::max()) != own_pid) {
+    return state;
+  }
+  if (const char* modes = variable(modes_variable)) {
+    state.found_modes = modes_of_text(modes);
+    // Modes that would leave Ctrl-C dead, or the shell a terminal it cannot use, are not taken:
+    // the terminal's modes found now stand for its own.
+    if (state.found_modes && !fit_to_give_back(state.found_modes->applied_to(termios{}))) {
+      state.found_modes.reset();
+    }
+  }
   if (const char* typed = variable(typed_ahead_variable)) {
     state.typed_ahead = keys_of_text(typed).value_or(std::vector<key>{});
   }
@@ -98,10 +133,14 @@ hand_over_state read_hand_over(const variable_lookup& variable) {
   return state;
 }
 
-void write_hand_over(const hand_over_state& state, const variable_setter& set) {
-  if (state.shown) set(screen_variable, screen_text(*state.shown));
+void write_hand_over(const hand_over_state& state, pid_t handing_pid, const variable_setter& set) {
+  set(handing_pid_variable, std::to_string(handing_pid));
+  set(screen_variable,
+      state.shown ? std::optional<std::string>(screen_text(*state.shown)) : std::nullopt);
   set(alternate_variable, state.alternate_screen ? "1" : "0");
-  if (state.found_modes) set(modes_variable, carried_modes_text(*state.found_modes));
+  set(modes_variable, state.found_modes
+                          ? std::optional<std::string>(carried_modes_text(*state.found_modes))
+                          : std::nullopt);
   set(typed_ahead_variable, state.typed_ahead.empty()
                                 ? std::nullopt
                                 : std::optional<std::string>(carried_keys_text(state.typed_ahead)));
@@ -175,7 +214,9 @@ std::optional<std::vector<key>> keys_of_text(std::string_view text) {
         !fits<unsigned char>((*pair)[1]) || keys.size() == most_carried_keys) {
       return std::nullopt;
     }
-    keys.push_back({static_cast<key_kind>((*pair)[0]), static_cast<unsigned char>((*pair)[1])});
+    const key pressed{static_cast<key_kind>((*pair)[0]), static_cast<unsigned char>((*pair)[1])};
+    if (!is_a_key(pressed)) return std::nullopt;
+    keys.push_back(pressed);
     if (end == text.size()) return keys;
     text.remove_prefix(end + 1);
   }
@@ -211,17 +252,11 @@ std::optional<screen> screen_of_text(std::string_view text) {
   const std::string_view cursor = text.substr(cells_length + 1);
   const std::size_t comma = cursor.find(',');
   if (comma == std::string_view::npos) return std::nullopt;
-  int row = 0;
-  int column = 0;
-  for (char digit : cursor.substr(0, comma)) {
-    if (digit < '0' || digit > '9' || row > 100) return std::nullopt;
-    row = row * 10 + (digit - '0');
-  }
-  for (char digit : cursor.substr(comma + 1)) {
-    if (digit < '0' || digit > '9' || column > 100) return std::nullopt;
-    column = column * 10 + (digit - '0');
-  }
-  parsed.set_cursor(row, column);
+  const std::optional<long long> row = number_in_range(cursor.substr(0, comma), 1, screen_rows);
+  const std::optional<long long> column =
+      number_in_range(cursor.substr(comma + 1), 1, screen_columns);
+  if (!row || !column) return std::nullopt;
+  parsed.set_cursor(static_cast<int>(*row), static_cast<int>(*column));
   return parsed;
 }
 

@@ -2,9 +2,10 @@
 // the next program reads at its start: the terminal's modes as the suite first found them,
 // which its end gives back; the keys the handing program read but did not use; the screen the
 // terminal shows; and whether the suite runs on the alternate screen. Each variable is plain
-// text, read back only when well formed.
+// text, read back only when well formed and only by the process it was left for.
 #pragma once
 
+#include <sys/types.h>
 #include <termios.h>
 
 #include <array>
@@ -49,11 +50,14 @@ struct hand_over_state {
   bool operator==(const hand_over_state&) const = default;
 };
 
-// What the handing program left; a variable missing or not well formed leaves its default.
-hand_over_state read_hand_over(const variable_lookup& variable);
-// Sets every variable of `state`; typed-ahead keys are unset when there are none, so that each
-// is used once.
-void write_hand_over(const hand_over_state& state, const variable_setter& set);
+// What the handing program left, taken only when it was left for this very process: an exec
+// keeps the process id, so the handing program names its own, and variables that name another
+// (or none) were left from elsewhere and are all ignored. Of a hand-over to `own_pid`, a variable
+// missing or not well formed leaves its default.
+hand_over_state read_hand_over(const variable_lookup& variable, pid_t own_pid);
+// Sets every variable of `state` for the program that `handing_pid` execs; what `state` does not
+// hold is unset (typed-ahead keys too when there are none, so that each is used once).
+void write_hand_over(const hand_over_state& state, pid_t handing_pid, const variable_setter& set);
 
 // The most keys carried: more than anyone types while a program starts.
 inline constexpr std::size_t most_carried_keys = 1024;
@@ -63,6 +67,7 @@ std::string carried_modes_text(const carried_modes& modes);
 std::optional<carried_modes> modes_of_text(std::string_view text);
 // The first most_carried_keys keys.
 std::string carried_keys_text(const std::vector<key>& keys);
+// Nothing when any of them is no key the keyboard decodes (a control byte as a character).
 std::optional<std::vector<key>> keys_of_text(std::string_view text);
 std::string screen_text(const screen& shown);
 std::optional<screen> screen_of_text(std::string_view text);

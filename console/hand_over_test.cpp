@@ -17,6 +17,8 @@ termios shell_modes() {
   modes.c_cflag = CS8 | CREAD | HUPCL;
   modes.c_lflag = ISIG | ICANON | ECHO | ECHOE | ECHOK | IEXTEN;
   modes.c_cc[VINTR] = 0x03;
+  modes.c_cc[VQUIT] = 0x1c;
+  modes.c_cc[VSUSP] = 0x1a;
   modes.c_cc[VERASE] = 0x7f;
   modes.c_cc[VEOF] = 0x04;
   modes.c_cc[VMIN] = 1;
@@ -93,6 +95,29 @@ TEST(CarriedKeys, AnythingButTheirOwnTextIsRefused) {
   }
 }
 
+// Each is decoded from nothing the keyboard sends: a control byte typed as a character would
+// reach an answer, and the printer.
+TEST(CarriedKeys, OnlyKeysTheKeyboardDecodesAreTaken) {
+  const std::vector<key> decoded = {
+      {key_kind::character, ' '}, {key_kind::character, '~'}, {key_kind::character, 128},
+      {key_kind::control, 1},     {key_kind::control, 26},    {key_kind::function, 1},
+      {key_kind::escape, 0},      {key_kind::redraw, 0},
+  };
+  EXPECT_EQ(keys_of_text(carried_keys_text(decoded)), decoded);
+  const key never_decoded[] = {
+      {key_kind::character, 0x1b}, {key_kind::character, 0x07}, {key_kind::character, 0},
+      {key_kind::character, '\r'}, {key_kind::character, 0x1f}, {key_kind::character, 0x7f},
+      {key_kind::control, 0},      {key_kind::control, '\b'},   {key_kind::control, '\r'},
+      {key_kind::control, 0x1b},   {key_kind::function, 0},     {key_kind::function, 13},
+      {key_kind::enter, '\r'},     {key_kind::escape, 0x1b},    {key_kind::other, 7},
+  };
+  for (const key& refused : never_decoded) {
+    // One such key among real ones refuses them all.
+    EXPECT_FALSE(keys_of_text(carried_keys_text({{key_kind::character, 'a'}, refused})).has_value())
+        << carried_keys_text({refused});
+  }
+}
+
 screen shown_screen() {
   screen cells;
   cells.set(1, 2, 201);
@@ -108,6 +133,12 @@ TEST(CarriedScreen, ComesBackCellForCellWithItsCursor) {
 
 TEST(CarriedScreen, DamagedTextIsRefused) {
   std::string text = screen_text(screen());
+  const std::string cells = text.substr(0, text.find(':') + 1);
+  for (const char* cursor :
+       {"0,1", "26,1", "1,0", "1,81", "-1,1", "1,+5", "4294967297,1", "1 ,1", "1,", "11"}) {
+    EXPECT_FALSE(screen_of_text(cells + cursor).has_value()) << cursor;
+  }
+  EXPECT_TRUE(screen_of_text(cells + "25,80").has_value());
   EXPECT_FALSE(screen_of_text(text.substr(0, 100)).has_value());
   text[10] = 'z';
   EXPECT_FALSE(screen_of_text(text).has_value());
@@ -135,6 +166,9 @@ struct variables {
   }
 };
 
+// The process a hand-over execs: the same id as the program that handed over.
+constexpr pid_t handed_to = 4242;
+
 TEST(HandOverState, ComesBackAsItWasWritten) {
   const hand_over_state states[] = {
       {.found_modes = shell_modes(),
@@ -149,8 +183,87 @@ TEST(HandOverState, ComesBackAsItWasWritten) {
   for (const hand_over_state& state : states) {
     // Left by an earlier hand-over: keys typed ahead are used once.
     variables process{{{"MORVANE_TYPED_AHEAD", "0.120"}}};
-    write_hand_over(state, process.setter());
-    EXPECT_EQ(read_hand_over(process.lookup()), state);
+    write_hand_over(state, handed_to, process.setter());
+    EXPECT_EQ(read_hand_over(process.lookup(), handed_to), state);
+  }
+}
+
+// Modes the end would give back carried in place of the terminal's own: refused, the rest of the
+// hand-over taken.
+TEST(HandOverState, ModesThatWouldLeaveTheTerminalUnusableAreNotTaken) {
+  const auto changed = [](auto change) {
+    termios modes = shell_modes();
+    change(modes);
+    return modes;
+  };
+  const struct {
+    const char* rule;
+    termios modes;
+  } cases[] = {
+      {"all zero", termios{}},
+      {"no signals", changed([](termios& modes) { modes.c_lflag &= ~tcflag_t{ISIG}; })},
+      {"no Ctrl-C", changed([](termios& modes) { modes.c_cc[VINTR] = _POSIX_VDISABLE; })},
+      {"no Ctrl-\\", changed([](termios& modes) { modes.c_cc[VQUIT] = 0; })},
+      {"no Ctrl-Z", changed([](termios& modes) { modes.c_cc[VSUSP] = _POSIX_VDISABLE; })},
+      {"no lines", changed([](termios& modes) { modes.c_lflag &= ~tcflag_t{ICANON}; })},
+      {"no echo", changed([](termios& modes) { modes.c_lflag &= ~tcflag_t{ECHO}; })},
+      {"no input", changed([](termios& modes) { modes.c_cflag &= ~tcflag_t{CREAD}; })},
+      {"5-bit characters",
+       changed([](termios& modes) { modes.c_cflag = (modes.c_cflag & ~tcflag_t{CSIZE}) | CS5; })},
+      {"no output speed", changed([](termios& modes) { cfsetospeed(&modes, B0); })},
+  };
+  const hand_over_state accepted{.found_modes = shell_modes(),
+                                 .typed_ahead = {{key_kind::character, '4'}},
+                                 .shown = shown_screen(),
+                                 .alternate_screen = true};
+  for (const auto& tested : cases) {
+    hand_over_state left = accepted;
+    left.found_modes = tested.modes;
+    variables process;
+    write_hand_over(left, handed_to, process.setter());
+    hand_over_state without_modes = accepted;
+    without_modes.found_modes.reset();
+    EXPECT_EQ(read_hand_over(process.lookup(), handed_to), without_modes) << tested.rule;
+  }
+}
+
+// Variables left for another process, or for none, are the environment of a program the user
+// started: none of them is taken, however well formed.
+TEST(HandOverState, IsTakenOnlyByTheProcessItWasLeftFor) {
+  const hand_over_state left{.found_modes = shell_modes(),
+                             .typed_ahead = {{key_kind::character, '4'}, {key_kind::enter, 0}},
+                             .shown = shown_screen(),
+                             .alternate_screen = true};
+  variables written;
+  write_hand_over(left, handed_to, written.setter());
+  EXPECT_EQ(written.set.at("MORVANE_HAND_OVER_PID"), "4242");
+  const struct {
+    std::optional<std::string> pid;
+    bool taken;
+  } cases[] = {
+      {"4242", true},
+      {std::nullopt, false},
+      {"4243", false},
+      {"1", false},
+      {"", false},
+      {" 4242", false},
+      {"4242 ", false},
+      {"+4242", false},
+      {"04242", true},
+      {"4242x", false},
+      {"-4242", false},
+      {"0", false},
+      {"18446744073709555858", false},
+  };
+  for (const auto& tested : cases) {
+    variables process = written;
+    if (tested.pid) {
+      process.set["MORVANE_HAND_OVER_PID"] = *tested.pid;
+    } else {
+      process.set.erase("MORVANE_HAND_OVER_PID");
+    }
+    EXPECT_EQ(read_hand_over(process.lookup(), handed_to), tested.taken ? left : hand_over_state{})
+        << tested.pid.value_or("(unset)");
   }
 }
 
@@ -167,8 +280,9 @@ TEST(HandOverState, IgnoresWhatIsMissingOrMalformed) {
        {.found_modes = {}, .typed_ahead = {}, .shown = shown_screen(), .alternate_screen = true}},
   };
   for (const auto& tested : cases) {
-    const variables process{tested.set};
-    EXPECT_EQ(read_hand_over(process.lookup()), tested.read);
+    variables process{tested.set};
+    process.set["MORVANE_HAND_OVER_PID"] = std::to_string(handed_to);
+    EXPECT_EQ(read_hand_over(process.lookup(), handed_to), tested.read);
   }
 }
 

@@ -2,10 +2,14 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "terminal_modes.h"
+#include "variable_number.h"
 
 namespace morvane {
 
@@ -14,6 +18,9 @@ namespace {
 constexpr const char* key_wait_variable = "MORVANE_KEYWAIT_FD";
 // "<bytes> <writes>" made after the last announcement of the program that handed over.
 constexpr const char* unannounced_variable = "MORVANE_KEYWAIT_UNANNOUNCED";
+// Far beyond what a program writes between two key waits, and far enough below the most a long
+// holds that counting on from it cannot overflow.
+constexpr long most_unannounced = 1'000'000'000;
 
 }  // namespace
 
@@ -21,12 +28,22 @@ key_wait_hook read_key_wait_hook(const variable_lookup& variable) {
   key_wait_hook hook;
   const char* descriptor = variable(key_wait_variable);
   if (descriptor == nullptr) return hook;
-  hook.descriptor = std::atoi(descriptor);
-  if (hook.descriptor <= STDERR_FILENO) hook.descriptor = -1;
+  // Standard input, output and error are the terminal's.
+  const std::optional<long long> listening =
+      number_in_range(descriptor, STDERR_FILENO + 1, std::numeric_limits<int>::max());
+  if (!listening) return hook;
+  hook.descriptor = static_cast<int>(*listening);
   if (const char* unannounced = variable(unannounced_variable)) {
-    char* end = nullptr;
-    hook.bytes_unannounced = std::strtol(unannounced, &end, 10);
-    hook.writes_unannounced = std::strtol(end, nullptr, 10);
+    const std::string_view counts(unannounced);
+    const std::size_t blank = std::min(counts.find(' '), counts.size());
+    const std::optional<long long> bytes =
+        number_in_range(counts.substr(0, blank), 0, most_unannounced);
+    const std::optional<long long> writes =
+        number_in_range(counts.substr(std::min(blank + 1, counts.size())), 0, most_unannounced);
+    if (bytes && writes) {
+      hook.bytes_unannounced = static_cast<long>(*bytes);
+      hook.writes_unannounced = static_cast<long>(*writes);
+    }
   }
   return hook;
 }

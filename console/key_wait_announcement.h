@@ -16,6 +16,8 @@ struct key_wait_hook {
   bool operator==(const key_wait_hook&) const = default;
 };
 
+// Nobody listens unless the descriptor is a number above standard error's; counts that are not
+// two numbers in range are taken as none.
 key_wait_hook read_key_wait_hook(const variable_lookup& variable);
 // What the next program counts on; nothing when nobody listens.
 void write_key_wait_hook(const key_wait_hook& hook, const variable_setter& set);

@@ -1,5 +1,7 @@
 #include "settings.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 namespace morvane {
@@ -10,7 +12,7 @@ settings read_settings() {
   };
   const char* terminal_type = variable("TERM");
   const char* program_path = variable("PATH");
-  return {.terminal = {.handed_over = read_hand_over(variable),
+  return {.terminal = {.handed_over = read_hand_over(variable, ::getpid()),
                        .key_wait = read_key_wait_hook(variable),
                        .terminal_type = terminal_type != nullptr ? terminal_type : ""},
           .printer = printer_setting::read(variable),

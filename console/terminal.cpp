@@ -78,8 +78,8 @@ terminal_console::terminal_console(std::filesystem::path program_folder,
       key_wait_(settings.key_wait) {
   const hand_over_state& handed = settings.handed_over;
   const termios modes_now = terminal_modes_now();
-  // Modes handed over count only while the terminal is still raw: otherwise the variables were
-  // left from elsewhere, and the modes found now are the shell's.
+  // A hand-over leaves the terminal raw: found cooked, it was put back meanwhile, and the modes
+  // found now are the shell's.
   const bool handed_over = handed.found_modes && is_raw(modes_now);
   if (handed_over) keyboard_.type_ahead(handed.typed_ahead);
   take_handed_screen(handed);
@@ -242,7 +242,7 @@ void terminal_console::hand_over(const std::string& program) {
                               .typed_ahead = keyboard_.keys_left(),
                               .shown = screen_,
                               .alternate_screen = alternate_screen_};
-  write_hand_over(state, set_process_variable);
+  write_hand_over(state, ::getpid(), set_process_variable);
   write_key_wait_hook(key_wait_.passed_on(), set_process_variable);
   {
     // The terminal stays raw: keys typed while the next program starts wait for it unechoed.

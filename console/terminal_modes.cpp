@@ -67,8 +67,10 @@ termios raw_modes(termios modes) {
   modes.c_cflag |= CS8;
   modes.c_cc[VMIN] = 1;
   modes.c_cc[VTIME] = 0;
-  // Ctrl-C still ends the program (and puts the terminal back); Ctrl-Z is not offered, since a
-  // suspended full-screen program would leave the shell on a raw terminal.
+  // Ctrl-C still ends the program (and puts the terminal back), even on a terminal found raw;
+  // Ctrl-Z is not offered, since a suspended full-screen program would leave the shell on a raw
+  // terminal.
+  modes.c_lflag |= ISIG;
   modes.c_cc[VSUSP] = _POSIX_VDISABLE;
   return modes;
 }
@@ -83,6 +85,17 @@ std::optional<termios> modes_of_terminal() {
 
 bool is_raw(const termios& modes) {
   return (modes.c_lflag & (ECHO | ICANON)) == 0;
+}
+
+bool fit_to_give_back(const termios& modes) {
+  const auto signals = [&modes](int index) {
+    return modes.c_cc[index] != _POSIX_VDISABLE && modes.c_cc[index] != 0;
+  };
+  constexpr tcflag_t cooked = ISIG | ICANON | ECHO;
+  const tcflag_t character_size = modes.c_cflag & CSIZE;
+  return (modes.c_lflag & cooked) == cooked && signals(VINTR) && signals(VQUIT) && signals(VSUSP) &&
+         (modes.c_cflag & CREAD) != 0 && (character_size == CS7 || character_size == CS8) &&
+         cfgetispeed(&modes) != B0 && cfgetospeed(&modes) != B0;
 }
 
 void take_terminal(const termios& found) {

@@ -18,6 +18,11 @@ std::optional<termios> modes_of_terminal();
 // Whether the modes are those the suite keeps: a program handed over to finds them so.
 bool is_raw(const termios& modes);
 
+// Whether modes carried across a hand-over may stand for the terminal's own, which the end gives
+// back: Ctrl-C, Ctrl-\ and Ctrl-Z still signal, and the shell gets a terminal it can use (lines
+// edited and echoed, input received, characters of 7 or 8 bits, a speed).
+bool fit_to_give_back(const termios& modes);
+
 // Keeps `found` as the modes to give back, installs the handlers, makes the terminal raw and
 // lets the ending signals in that a hand-over blocked.
 void take_terminal(const termios& found);

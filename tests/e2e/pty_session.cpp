@@ -75,6 +75,17 @@ termios cooked_modes() {
   return modes;
 }
 
+// The modes `stty raw -echo` leaves a cooked terminal in.
+termios raw_modes(termios modes) {
+  modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | IGNPAR | PARMRK | INPCK | ISTRIP |
+                                          INLCR | IGNCR | ICRNL | IXON | IXOFF | IXANY | IMAXBEL);
+  modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ISIG | ECHO);
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  return modes;
+}
+
 void set_close_on_exec(int descriptor) {
   fcntl(descriptor, F_SETFD, fcntl(descriptor, F_GETFD) | FD_CLOEXEC);
 }
@@ -135,7 +146,8 @@ std::ostream& operator<<(std::ostream& out, const position& at) {
   return out << "row " << at.row << ", column " << at.column;
 }
 
-pty_session::pty_session(const session_options& options) : modes_at_start_(cooked_modes()) {
+pty_session::pty_session(const session_options& options)
+    : modes_at_start_(options.raw_terminal ? raw_modes(cooked_modes()) : cooked_modes()) {
   winsize size{};
   size.ws_row = static_cast<unsigned short>(options.rows);
   size.ws_col = static_cast<unsigned short>(options.columns);

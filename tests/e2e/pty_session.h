@@ -32,6 +32,7 @@ struct session_options {
   std::string locale = "C.UTF-8";  // LC_ALL
   std::string terminal_type = "xterm-256color";
   bool keyboard_detached = false;        // standard input from /dev/null instead of the terminal
+  bool raw_terminal = false;             // the terminal as `stty raw -echo` leaves it
   std::vector<std::string> environment;  // more variables for the program, each "NAME=value"
   std::vector<std::string> arguments;    // given to the program after its name
 };
