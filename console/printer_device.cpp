@@ -21,14 +21,13 @@
 #include "os_errors.h"
 #include "posix_io.h"
 #include "process_variables.h"
+#include "started_commands.h"
 
 namespace morvane {
 
 namespace {
 
 constexpr char form_feed = '\f';
-// How long an ended command may take to go before it is killed.
-constexpr std::chrono::milliseconds ending_grace{1000};
 
 enum class exit_wait { exited_well, failed, still_running };
 
@@ -180,6 +179,7 @@ void printer_device::start_command() {
     fail(error_code::device_unavailable);
   }
   set_non_blocking(input[1]);
+  note_started_command(started);
   command_ = started;
   command_input_ = input[1];
 }
@@ -202,12 +202,14 @@ void printer_device::finish_job() {
     case exit_wait::still_running:
       fail(error_code::device_timeout);
     case exit_wait::failed:
+      forget_started_command();
       command_ = -1;
       report_sent_ = 0;
       fail(error_code::device_timeout);
     case exit_wait::exited_well:
       break;
   }
+  forget_started_command();
   command_ = -1;
   job_.clear();
   report_sent_ = 0;
@@ -217,12 +219,8 @@ void printer_device::end_command() {
   if (command_input_ >= 0) ::close(command_input_);
   command_input_ = -1;
   if (command_ < 0) return;
-  ::kill(-command_, SIGTERM);
-  if (wait_for_exit(command_, ending_grace) == exit_wait::still_running) {
-    ::kill(-command_, SIGKILL);
-    while (::waitpid(command_, nullptr, 0) < 0 && errno == EINTR) {
-    }
-  }
+  end_command_group(command_);
+  forget_started_command();
   command_ = -1;
 }
 

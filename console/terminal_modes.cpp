@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include "started_commands.h"
+
 namespace morvane {
 
 namespace {
@@ -30,6 +32,8 @@ sigset_t ending_signals() {
 void end_on_signal(int signal_number) {
   if (on_alternate_screen) write_whole(STDOUT_FILENO, leave_alternate);
   if (modes_saved) tcsetattr(STDIN_FILENO, TCSANOW, &modes_found);
+  // The printer command has a process group of its own, which no signal of the terminal reaches.
+  end_started_command();
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);
 }
@@ -54,6 +58,8 @@ void install_signals() {
   for (int signal_number : ending_signal_numbers) {
     sigaction(signal_number, &action, nullptr);
   }
+  // An exception nothing catches ends the program by abort, which runs no destructor.
+  sigaction(SIGABRT, &action, nullptr);
   action.sa_handler = note_resize;
   action.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &action, nullptr);

@@ -1,0 +1,185 @@
+// Printers set up against the suite: a printer command that hangs while the program is ended
+// under it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "pty_session.h"
+#include "screen_expectations.h"
+#include "scripted_estimate.h"
+#include "suite_in_terminal.h"
+
+namespace morvane::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The processes of a process group that have not yet ended (a zombie has).
+std::vector<pid_t> live_processes_of_group(pid_t group) {
+  std::vector<pid_t> found;
+  std::error_code failure;
+  for (const fs::directory_entry& entry : fs::directory_iterator("/proc", failure)) {
+    std::ifstream status_line(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(status_line, line)) continue;
+    // pid (name) state parent group ...; the name may hold blanks, so read after its ")".
+    const std::size_t name_end = line.rfind(')');
+    if (name_end == std::string::npos) continue;
+    std::istringstream fields(line.substr(name_end + 1));
+    char state = 0;
+    pid_t parent = 0;
+    pid_t its_group = 0;
+    fields >> state >> parent >> its_group;
+    if (its_group == group && state != 'Z') {
+      found.push_back(static_cast<pid_t>(std::stol(entry.path().filename().string())));
+    }
+  }
+  return found;
+}
+
+// Waits a little for a group that was sent its end to go.
+std::vector<pid_t> left_of_group_after_a_while(pid_t group) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  std::vector<pid_t> left = live_processes_of_group(group);
+  while (!left.empty() && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    left = live_processes_of_group(group);
+  }
+  return left;
+}
+
+void write_script(const fs::path& path, const std::string& text) {
+  {
+    std::ofstream script(path, std::ios::binary);
+    script << text;
+  }
+  fs::permissions(path, fs::perms::owner_all);
+}
+
+class HostilePrinter : public SuiteInTerminal {
+ protected:
+  // A group the program failed to end is not left to outlive the test.
+  void TearDown() override {
+    for (const pid_t group : groups_to_end_) {
+      if (group > 0) ::kill(-group, SIGKILL);
+    }
+    SuiteInTerminal::TearDown();
+  }
+
+  // Through the main menu and the scripted estimate, its print question answered yes, to mvprint
+  // waiting for Enter to begin printing.
+  std::unique_ptr<pty_session> waiting_to_print(const std::vector<std::string>& environment) {
+    session_options options;
+    options.environment = environment;
+    auto session = start_at_main_menu(std::move(options));
+    session->send("2\r");
+    session->wait_for_key_wait();
+    answer_each(*session, answers_up_to_the_tax);
+    answer_each(*session, answers_after_the_tax);
+    answer_each(*session, scripted::script{
+                              {"print a summary of this estimate", "y"},
+                              {scripted::continue_pause, ""},
+                          });
+    EXPECT_EQ(text_at(*session, 14, 17, 48), "Press enter to begin Printing the 1987 Estimate.");
+    return session;
+  }
+
+  // The process group a command started as noted in its pid file; 0 until it has written it.
+  static pid_t noted_group(const fs::path& pid_file) {
+    std::ifstream noted(pid_file);
+    pid_t group = 0;
+    noted >> group;
+    return group;
+  }
+
+  std::vector<pid_t> groups_to_end_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// A printer command that never finishes, while the program is ended from outside.
+
+enum class ending_way { interrupt_key, quit_key, hang_up, terminate_signal };
+
+struct hung_command_case {
+  const char* name;
+  ending_way way;
+  bool at_the_trap;          // else while the report is still going to the command
+  bool command_ignores_end;  // the command ignores SIGTERM, so only SIGKILL ends it
+};
+
+void PrintTo(const hung_command_case& tested, std::ostream* out) {
+  *out << tested.name;
+}
+
+class HungPrinterCommand : public HostilePrinter,
+                           public testing::WithParamInterface<hung_command_case> {};
+
+TEST_P(HungPrinterCommand, IsEndedWithTheProgram) {
+  const hung_command_case& tested = GetParam();
+  // A shell with a child of its own, both in the command's process group.
+  const fs::path command = scratch_ / "hung-printer";
+  const fs::path pid_file = scratch_ / "hung-printer.pid";
+  write_script(command, std::string("#!/bin/sh\n") +
+                            (tested.command_ignores_end ? "trap '' TERM\n" : "") +
+                            "echo $$ > \"$1.partial\" && mv \"$1.partial\" \"$1\"\nsleep 1000\n");
+  auto session =
+      waiting_to_print({"MORVANE_PRINTER=|" + command.string() + " " + pid_file.string(),
+                        "MORVANE_PRINTER_WAIT=" + std::string(tested.at_the_trap ? "1" : "30")});
+
+  session->send("\r");
+  if (tested.at_the_trap) {
+    session->wait_for_key_wait();
+    EXPECT_EQ(text_at(*session, 11, 5, 41), "The printer is not on-line! (A to abort) ");
+  }
+  pid_t group = 0;
+  const auto give_up = std::chrono::steady_clock::now() + failure_guard;
+  while ((group = noted_group(pid_file)) == 0 && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_GT(group, 0) << "the command never started";
+  groups_to_end_.push_back(group);
+  ASSERT_FALSE(live_processes_of_group(group).empty());
+
+  switch (tested.way) {
+    case ending_way::interrupt_key:
+      session->send("\x03");
+      break;
+    case ending_way::quit_key:
+      session->send("\x1c");
+      break;
+    case ending_way::hang_up:
+      session->hang_up();
+      break;
+    case ending_way::terminate_signal:
+      session->send_signal(SIGTERM);
+      break;
+  }
+  const ending ended = session->wait_for_exit();
+  EXPECT_NE(ended.exit_code, 0) << ended;
+  EXPECT_EQ(left_of_group_after_a_while(group), std::vector<pid_t>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ways, HungPrinterCommand,
+    testing::Values(
+        hung_command_case{"ctrl_c_at_the_trap", ending_way::interrupt_key, true, false},
+        hung_command_case{"ctrl_backslash_at_the_trap", ending_way::quit_key, true, false},
+        hung_command_case{"hang_up_at_the_trap", ending_way::hang_up, true, false},
+        hung_command_case{"sigterm_while_printing", ending_way::terminate_signal, false, false},
+        hung_command_case{"sigterm_to_a_command_ignoring_it", ending_way::terminate_signal, true,
+                          true}),
+    [](const testing::TestParamInfo<hung_command_case>& tested) { return tested.param.name; });
+
+}  // namespace
+}  // namespace morvane::e2e
