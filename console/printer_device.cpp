@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <string_view>
 #include <vector>
 
 #include "errors.h"
@@ -46,6 +47,21 @@ exit_wait wait_for_exit(pid_t command, std::chrono::milliseconds patience) {
     const timespec pause{0, 10'000'000};
     ::nanosleep(&pause, nullptr);
   }
+}
+
+// The program's variables as a printer command gets them: none of the suite's own but the
+// printer's two settings, so that no hand-over or test hook of the suite reaches the command.
+std::vector<char*> command_variables() {
+  std::vector<char*> kept;
+  for (char* const* variable = process_variables(); *variable != nullptr; ++variable) {
+    const std::string_view setting(*variable);
+    if (!setting.starts_with("MORVANE_") || setting.starts_with("MORVANE_PRINTER=") ||
+        setting.starts_with("MORVANE_PRINTER_WAIT=")) {
+      kept.push_back(*variable);
+    }
+  }
+  kept.push_back(nullptr);
+  return kept;
 }
 
 // The conditions of opening a printer path that mean there is no printer there at all.
@@ -168,9 +184,10 @@ void printer_device::start_command() {
   std::vector<char*> arguments;
   for (const std::string& word : how_.command) arguments.push_back(const_cast<char*>(word.c_str()));
   arguments.push_back(nullptr);
+  std::vector<char*> variables = command_variables();
   pid_t started = -1;
   const int failure = ::posix_spawnp(&started, arguments[0], &actions, &attributes,
-                                     arguments.data(), process_variables());
+                                     arguments.data(), variables.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   ::close(input[0]);

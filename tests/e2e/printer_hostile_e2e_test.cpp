@@ -1,10 +1,11 @@
 // Printers set up against the suite: a printer command that hangs while the program is ended
-// under it.
+// under it, and what a printer command gets of the suite's variables.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -180,6 +181,49 @@ INSTANTIATE_TEST_SUITE_P(
         hung_command_case{"sigterm_to_a_command_ignoring_it", ending_way::terminate_signal, true,
                           true}),
     [](const testing::TestParamInfo<hung_command_case>& tested) { return tested.param.name; });
+
+// ---------------------------------------------------------------------------------------------
+// A printer command's words and variables.
+
+using PrinterCommandStarted = HostilePrinter;
+
+TEST_F(PrinterCommandStarted, GetsItsWordsAsQuotedAndNoneOfTheSuitesVariables) {
+  const fs::path command = scratch_ / "noting-printer";
+  const fs::path notes = scratch_ / "with blank";
+  fs::create_directory(notes);
+  write_script(command,
+               "#!/bin/sh\n"
+               "env > \"$1/variables\"\nprintf '%s\\n' \"$@\" > \"$1/words\"\ncat > \"$1/job\"\n");
+  auto session = waiting_to_print(
+      {"MORVANE_PRINTER=|" + command.string() + " \"" + notes.string() + "\" 'Front Desk' $HOME",
+       "MORVANE_PRINTER_WAIT=5", "KEPT_FOR_THE_COMMAND=1"});
+  const std::string printed_on = date_today();
+  session->watch_for(12, 20, "Loading Main Menu.");
+  session->send("\r");
+  session->wait_for_key_wait();
+  // The job printed: mvprint hands over to the main menu, which waits for a choice.
+  EXPECT_TRUE(session->was_seen("Loading Main Menu.")) << session->screen_text();
+  EXPECT_EQ(session->cursor(), (position{20, 51}));
+
+  EXPECT_EQ(file_contents(notes / "words"), notes.string() + "\nFront Desk\n$HOME\n");
+  std::vector<std::string> suite_variables;
+  bool others_kept = false;
+  std::istringstream variables(file_contents(notes / "variables"));
+  for (std::string line; std::getline(variables, line);) {
+    if (line.starts_with("MORVANE_")) suite_variables.push_back(line.substr(0, line.find('=')));
+    others_kept = others_kept || line == "KEPT_FOR_THE_COMMAND=1";
+  }
+  std::sort(suite_variables.begin(), suite_variables.end());
+  EXPECT_EQ(suite_variables, (std::vector<std::string>{"MORVANE_PRINTER", "MORVANE_PRINTER_WAIT"}))
+      << file_contents(notes / "variables");
+  EXPECT_TRUE(others_kept);
+  const std::vector<std::string> page = printed_lines(file_contents(notes / "job"));
+  const std::string today = date_today();
+  EXPECT_EQ(page, summary_report(page.size() > 1 && page[1].ends_with(today) ? today : printed_on));
+
+  session->send("4\r");
+  expect_normal_end(*session, session->wait_for_exit());
+}
 
 }  // namespace
 }  // namespace morvane::e2e
