@@ -2,12 +2,15 @@
 // a device took only part of. A command printer holds the running command, started at a
 // report's first line, and the report's text until its form feed; the report then goes to the
 // command's input as one job. Every wait on a device, a pipe or a command is bounded by the
-// setting's patience, and a retry goes on from where the failed attempt stopped.
+// setting's patience, and a retry goes on from where the failed attempt stopped. A report holds
+// a path under an advisory lock from its first line to its form feed, so that two programs
+// printing there at once never mix their lines.
 #include "printer_device.h"
 
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -135,10 +138,38 @@ void printer_device::open_path() {
   regular_ = S_ISREG(opened_as.st_mode);
 }
 
+void printer_device::lock_report() {
+  // Lines go out one by one, each with its own failure and retry, so the report holds the path
+  // as a whole instead of being sent in one piece.
+  const auto give_up = std::chrono::steady_clock::now() + how_.patience;
+  while (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+    // A device or file system that cannot lock is printed on as it is.
+    if (errno != EWOULDBLOCK && errno != EINTR) return;
+    if (std::chrono::steady_clock::now() >= give_up) fail(error_code::device_timeout);
+    const timespec pause{0, 10'000'000};
+    ::nanosleep(&pause, nullptr);
+  }
+  report_locked_ = true;
+}
+
+void printer_device::unlock_report() {
+  if (report_locked_) ::flock(descriptor_, LOCK_UN);
+  report_locked_ = false;
+}
+
+void printer_device::close_path() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = -1;
+  report_locked_ = false;
+}
+
 void printer_device::send_to_path(const std::string& text) {
   if (descriptor_ < 0) open_path();
+  if (!report_locked_) lock_report();
+  const bool report_ends = text.find(form_feed) != std::string::npos;
   if (regular_) {
     if (const int failure = append_whole(descriptor_, text)) fail(disk_error_code(failure));
+    if (report_ends) unlock_report();
     return;
   }
   // A device cannot take back what it has printed: a retry of the same line goes on from
@@ -152,6 +183,7 @@ void printer_device::send_to_path(const std::string& text) {
   }
   unfinished_.clear();
   unfinished_sent_ = 0;
+  if (report_ends) unlock_report();
 }
 
 void printer_device::start_command() {
@@ -256,8 +288,7 @@ void printer_device::close(bool program_ends) {
     }
     return;
   }
-  if (descriptor_ >= 0) ::close(descriptor_);
-  descriptor_ = -1;
+  close_path();
 }
 
 void printer_device::discard_report() {
@@ -268,8 +299,7 @@ void printer_device::discard_report() {
   job_.clear();
   report_sent_ = 0;
   end_command();
-  if (descriptor_ >= 0) ::close(descriptor_);
-  descriptor_ = -1;
+  close_path();
 }
 
 }  // namespace morvane

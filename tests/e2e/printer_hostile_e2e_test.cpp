@@ -1,12 +1,17 @@
 // Printers set up against the suite: a printer command that hangs while the program is ended
-// under it, and what a printer command gets of the suite's variables.
+// under it, two suites printing into one file at once, and what a printer command gets of the
+// suite's variables.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -181,6 +186,108 @@ INSTANTIATE_TEST_SUITE_P(
         hung_command_case{"sigterm_to_a_command_ignoring_it", ending_way::terminate_signal, true,
                           true}),
     [](const testing::TestParamInfo<hung_command_case>& tested) { return tested.param.name; });
+
+// ---------------------------------------------------------------------------------------------
+// Two suites printing into one file at once. The first is held in the middle of its report by a
+// full disk, on a small file system mounted for the test where that is allowed, so that the
+// second prints while the first has printed only part of its report.
+
+class TwoSuitesPrinting : public HostilePrinter {
+ protected:
+  void SetUp() override {
+    HostilePrinter::SetUp();
+    disk_ = scratch_ / "disk";
+    fs::create_directory(disk_);
+    if (::mount("tmpfs", disk_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k") == 0) {
+      mounted_ = true;
+    } else {
+      mount_failure_ = std::strerror(errno);
+    }
+  }
+
+  void TearDown() override {
+    if (mounted_) {
+      EXPECT_EQ(::umount2(disk_.c_str(), MNT_DETACH), 0) << std::strerror(errno);
+    }
+    HostilePrinter::TearDown();
+  }
+
+  // Fills the disk to its last block but `room` bytes at the end of the printer file.
+  void fill_the_disk(const fs::path& printer, std::size_t room) {
+    {
+      std::ofstream earlier(printer, std::ios::binary);
+      earlier << std::string(4096 - room, '=');
+    }
+    const int filler = ::open((disk_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(filler, 0) << std::strerror(errno);
+    const std::string block(4096, 'x');
+    int failure = 0;
+    while (failure == 0) {
+      if (::write(filler, block.data(), block.size()) < 0) failure = errno;
+    }
+    ::close(filler);
+    ASSERT_EQ(failure, ENOSPC) << std::strerror(failure);
+  }
+
+  fs::path disk_;
+  bool mounted_ = false;
+  std::string mount_failure_;
+};
+
+TEST_F(TwoSuitesPrinting, EachReportReachesTheFileWholeAndInOnePiece) {
+  if (!mounted_) GTEST_SKIP() << "no file system could be mounted (" << mount_failure_ << ")";
+  const fs::path printer = disk_ / "printer.prn";
+  constexpr std::size_t room = 200;  // the report's first lines, not the whole of it
+  fill_the_disk(printer, room);
+  const std::vector<std::string> environment = {"MORVANE_PRINTER=" + printer.string(),
+                                                "MORVANE_PRINTER_WAIT=1"};
+  auto first = waiting_to_print(environment);
+  auto second = waiting_to_print(environment);
+  const std::string printed_on = date_today();
+  constexpr std::string_view disk_full = "Too many files on disk to create MVEST ";
+  constexpr std::string_view printing_elsewhere = "The printer is not on-line! (A to abort) ";
+
+  first->send("\r");
+  first->wait_for_key_wait();
+  EXPECT_EQ(text_at(*first, 11, 5, static_cast<int>(disk_full.size())), disk_full);
+  ASSERT_GT(fs::file_size(printer), 4096 - room) << "the first report printed nothing";
+  // The second waits its patience for the first report, then counts the printer as busy; so it
+  // does while the first report is unfinished, even once the disk has room again.
+  second->send("\r");
+  second->wait_for_key_wait();
+  EXPECT_EQ(text_at(*second, 11, 5, 41), printing_elsewhere);
+  fs::remove(disk_ / "filler");
+  second->send("\r");
+  second->wait_for_key_wait();
+  EXPECT_EQ(text_at(*second, 11, 5, 41), printing_elsewhere);
+
+  for (pty_session* suite : {first.get(), second.get()}) {
+    suite->watch_for(12, 20, "Loading Main Menu.");
+    suite->send("\r");
+    suite->wait_for_key_wait();
+    EXPECT_TRUE(suite->was_seen("Loading Main Menu.")) << suite->screen_text();
+  }
+
+  // What was in the file, then one report, then the other, each ending at its form feed.
+  const std::string printed = file_contents(printer);
+  ASSERT_EQ(printed.substr(0, 4096 - room), std::string(4096 - room, '='));
+  const std::string reports = printed.substr(4096 - room);
+  const std::size_t first_end = reports.find('\f');
+  ASSERT_NE(first_end, std::string::npos) << reports;
+  for (const std::string& report :
+       {reports.substr(0, first_end + 1), reports.substr(first_end + 1)}) {
+    const std::vector<std::string> page = printed_lines(report);
+    const std::string today = date_today();
+    EXPECT_EQ(page,
+              summary_report(page.size() > 1 && page[1].ends_with(today) ? today : printed_on))
+        << reports;
+  }
+
+  for (pty_session* suite : {first.get(), second.get()}) {
+    suite->send("4\r");
+    expect_normal_end(*suite, suite->wait_for_exit());
+  }
+}
 
 // ---------------------------------------------------------------------------------------------
 // A printer command's words and variables.
