@@ -53,13 +53,16 @@ void install_signals() {
     }
   }
   struct sigaction action {};
-  sigemptyset(&action.sa_mask);
+  // A second ending signal waits for the first's handler, which may be ending the printer
+  // command.
+  action.sa_mask = ending_signals();
   action.sa_handler = end_on_signal;
   for (int signal_number : ending_signal_numbers) {
     sigaction(signal_number, &action, nullptr);
   }
   // An exception nothing catches ends the program by abort, which runs no destructor.
   sigaction(SIGABRT, &action, nullptr);
+  sigemptyset(&action.sa_mask);
   action.sa_handler = note_resize;
   action.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &action, nullptr);
