@@ -2,12 +2,15 @@
 // a device took only part of. A command printer holds the running command, started at a
 // report's first line, and the report's text until its form feed; the report then goes to the
 // command's input as one job. Every wait on a device, a pipe or a command is bounded by the
-// setting's patience, and a retry goes on from where the failed attempt stopped.
+// setting's patience, and a retry goes on from where the failed attempt stopped. A report holds
+// a path under an advisory lock from its first line to its form feed, so that two programs
+// printing there at once never mix their lines.
 #include "printer_device.h"
 
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -15,20 +18,20 @@
 
 #include <cerrno>
 #include <chrono>
+#include <string_view>
 #include <vector>
 
 #include "errors.h"
 #include "os_errors.h"
 #include "posix_io.h"
 #include "process_variables.h"
+#include "started_commands.h"
 
 namespace morvane {
 
 namespace {
 
 constexpr char form_feed = '\f';
-// How long an ended command may take to go before it is killed.
-constexpr std::chrono::milliseconds ending_grace{1000};
 
 enum class exit_wait { exited_well, failed, still_running };
 
@@ -47,6 +50,21 @@ exit_wait wait_for_exit(pid_t command, std::chrono::milliseconds patience) {
     const timespec pause{0, 10'000'000};
     ::nanosleep(&pause, nullptr);
   }
+}
+
+// The program's variables as a printer command gets them: none of the suite's own but the
+// printer's two settings, so that no hand-over or test hook of the suite reaches the command.
+std::vector<char*> command_variables() {
+  std::vector<char*> kept;
+  for (char* const* variable = process_variables(); *variable != nullptr; ++variable) {
+    const std::string_view setting(*variable);
+    if (!setting.starts_with("MORVANE_") || setting.starts_with("MORVANE_PRINTER=") ||
+        setting.starts_with("MORVANE_PRINTER_WAIT=")) {
+      kept.push_back(*variable);
+    }
+  }
+  kept.push_back(nullptr);
+  return kept;
 }
 
 // The conditions of opening a printer path that mean there is no printer there at all.
@@ -120,10 +138,38 @@ void printer_device::open_path() {
   regular_ = S_ISREG(opened_as.st_mode);
 }
 
+void printer_device::lock_report() {
+  // Lines go out one by one, each with its own failure and retry, so the report holds the path
+  // as a whole instead of being sent in one piece.
+  const auto give_up = std::chrono::steady_clock::now() + how_.patience;
+  while (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+    // A device or file system that cannot lock is printed on as it is.
+    if (errno != EWOULDBLOCK && errno != EINTR) return;
+    if (std::chrono::steady_clock::now() >= give_up) fail(error_code::device_timeout);
+    const timespec pause{0, 10'000'000};
+    ::nanosleep(&pause, nullptr);
+  }
+  report_locked_ = true;
+}
+
+void printer_device::unlock_report() {
+  if (report_locked_) ::flock(descriptor_, LOCK_UN);
+  report_locked_ = false;
+}
+
+void printer_device::close_path() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = -1;
+  report_locked_ = false;
+}
+
 void printer_device::send_to_path(const std::string& text) {
   if (descriptor_ < 0) open_path();
+  if (!report_locked_) lock_report();
+  const bool report_ends = text.find(form_feed) != std::string::npos;
   if (regular_) {
     if (const int failure = append_whole(descriptor_, text)) fail(disk_error_code(failure));
+    if (report_ends) unlock_report();
     return;
   }
   // A device cannot take back what it has printed: a retry of the same line goes on from
@@ -137,6 +183,7 @@ void printer_device::send_to_path(const std::string& text) {
   }
   unfinished_.clear();
   unfinished_sent_ = 0;
+  if (report_ends) unlock_report();
 }
 
 void printer_device::start_command() {
@@ -169,9 +216,10 @@ void printer_device::start_command() {
   std::vector<char*> arguments;
   for (const std::string& word : how_.command) arguments.push_back(const_cast<char*>(word.c_str()));
   arguments.push_back(nullptr);
+  std::vector<char*> variables = command_variables();
   pid_t started = -1;
   const int failure = ::posix_spawnp(&started, arguments[0], &actions, &attributes,
-                                     arguments.data(), process_variables());
+                                     arguments.data(), variables.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   ::close(input[0]);
@@ -180,6 +228,7 @@ void printer_device::start_command() {
     fail(error_code::device_unavailable);
   }
   set_non_blocking(input[1]);
+  note_started_command(started);
   command_ = started;
   command_input_ = input[1];
 }
@@ -202,12 +251,14 @@ void printer_device::finish_job() {
     case exit_wait::still_running:
       fail(error_code::device_timeout);
     case exit_wait::failed:
+      forget_started_command();
       command_ = -1;
       report_sent_ = 0;
       fail(error_code::device_timeout);
     case exit_wait::exited_well:
       break;
   }
+  forget_started_command();
   command_ = -1;
   job_.clear();
   report_sent_ = 0;
@@ -217,12 +268,8 @@ void printer_device::end_command() {
   if (command_input_ >= 0) ::close(command_input_);
   command_input_ = -1;
   if (command_ < 0) return;
-  ::kill(-command_, SIGTERM);
-  if (wait_for_exit(command_, ending_grace) == exit_wait::still_running) {
-    ::kill(-command_, SIGKILL);
-    while (::waitpid(command_, nullptr, 0) < 0 && errno == EINTR) {
-    }
-  }
+  end_command_group(command_);
+  forget_started_command();
   command_ = -1;
 }
 
@@ -241,8 +288,7 @@ void printer_device::close(bool program_ends) {
     }
     return;
   }
-  if (descriptor_ >= 0) ::close(descriptor_);
-  descriptor_ = -1;
+  close_path();
 }
 
 void printer_device::discard_report() {
@@ -253,8 +299,7 @@ void printer_device::discard_report() {
   job_.clear();
   report_sent_ = 0;
   end_command();
-  if (descriptor_ >= 0) ::close(descriptor_);
-  descriptor_ = -1;
+  close_path();
 }
 
 }  // namespace morvane

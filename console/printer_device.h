@@ -1,5 +1,6 @@
-// The printer behind "lpt1:": a path written line by line, or a command that gets each report
-// as one job. Every step fails with a program-visible code, and none waits for good.
+// The printer behind "lpt1:": a path written line by line, a report at a time, or a command that
+// gets each report as one job. Every step fails with a program-visible code, and none waits for
+// good.
 #pragma once
 
 #include <sys/types.h>
@@ -36,6 +37,10 @@ class printer_device {
   bool is_command() const { return how_.how == printer_setting::kind::command; }
   void open_path();
   void send_to_path(const std::string& text);
+  // Waits, within the patience, until no other report is being printed on the path.
+  void lock_report();
+  void unlock_report();
+  void close_path();
   void start_command();
   // Gives `whole` to the command as its job and waits for the command to finish it.
   void deliver(const std::string& whole);
@@ -48,6 +53,7 @@ class printer_device {
   // A path: its descriptor once opened, and a line the device took only part of.
   int descriptor_ = -1;
   bool regular_ = false;
+  bool report_locked_ = false;
   std::string unfinished_;
   std::size_t unfinished_sent_ = 0;
   // A command: started at the report's first line so that a command that cannot run shows

@@ -1,6 +1,7 @@
 #include "printer_setting.h"
 
 #include <charconv>
+#include <optional>
 #include <system_error>
 
 namespace morvane {
@@ -8,7 +9,57 @@ namespace morvane {
 namespace {
 
 bool is_blank(char character) {
-  return character == ' ' || character == '\t';
+  return character == ' ' || character == '\t' || character == '\n';
+}
+
+// The words of a command as a shell splits them, with its quotes and backslashes and nothing
+// else: no variable, pattern or tilde is expanded, since no shell runs it. Nothing for a quote
+// left open, which no command can be started from.
+std::optional<std::vector<std::string>> shell_words(std::string_view command) {
+  std::vector<std::string> words;
+  std::string word;
+  bool in_word = false;  // a quoted empty word ("") is a word too
+  for (std::size_t at = 0; at < command.size(); ++at) {
+    const char character = command[at];
+    // A backslash before a line end joins the lines, leaving nothing of either.
+    if (character == '\\' && at + 1 < command.size() && command[at + 1] == '\n') {
+      ++at;
+      continue;
+    }
+    if (is_blank(character)) {
+      if (in_word) words.push_back(std::move(word));
+      word.clear();
+      in_word = false;
+      continue;
+    }
+    in_word = true;
+    if (character == '\\') {
+      // A backslash keeps the next character as it is; one at the very end stands for itself.
+      word += at + 1 == command.size() ? character : command[++at];
+    } else if (character == '\'') {
+      const std::size_t closing = command.find('\'', at + 1);
+      if (closing == std::string_view::npos) return std::nullopt;
+      word += command.substr(at + 1, closing - at - 1);
+      at = closing;
+    } else if (character == '"') {
+      for (++at;; ++at) {
+        if (at == command.size()) return std::nullopt;
+        const char inside = command[at];
+        if (inside == '"') break;
+        // Between double quotes a backslash quotes only these, as in a shell.
+        if (inside == '\\' && at + 1 < command.size() &&
+            std::string_view("\\\"$`\n").find(command[at + 1]) != std::string_view::npos) {
+          if (command[++at] != '\n') word += command[at];
+        } else {
+          word += inside;
+        }
+      }
+    } else {
+      word += character;
+    }
+  }
+  if (in_word) words.push_back(std::move(word));
+  return words;
 }
 
 }  // namespace
@@ -37,13 +88,8 @@ printer_setting printer_setting::parse(std::string_view setting) {
     parsed.path = "lpt1.prn";
   } else if (setting.front() == '|') {
     parsed.how = kind::command;
-    std::size_t at = 1;
-    while (at < setting.size()) {
-      while (at < setting.size() && is_blank(setting[at])) ++at;
-      const std::size_t start = at;
-      while (at < setting.size() && !is_blank(setting[at])) ++at;
-      if (at > start) parsed.command.emplace_back(setting.substr(start, at - start));
-    }
+    // A command left empty, or with a quote left open, is a printer that cannot start.
+    parsed.command = shell_words(setting.substr(1)).value_or(std::vector<std::string>{});
   } else {
     parsed.path = setting;
   }

@@ -17,9 +17,48 @@ TEST(PrinterSetting, ParsesPathsAndCommands) {
   const printer_setting device = printer_setting::parse("/dev/usb/lp0");
   EXPECT_EQ(device.how, printer_setting::kind::path);
   EXPECT_EQ(device.path, "/dev/usb/lp0");
-  const printer_setting spooler = printer_setting::parse("|lp  -d office ");
-  EXPECT_EQ(spooler.how, printer_setting::kind::command);
-  EXPECT_EQ(spooler.command, (std::vector<std::string>{"lp", "-d", "office"}));
+}
+
+// A command is split as a shell splits words, with nothing expanded; a quote left open leaves no
+// command, which cannot start.
+TEST(PrinterSetting, SplitsTheCommandAsAShellSplitsWords) {
+  using words = std::vector<std::string>;
+  const struct {
+    const char* setting;
+    words command;
+  } cases[] = {
+      {"|lp  -d office ", {"lp", "-d", "office"}},
+      {"|\tlp\t-d\noffice\n", {"lp", "-d", "office"}},
+      {"|lp -d \"Front Desk\"", {"lp", "-d", "Front Desk"}},
+      {"|lp -d 'Front Desk'", {"lp", "-d", "Front Desk"}},
+      {"|lp -d Front\\ Desk", {"lp", "-d", "Front Desk"}},
+      {"|lp -d Front' 'Desk\"  \"x", {"lp", "-d", "Front Desk  x"}},
+      {"|lp -t '' \"\"", {"lp", "-t", "", ""}},
+      // Nothing is expanded: no variable, pattern or home folder.
+      {"|lp $HOME * ~ ~/x \"$HOME\" `date` $(date)",
+       {"lp", "$HOME", "*", "~", "~/x", "$HOME", "`date`", "$(date)"}},
+      // Inside single quotes everything stands for itself, backslashes too.
+      {"|lp 'a\\b\"c' 'it'\\''s'", {"lp", "a\\b\"c", "it's"}},
+      // Inside double quotes a backslash quotes only a backslash, a double quote, $, ` and a
+      // line end.
+      {"|lp \"a\\\\b\\\"c\\$d\\`e\\f\\'g\"", {"lp", "a\\b\"c$d`e\\f\\'g"}},
+      {"|lp \"a\\\nb\"", {"lp", "ab"}},
+      // Outside quotes it quotes any character, and joins two lines.
+      {"|lp \\a\\\"\\'\\$", {"lp", "a\"'$"}},
+      {"|lp a\\\nb \\\n c", {"lp", "ab", "c"}},
+      {"|lp a\\", {"lp", "a\\"}},
+      {"|", {}},
+      {"|   ", {}},
+      {"|lp -d 'Front Desk", {}},
+      {"|lp -d \"Front Desk", {}},
+      {"|lp -d \"Front Desk\\\"", {}},
+  };
+  for (const auto& each : cases) {
+    const printer_setting parsed = printer_setting::parse(each.setting);
+    EXPECT_EQ(parsed.how, printer_setting::kind::command) << each.setting;
+    EXPECT_EQ(parsed.command, each.command) << each.setting;
+    EXPECT_EQ(parsed.configured, each.setting);
+  }
 }
 
 // The patience is whole seconds from 1 to an hour; anything else keeps the standard ten.

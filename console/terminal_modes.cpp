@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include "started_commands.h"
+
 namespace morvane {
 
 namespace {
@@ -30,6 +32,8 @@ sigset_t ending_signals() {
 void end_on_signal(int signal_number) {
   if (on_alternate_screen) write_whole(STDOUT_FILENO, leave_alternate);
   if (modes_saved) tcsetattr(STDIN_FILENO, TCSANOW, &modes_found);
+  // The printer command has a process group of its own, which no signal of the terminal reaches.
+  end_started_command();
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);
 }
@@ -49,11 +53,16 @@ void install_signals() {
     }
   }
   struct sigaction action {};
-  sigemptyset(&action.sa_mask);
+  // A second ending signal waits for the first's handler, which may be ending the printer
+  // command.
+  action.sa_mask = ending_signals();
   action.sa_handler = end_on_signal;
   for (int signal_number : ending_signal_numbers) {
     sigaction(signal_number, &action, nullptr);
   }
+  // An exception nothing catches ends the program by abort, which runs no destructor.
+  sigaction(SIGABRT, &action, nullptr);
+  sigemptyset(&action.sa_mask);
   action.sa_handler = note_resize;
   action.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &action, nullptr);
