@@ -1,0 +1,106 @@
+// Settings a user gets wrong, or an attacker sets, met by the real programs in a pseudo-terminal:
+// printer paths the system cannot open and settings full of control bytes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "pty_session.h"
+#include "screen_expectations.h"
+#include "scripted_estimate.h"
+#include "suite_in_terminal.h"
+
+namespace morvane::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Bytes that would retitle the window and clear the screen if they reached the terminal raw; no
+// program of the suite sends them itself.
+constexpr std::string_view hostile_bytes = "\x1b]0;owned\a\x1b[2J";
+// The same as a message shows them.
+constexpr std::string_view hostile_bytes_shown = "\\x1b]0;owned\\x07\\x1b[2J";
+
+std::string repeated_to(std::string_view piece, std::size_t length) {
+  std::string text;
+  while (text.size() < length) text += piece;
+  return text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printer settings that name no printer the system can open, and one that names a printer
+// refusing what it is given.
+
+enum class printer_end { no_printer_abandoned, stopped_with_report };
+
+struct hostile_printer_case {
+  const char* name;
+  std::string setting;  // relative settings name a file in the scratch folder
+  printer_end then;
+};
+
+void PrintTo(const hostile_printer_case& tested, std::ostream* out) {
+  *out << tested.name;
+}
+
+class HostilePrinterSettingsInMvprint : public SuiteInTerminal,
+                                        public testing::WithParamInterface<hostile_printer_case> {};
+
+TEST_P(HostilePrinterSettingsInMvprint, ShowTheConditionAndNeverTheRawSetting) {
+  const hostile_printer_case& tested = GetParam();
+  std::ofstream(scratch_ / "mvest.tmp", std::ios::binary) << summary_file_text;
+  if (tested.then == printer_end::stopped_with_report) {
+    // A file that takes no text: every line printed to it fails with an error no trap lists.
+    fs::create_symlink("/proc/self/oom_score_adj", scratch_ / tested.setting);
+  }
+  session_options options;
+  options.program = built_programs / "mvprint";
+  options.environment = {"MORVANE_PRINTER=" + tested.setting};
+  auto session = start(options);
+  session->wait_for_key_wait();
+  EXPECT_EQ(text_at(*session, 14, 17, 48), "Press enter to begin Printing the 1987 Estimate.");
+  session->send("\r");
+
+  if (tested.then == printer_end::no_printer_abandoned) {
+    session->wait_for_key_wait();
+    EXPECT_EQ(text_at(*session, 11, 5, 71),
+              "No printer is available? (A to abort)    Press enter when corrected... ")
+        << session->screen_text();
+    session->watch_for(12, 20, "Loading Main Menu.");
+    session->send("a\r");
+    session->wait_for_key_wait();
+    EXPECT_TRUE(session->was_seen("Loading Main Menu."));
+    session->send("4\r");
+    const ending ended = session->wait_for_exit();
+    EXPECT_EQ(ended.exit_code, 0) << ended;
+    expect_modes_restored(*session);
+  } else {
+    const ending ended = session->wait_for_exit();
+    EXPECT_EQ(ended.exit_code, 2) << ended;
+    expect_modes_restored(*session);
+    const std::string shown = session->screen_text();
+    EXPECT_NE(shown.find("MVPRINT stopped: error 57, device input/output error"), std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find(std::string(hostile_bytes_shown) + "printer"), std::string::npos) << shown;
+  }
+  EXPECT_EQ(session->received().find("\x1b]0;owned"), std::string::npos)
+      << "the setting reached the terminal raw";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    printers, HostilePrinterSettingsInMvprint,
+    testing::Values(hostile_printer_case{"path_of_300_characters", std::string(300, 'p'),
+                                         printer_end::no_printer_abandoned},
+                    hostile_printer_case{"setting_of_100_kb_with_escapes",
+                                         "/" + repeated_to(hostile_bytes, 100'000),
+                                         printer_end::no_printer_abandoned},
+                    hostile_printer_case{"refusing_printer_named_with_escapes",
+                                         std::string(hostile_bytes) + "printer",
+                                         printer_end::stopped_with_report}),
+    [](const testing::TestParamInfo<hostile_printer_case>& tested) { return tested.param.name; });
+
+}  // namespace
+}  // namespace morvane::e2e
