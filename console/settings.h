@@ -17,6 +17,7 @@ struct settings {
   std::optional<std::string> program_path;  // PATH; nothing when unset
 };
 
+// Throws refused_setting for a setting the suite does not start with.
 settings read_settings();
 
 }  // namespace morvane

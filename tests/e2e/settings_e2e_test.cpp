@@ -1,5 +1,6 @@
 // Settings a user gets wrong, or an attacker sets, met by the real programs in a pseudo-terminal:
-// printer paths the system cannot open and settings full of control bytes.
+// printer paths the system cannot open, settings full of control bytes, and a printer's patience
+// the suite does not take.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -101,6 +102,48 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string(hostile_bytes) + "printer",
                                          printer_end::stopped_with_report}),
     [](const testing::TestParamInfo<hostile_printer_case>& tested) { return tested.param.name; });
+
+// ---------------------------------------------------------------------------------------------
+// A patience the suite does not take: refused before the terminal is touched.
+
+struct refused_wait_case {
+  const char* name;
+  std::string wait;
+  std::string shown;  // the value as the refusal shows it
+};
+
+void PrintTo(const refused_wait_case& tested, std::ostream* out) {
+  *out << tested.name;
+}
+
+class RefusedPrinterWait : public SuiteInTerminal,
+                           public testing::WithParamInterface<refused_wait_case> {};
+
+TEST_P(RefusedPrinterWait, EndsWithAUsageStatusAndOneLineLeavingTheTerminalAsItWas) {
+  const refused_wait_case& tested = GetParam();
+  session_options options;
+  options.environment = {"MORVANE_PRINTER_WAIT=" + tested.wait};
+  auto session = start(options);
+  const ending ended = session->wait_for_exit();
+  EXPECT_EQ(ended.exit_code, 2) << ended;
+  EXPECT_EQ(session->received(), "mvstart: MORVANE_PRINTER_WAIT='" + tested.shown +
+                                     "' is not whole seconds from 1 to 3600\r\n");
+  EXPECT_TRUE(same_modes(session->modes(), session->modes_at_start()))
+      << describe_modes(session->modes());
+  EXPECT_FALSE(fs::exists(scratch_ / "MVUSE.log")) << "the suite started";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    waits, RefusedPrinterWait,
+    testing::Values(refused_wait_case{"zero", "0", "0"}, refused_wait_case{"negative", "-1", "-1"},
+                    refused_wait_case{"a_word", "abc", "abc"},
+                    refused_wait_case{"above_an_hour", "99999", "99999"},
+                    refused_wait_case{"with_a_unit", "10s", "10s"},
+                    refused_wait_case{"empty", "", ""},
+                    // Cut to what leaves the line within 79 columns.
+                    refused_wait_case{"escapes_of_100_kb", repeated_to(hostile_bytes, 100'000),
+                                      "\\x1b]0;o..."}),
+    [](const testing::TestParamInfo<refused_wait_case>& tested) { return tested.param.name; });
 
 }  // namespace
 }  // namespace morvane::e2e
