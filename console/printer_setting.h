@@ -28,6 +28,10 @@ struct refused_setting : std::runtime_error {
   std::string allowed;   // what it takes, completing "is not ..."
 };
 
+// How the user's text, held as code page 437, reaches the page: as it is held, or in UTF-8 under a
+// UTF-8 locale, as the terminal draws it, so that a spooler or a file shows what the screen did.
+enum class page_text { code_page_437, utf8 };
+
 struct printer_setting {
   enum class kind { path, command };
   kind how = kind::path;
@@ -35,6 +39,7 @@ struct printer_setting {
   std::vector<std::string> command;  // for "|command args": program and arguments
   std::string configured;            // the setting as given, which messages name
   std::chrono::milliseconds patience = standard_printer_patience;
+  page_text text = page_text::code_page_437;
   // Throws refused_setting for a MORVANE_PRINTER_WAIT that is set but not whole seconds from 1
   // to the longest patience.
   static printer_setting read(const variable_lookup& variable);

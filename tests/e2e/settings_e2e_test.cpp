@@ -1,6 +1,6 @@
 // Settings a user gets wrong, or an attacker sets, met by the real programs in a pseudo-terminal:
-// printer paths the system cannot open, settings full of control bytes, and a printer's patience
-// the suite does not take.
+// printer paths the system cannot open, settings full of control bytes, a printer's patience the
+// suite does not take, and the locale that decides the characters of the printed page.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "screen_expectations.h"
 #include "scripted_estimate.h"
 #include "suite_in_terminal.h"
+#include "withholding_script.h"
 
 namespace morvane::e2e {
 namespace {
@@ -144,6 +145,58 @@ INSTANTIATE_TEST_SUITE_P(
                     refused_wait_case{"escapes_of_100_kb", repeated_to(hostile_bytes, 100'000),
                                       "\\x1b]0;o..."}),
     [](const testing::TestParamInfo<refused_wait_case>& tested) { return tested.param.name; });
+
+// ---------------------------------------------------------------------------------------------
+// The user's text on the page: in UTF-8 under a UTF-8 locale, as the screen draws it; as code
+// page 437, byte for byte as before, under any other.
+
+struct page_locale_case {
+  const char* name;
+  std::string locale;
+  std::string_view printed_name;  // the source's name as the page holds it
+  std::string_view not_printed;   // and as it does not
+};
+
+void PrintTo(const page_locale_case& tested, std::ostream* out) {
+  *out << tested.name;
+}
+
+class PrintedTextByLocale : public SuiteInTerminal,
+                            public testing::WithParamInterface<page_locale_case> {};
+
+TEST_P(PrintedTextByLocale, ASourceNamedCafeIsPrintedInTheLocalesCharacters) {
+  const page_locale_case& tested = GetParam();
+  std::ofstream(scratch_ / "mvest.tax", std::ios::binary) << "4900.8\r\n";
+  const fs::path printer = scratch_ / "printer.prn";
+  session_options options;
+  options.locale = tested.locale;
+  options.environment = {"MORVANE_PRINTER=" + printer.string()};
+  auto session = start_at_main_menu(options);
+  session->send("3\r");
+  session->wait_for_key_wait();
+  // Typed as UTF-8 whatever the locale: the keyboard takes it as code page 437's é.
+  scripted::source_answers cafe;
+  cafe.name = "Caf\xc3\xa9";
+  answer_each(*session, scripted::joined({scripted::first_form(cafe),
+                                          {
+                                              {"Accumulate this estimate with others", ""},
+                                              {"like to print this estimate", "y"},
+                                          }}));
+  answer_each(*session, {""});
+
+  const std::string page = file_contents(printer);
+  EXPECT_NE(page.find(std::string(tested.printed_name) + " "), std::string::npos) << page;
+  EXPECT_EQ(page.find(tested.not_printed), std::string::npos) << page;
+  answer_each(*session, {"N"});
+  session->send("4\r");
+  expect_normal_end(*session, session->wait_for_exit());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    locales, PrintedTextByLocale,
+    testing::Values(page_locale_case{"utf8", "C.UTF-8", "Caf\xc3\xa9", "Caf\x82"},
+                    page_locale_case{"c", "C", "Caf\x82", "Caf\xc3\xa9"}),
+    [](const testing::TestParamInfo<page_locale_case>& tested) { return tested.param.name; });
 
 }  // namespace
 }  // namespace morvane::e2e
