@@ -3,9 +3,14 @@
 #include <array>
 #include <utility>
 
+#include "printable_text.h"
+
 namespace morvane {
 
 namespace {
+
+// The report goes to the shell's screen: its rows end before the 80th column.
+constexpr std::size_t report_width = 79;
 
 struct meaning {
   int code;
@@ -61,13 +66,12 @@ std::string error_report_text(std::string_view program, const fatal_error& error
   text += std::to_string(error.code);
   text += ", ";
   text += error_meaning(error.code);
-  if (!error.subject.empty()) {
-    text += " (";
-    text += error.subject;
-    text += ")";
-  }
-  text += ".\n";
-  return text;
+  if (error.subject.empty()) return text + ".\n";
+  // The subject (the printer as set, or a path) shown printable on the report's row when it
+  // fits there, and otherwise on a row of its own, cut to that row.
+  const std::string shown = printable_within(error.subject, std::string::npos);
+  if (text.size() + shown.size() + 4 <= report_width) return text + " (" + shown + ").\n";
+  return text + ":\n  " + printable_within(error.subject, report_width - 2) + "\n";
 }
 
 }  // namespace morvane

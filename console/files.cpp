@@ -244,7 +244,8 @@ void files::write_values(int number, const std::vector<file_value>& values) {
   if (file.what == open_file_state::use::input) fail(error_code::bad_file_mode, file.name);
   check_fault(file_step::kind::write, file.name, number);
   if (file.what == open_file_state::use::device) {
-    printer_device_->send(printer_device_->line + values_line(values));
+    printer_device_->send(
+        as_printed(printer_device_->line + values_line(values), printer_to_.text));
     printer_device_->line.clear();
   } else {
     send_to_disk(file, file.line + values_line(values));
@@ -297,7 +298,7 @@ void files::print_items(int number, const std::vector<item>& items, bool stay) {
   check_fault(file_step::kind::print, on_printer ? printer_name : file->name, number);
   if (!stay) line += line_end;
   if (on_printer) {
-    printer_device_->send(line);
+    printer_device_->send(as_printed(std::move(line), printer_to_.text));
   } else {
     send_to_disk(*file, line);
   }

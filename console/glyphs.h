@@ -7,18 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "code_page_437.h"
+
 namespace morvane {
 
 enum class charset { utf8, line_drawing, ascii };
-
-// The Unicode character that code page 437 shows for `code`.
-char32_t unicode_of(unsigned char code);
-
-// The UTF-8 bytes of a Unicode character.
-std::string utf8_of(char32_t character);
-// The same, into `bytes`; returns how many it took (1 to 4). For the painter, which weighs
-// every cell it may rewrite.
-int put_utf8(char32_t character, char bytes[4]);
 
 // The code page 437 character for a Unicode character typed on the keyboard, if it has one.
 std::optional<unsigned char> cp437_of(char32_t character);

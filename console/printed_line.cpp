@@ -1,10 +1,12 @@
 // A printed line as print_items lays it out: items added to what the line holds, a tab_to moving
-// to a column of the current line (or of a new one, when the line is already past it).
+// to a column of the current line (or of a new one, when the line is already past it); and the
+// line as a page that takes UTF-8 gets it.
 #include "printed_line.h"
 
 #include <algorithm>
 #include <variant>
 
+#include "code_page_437.h"
 #include "line_end.h"
 
 namespace morvane {
@@ -35,6 +37,10 @@ std::string line_with(std::string line, const std::vector<item>& items) {
     }
   }
   return line;
+}
+
+std::string as_printed(std::string line, page_text text) {
+  return text == page_text::utf8 ? utf8_of_code_page_437(line) : line;
 }
 
 }  // namespace morvane

@@ -67,10 +67,11 @@ std::vector<char*> command_variables() {
   return kept;
 }
 
-// The conditions of opening a printer path that mean there is no printer there at all.
+// The conditions of opening a printer path that mean there is no printer there at all; a path
+// too long for the system, or a loop of links, can name none.
 bool means_no_printer(int os_error) {
   return os_error == ENOENT || os_error == ENOTDIR || os_error == EISDIR || os_error == ENXIO ||
-         os_error == ENODEV || os_error == ELOOP;
+         os_error == ENODEV || os_error == ELOOP || os_error == ENAMETOOLONG;
 }
 
 }  // namespace

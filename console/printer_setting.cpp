@@ -2,7 +2,11 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <utility>
+
+#include "joined.h"
 
 namespace morvane {
 
@@ -64,19 +68,28 @@ std::optional<std::vector<std::string>> shell_words(std::string_view command) {
 
 }  // namespace
 
+refused_setting::refused_setting(std::string variable_name, std::string given,
+                                 std::string_view allowed_values)
+    : std::runtime_error(variable_name + " is not " + std::string(allowed_values)),
+      variable(std::move(variable_name)),
+      value(std::move(given)),
+      allowed(allowed_values) {}
+
 printer_setting printer_setting::read(const variable_lookup& variable) {
   const char* setting = variable("MORVANE_PRINTER");
   printer_setting parsed = parse(setting == nullptr ? "" : setting);
-  // Whole seconds from 1 to an hour; anything else keeps the standard patience.
   if (const char* wait = variable("MORVANE_PRINTER_WAIT")) {
     const std::string_view seconds(wait);
     int value = 0;
     const auto [stop, failure] =
         std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
-    if (failure == std::errc{} && stop == seconds.data() + seconds.size() && value >= 1 &&
-        value <= 3600) {
-      parsed.patience = std::chrono::seconds(value);
+    if (failure != std::errc{} || stop != seconds.data() + seconds.size() || value < 1 ||
+        value > longest_printer_patience.count()) {
+      throw refused_setting(
+          "MORVANE_PRINTER_WAIT", wait,
+          joined("whole seconds from 1 to ", std::to_string(longest_printer_patience.count())));
     }
+    parsed.patience = std::chrono::seconds(value);
   }
   return parsed;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,20 @@ namespace morvane {
 // not on line. A spooler such as lp hands a job over in well under a second and a printer takes
 // a line at once; ten seconds is beyond both, and short for a user waiting at the screen.
 inline constexpr std::chrono::seconds standard_printer_patience{10};
+// The patience a user may set instead: whole seconds up to an hour.
+inline constexpr std::chrono::seconds longest_printer_patience{3600};
+
+// A setting the suite does not start with, so that a typo never silently changes what it does.
+struct refused_setting : std::runtime_error {
+  refused_setting(std::string variable_name, std::string given, std::string_view allowed_values);
+  std::string variable;  // "MORVANE_PRINTER_WAIT"
+  std::string value;     // as given
+  std::string allowed;   // what it takes, completing "is not ..."
+};
+
+// How the user's text, held as code page 437, reaches the page: as it is held, or in UTF-8 under a
+// UTF-8 locale, as the terminal draws it, so that a spooler or a file shows what the screen did.
+enum class page_text { code_page_437, utf8 };
 
 struct printer_setting {
   enum class kind { path, command };
@@ -24,6 +39,9 @@ struct printer_setting {
   std::vector<std::string> command;  // for "|command args": program and arguments
   std::string configured;            // the setting as given, which messages name
   std::chrono::milliseconds patience = standard_printer_patience;
+  page_text text = page_text::code_page_437;
+  // Throws refused_setting for a MORVANE_PRINTER_WAIT that is set but not whole seconds from 1
+  // to the longest patience.
   static printer_setting read(const variable_lookup& variable);
   // The printer of a MORVANE_PRINTER setting, with the standard patience; "" for "lpt1.prn".
   static printer_setting parse(std::string_view setting);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,24 +62,45 @@ TEST(PrinterSetting, SplitsTheCommandAsAShellSplitsWords) {
   }
 }
 
-// The patience is whole seconds from 1 to an hour; anything else keeps the standard ten.
-TEST(PrinterSetting, TakesAWaitOfWholeSecondsWithinAnHour) {
+// The patience is whole seconds from 1 to an hour, ten when unset; any other value is refused.
+TEST(PrinterSetting, TakesAWaitOfWholeSecondsWithinAnHourAndRefusesAnyOther) {
   const struct {
     const char* wait;
-    std::chrono::milliseconds patience;
+    std::optional<std::chrono::milliseconds> patience;  // nothing: refused
   } cases[] = {
-      {nullptr, standard_printer_patience}, {"1", std::chrono::seconds(1)},
-      {"3600", std::chrono::seconds(3600)}, {"0", standard_printer_patience},
-      {"3601", standard_printer_patience},  {"-5", standard_printer_patience},
-      {"2.5", standard_printer_patience},   {"12s", standard_printer_patience},
-      {"", standard_printer_patience},      {"99999999999999999999", standard_printer_patience},
+      {nullptr, standard_printer_patience},
+      {"1", std::chrono::seconds(1)},
+      {"3600", std::chrono::seconds(3600)},
+      {"0", std::nullopt},
+      {"-1", std::nullopt},
+      {"3601", std::nullopt},
+      {"99999", std::nullopt},
+      {"abc", std::nullopt},
+      {"2.5", std::nullopt},
+      {"10s", std::nullopt},
+      {" 5", std::nullopt},
+      {"", std::nullopt},
+      {"99999999999999999999", std::nullopt},
   };
   for (const auto& each : cases) {
-    const printer_setting read = printer_setting::read([&](const char* name) -> const char* {
+    SCOPED_TRACE(each.wait ? each.wait : "unset");
+    const variable_lookup variable = [&](const char* name) -> const char* {
       return std::strcmp(name, "MORVANE_PRINTER_WAIT") == 0 ? each.wait : nullptr;
-    });
-    EXPECT_EQ(read.patience, each.patience) << (each.wait ? each.wait : "unset");
-    EXPECT_EQ(read.path, "lpt1.prn");
+    };
+    if (each.patience) {
+      const printer_setting read = printer_setting::read(variable);
+      EXPECT_EQ(read.patience, *each.patience);
+      EXPECT_EQ(read.path, "lpt1.prn");
+      continue;
+    }
+    try {
+      printer_setting::read(variable);
+      ADD_FAILURE() << "not refused";
+    } catch (const refused_setting& refused) {
+      EXPECT_EQ(refused.variable, "MORVANE_PRINTER_WAIT");
+      EXPECT_EQ(refused.value, each.wait);
+      EXPECT_EQ(refused.allowed, "whole seconds from 1 to 3600");
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "errors.h"
+#include "printable_text.h"
 #include "settings.h"
 #include "terminal.h"
 #include "word_wrap.h"
@@ -108,7 +109,8 @@ std::string help_text(const program_about& about) {
              "or '|command args', a command run without a shell that gets each report on its "
              "standard input, such as '|lp -d office'. Unset, reports go to the file lpt1.prn "
              "in the current directory. A printer that takes nothing for MORVANE_PRINTER_WAIT "
-             "seconds (1 to 3600; 10 when unset) counts as not on line.") +
+             "seconds (1 to 3600; 10 when unset) counts as not on line; any other wait, empty "
+             "too, is refused at the start with status 2.") +
          "Options:\n"
          "  --help     show this help and end\n"
          "  --version  show the version and end\n\n"
@@ -122,6 +124,17 @@ int written(const std::string& text) {
 
 int usage_error(const std::string& command, const std::string& problem) {
   put_text(stderr, command + ": " + problem + "; '" + command + " --help' tells more\n");
+  return usage_status;
+}
+
+// One line within the help's width, the value given cut to the room the rest leaves it.
+int setting_error(const std::string& command, const refused_setting& refused) {
+  const std::string before = command + ": " + refused.variable + "='";
+  const std::string after = "' is not " + refused.allowed;
+  const std::size_t width = help_width;
+  const std::size_t used = before.size() + after.size();
+  const std::size_t room = used < width ? width - used : 0;
+  put_text(stderr, before + printable_within(refused.value, room) + after + "\n");
   return usage_status;
 }
 
@@ -163,7 +176,12 @@ std::optional<int> answered_arguments(const program_about& about, int argc, char
 int run_main(const program_about& about, int argc, char** argv, const program_steps& steps) {
   if (const std::optional<int> status = answered_arguments(about, argc, argv)) return *status;
   const std::string_view program = about.name;
-  const settings from_start = read_settings();
+  settings from_start;
+  try {
+    from_start = read_settings();
+  } catch (const refused_setting& refused) {
+    return setting_error(command_name(program), refused);
+  }
   // Nested so that the destructors run in order on every way out: the files are closed before
   // the terminal is put back, and a report reaches the shell's screen after both.
   try {
