@@ -1,0 +1,110 @@
+// Stored files as a hostile user or a broken disk leaves them, met by the real programs: a goal
+// file of 2 GB before mvwithld.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "pty_session.h"
+#include "screen_expectations.h"
+#include "scripted_estimate.h"
+#include "suite_in_terminal.h"
+
+namespace morvane::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The process that works in `directory`: the suite's one program, whichever it has become.
+pid_t program_in(const fs::path& directory) {
+  const fs::path wanted = fs::canonical(directory);
+  std::error_code failure;
+  for (const fs::directory_entry& entry : fs::directory_iterator("/proc", failure)) {
+    const std::string number = entry.path().filename().string();
+    if (number.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::error_code unreadable;
+    if (fs::read_symlink(entry.path() / "cwd", unreadable) == wanted) {
+      return static_cast<pid_t>(std::stol(number));
+    }
+  }
+  ADD_FAILURE() << "no process works in " << directory;
+  return -1;
+}
+
+// The most memory the process has held at once since its program started, in KB.
+long peak_memory_kb(pid_t process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  }
+  ADD_FAILURE() << "no VmHWM for process " << process;
+  return 0;
+}
+
+void put_file(const fs::path& path, std::string_view text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// A goal file no reader can take: mvwithld's first screen is the one a goal file holding a word
+// gives, the dialog of a missing goal.
+
+enum class hostile_goal { sparse_2_gb };
+
+using HostileGoalFile = SuiteInTerminalEachWay<hostile_goal>;
+
+TEST_P(HostileGoalFile, GivesTheFirstScreenOfAnUnreadableOne) {
+  const fs::path goal_file = scratch_ / "mvest.tax";
+  const auto first_screen_of_mvwithld = [&] {
+    auto session = start_at_main_menu();
+    session->send("3\r");
+    session->wait_for_key_wait();
+    return session;
+  };
+
+  put_file(goal_file, "\"no goal\"\r\n");
+  std::string unreadable_screen;
+  position unreadable_cursor{};
+  long unreadable_peak = 0;
+  {
+    auto session = first_screen_of_mvwithld();
+    unreadable_screen = session->screen_text();
+    unreadable_cursor = session->cursor();
+    unreadable_peak = peak_memory_kb(program_in(scratch_));
+    session->send_signal(SIGTERM);
+    session->wait_for_exit();
+  }
+  ASSERT_NE(unreadable_screen.find("The estimate of income tax needed for 1987 is missing."),
+            std::string::npos)
+      << unreadable_screen;
+
+  fs::remove(goal_file);
+  if (GetParam().way == hostile_goal::sparse_2_gb) {
+    put_file(goal_file, "4900.8\r\n");
+    fs::resize_file(goal_file, std::uintmax_t{2} << 30);
+  }
+  auto session = first_screen_of_mvwithld();
+  EXPECT_EQ(session->screen_text(), unreadable_screen);
+  EXPECT_EQ(session->cursor(), unreadable_cursor);
+  // Read while the dialog waits: nothing of the long file was held.
+  const long peak = peak_memory_kb(program_in(scratch_));
+  EXPECT_LT(peak, 64 * 1024) << "KB";
+  EXPECT_LT(peak, unreadable_peak + 1024) << "KB, against " << unreadable_peak;
+
+  session->send_signal(SIGTERM);
+  session->wait_for_exit();
+  expect_shell_screen(*session);
+}
+
+INSTANTIATE_TEST_SUITE_P(goal_files, HostileGoalFile,
+                         testing::Values(named_way<hostile_goal>{hostile_goal::sparse_2_gb,
+                                                                 "sparse_2_gb"}),
+                         way_name<hostile_goal>);
+
+}  // namespace
+}  // namespace morvane::e2e
