@@ -517,15 +517,16 @@ TEST_F(FilesInScratchFolder, TheFaultSeamFailsExactlyTheChosenStep) {
 TEST_F(FilesInScratchFolder, StoredFilesMustBePlainFiles) {
   ASSERT_EQ(::mkfifo((directory / "mvest.tax").c_str(), 0600), 0);
   fs::create_directory(directory / "mvest.tmp");
+  fs::create_symlink("loop.dat", directory / "loop.dat");
   files disk(directory, printer_setting::parse(""));
-  for (const char* name : {"mvest.tax", "mvest.tmp"}) {
+  for (const char* name : {"mvest.tax", "mvest.tmp", "loop.dat"}) {
     SCOPED_TRACE(name);
     for (const file_mode mode : {file_mode::input, file_mode::output, file_mode::append}) {
       // Refused at once: a FIFO nobody writes is not waited on.
       EXPECT_EQ(failure_code([&] { disk.open_file(name, mode, 1); }), error_code::not_a_file);
     }
   }
-  EXPECT_EQ(entries(), (std::vector<std::string>{"mvest.tax", "mvest.tmp"}));
+  EXPECT_EQ(entries(), (std::vector<std::string>{"loop.dat", "mvest.tax", "mvest.tmp"}));
 }
 
 TEST_F(FilesInScratchFolder, UnfinishedCopiesLeftByAKilledWriterGoWhenTheFileIsNextWritten) {

@@ -1,5 +1,5 @@
 // Stored files as a hostile user or a broken disk leaves them, met by the real programs: a goal
-// file of 2 GB before mvwithld.
+// file of 2 GB or a symbolic link that loops in its place before mvwithld.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -54,7 +54,7 @@ void put_file(const fs::path& path, std::string_view text) {
 // A goal file no reader can take: mvwithld's first screen is the one a goal file holding a word
 // gives, the dialog of a missing goal.
 
-enum class hostile_goal { sparse_2_gb };
+enum class hostile_goal { sparse_2_gb, symlink_loop };
 
 using HostileGoalFile = SuiteInTerminalEachWay<hostile_goal>;
 
@@ -87,6 +87,8 @@ TEST_P(HostileGoalFile, GivesTheFirstScreenOfAnUnreadableOne) {
   if (GetParam().way == hostile_goal::sparse_2_gb) {
     put_file(goal_file, "4900.8\r\n");
     fs::resize_file(goal_file, std::uintmax_t{2} << 30);
+  } else {
+    fs::create_symlink("mvest.tax", goal_file);
   }
   auto session = first_screen_of_mvwithld();
   EXPECT_EQ(session->screen_text(), unreadable_screen);
@@ -101,10 +103,11 @@ TEST_P(HostileGoalFile, GivesTheFirstScreenOfAnUnreadableOne) {
   expect_shell_screen(*session);
 }
 
-INSTANTIATE_TEST_SUITE_P(goal_files, HostileGoalFile,
-                         testing::Values(named_way<hostile_goal>{hostile_goal::sparse_2_gb,
-                                                                 "sparse_2_gb"}),
-                         way_name<hostile_goal>);
+INSTANTIATE_TEST_SUITE_P(
+    goal_files, HostileGoalFile,
+    testing::Values(named_way<hostile_goal>{hostile_goal::sparse_2_gb, "sparse_2_gb"},
+                    named_way<hostile_goal>{hostile_goal::symlink_loop, "symlink_loop"}),
+    way_name<hostile_goal>);
 
 }  // namespace
 }  // namespace morvane::e2e
