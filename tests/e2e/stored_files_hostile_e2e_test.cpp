@@ -1,5 +1,6 @@
 // Stored files as a hostile user or a broken disk leaves them, met by the real programs: a goal
-// file of 2 GB or a symbolic link that loops in its place before mvwithld.
+// file of 2 GB or a symbolic link that loops in its place before mvwithld, and an estimate beyond
+// every number saved by mvincome and read back by mvprint and mvwithld.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -108,6 +109,52 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(named_way<hostile_goal>{hostile_goal::sparse_2_gb, "sparse_2_gb"},
                     named_way<hostile_goal>{hostile_goal::symlink_loop, "symlink_loop"}),
     way_name<hostile_goal>);
+
+// ---------------------------------------------------------------------------------------------
+// Wages and interest of 40 nines each: an estimate beyond every number, saved, printed and read.
+
+using EstimateBeyondEveryNumber = EstimateInTerminal;
+
+TEST_F(EstimateBeyondEveryNumber, IsSavedPrintedAndReadBack) {
+  const std::string forty_nines(40, '9');
+  scripted::script answers = scripted::up_to_the_tax(forty_nines);
+  for (scripted::step& step : answers) {
+    if (step.asks == "total amount of interest income") step.answer = forty_nines;
+  }
+  session_options options;
+  options.environment = {"MORVANE_PRINTER=" + printer().string()};
+  auto session = start_at_main_menu(options);
+  session->send("2\r");
+  session->wait_for_key_wait();
+  answer_each(*session, answers);
+  answer_each(*session, answers_after_the_tax);
+  answer_each(*session, scripted::script{
+                            {"print a summary of this estimate", "y"},
+                            {scripted::continue_pause, ""},
+                        });
+  EXPECT_EQ(file_contents(scratch_ / "mvest.tax"), "inf\r\n");
+
+  // mvprint reads the summary and prints it: the amounts too wide for their fields as stars.
+  ASSERT_EQ(text_at(*session, 14, 17, 48), "Press enter to begin Printing the 1987 Estimate.")
+      << session->screen_text();
+  session->send("\r");
+  session->wait_for_key_wait();
+  EXPECT_EQ(session->cursor(), (position{20, 51})) << session->screen_text();
+  const std::string page = file_contents(printer());
+  EXPECT_NE(page.find("Salaries, Wages and Tip Income                *************"),
+            std::string::npos)
+      << page;
+  EXPECT_TRUE(page.ends_with("\f")) << page;
+
+  // mvwithld takes the goal as it was saved: no dialog, the goal shown as stars.
+  session->send("3\r");
+  session->wait_for_key_wait();
+  EXPECT_EQ(session->screen_text().find("is missing"), std::string::npos) << session->screen_text();
+  EXPECT_EQ(text_at(*session, 8, 63, 10), "**********") << session->screen_text();
+
+  session->send_signal(SIGTERM);
+  session->wait_for_exit();
+}
 
 }  // namespace
 }  // namespace morvane::e2e
