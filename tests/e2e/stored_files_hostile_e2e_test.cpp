@@ -1,6 +1,7 @@
-// Stored files as a hostile user or a broken disk leaves them, met by the real programs: a goal
-// file of 2 GB or a symbolic link that loops in its place before mvwithld, and an estimate beyond
-// every number saved by mvincome and read back by mvprint and mvwithld.
+// Stored files and answers as a hostile user or a broken disk leaves them, met by the real
+// programs: a goal file of 2 GB or a symbolic link that loops in its place before mvwithld, an
+// estimate beyond every number saved by mvincome and read back by mvprint and mvwithld, and
+// answers typed long enough to reach the frame.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -151,6 +152,46 @@ TEST_F(EstimateBeyondEveryNumber, IsSavedPrintedAndReadBack) {
   session->wait_for_key_wait();
   EXPECT_EQ(session->screen_text().find("is missing"), std::string::npos) << session->screen_text();
   EXPECT_EQ(text_at(*session, 8, 63, 10), "**********") << session->screen_text();
+
+  session->send_signal(SIGTERM);
+  session->wait_for_exit();
+}
+
+// ---------------------------------------------------------------------------------------------
+// An answer longer than its window scrolls within it and leaves the frame at column 79.
+
+using LongAnswerAtTheFrame = SuiteInTerminal;
+
+TEST_F(LongAnswerAtTheFrame, NeverCoversColumn79) {
+  constexpr std::string_view left = "\x1b[D", home = "\x1b[H", end = "\x1b[F", backspace = "\x7f";
+  struct typing {
+    const char* what;
+    std::string keys;
+  };
+  const std::vector<typing> cases = {
+      {"12 characters, Home, End", "abcdefghijkl" + std::string(home) + std::string(end)},
+      {"12 characters, Left 3 times, X",
+       "abcdefghijkl" + std::string(left) + std::string(left) + std::string(left) + "X"},
+  };
+  auto session = start_at_main_menu();
+  session->send("2\r");
+  session->wait_for_key_wait();
+  ASSERT_NE(session->row_text(12).find("Enter the filing status you will use"), std::string::npos)
+      << session->screen_text();
+  const int answer_row = session->cursor().row;
+  for (const typing& typed : cases) {
+    SCOPED_TRACE(typed.what);
+    session->send(typed.keys);
+    session->wait_for_key_wait();
+    EXPECT_EQ(session->cell(answer_row, 79), "║") << session->screen_text();
+    EXPECT_LE(session->cursor().column, 78);
+    // Erased again, for the next typing.
+    std::string erase{end};
+    for (int count = 0; count < 20; ++count) erase += backspace;
+    session->send(erase);
+    session->wait_for_key_wait();
+  }
+  expect_frame(*session, double_lines);
 
   session->send_signal(SIGTERM);
   session->wait_for_exit();
