@@ -4,6 +4,13 @@
 
 namespace morvane {
 
+namespace {
+
+// The last column an answer is shown in: the frame's right edge follows it.
+constexpr int last_answer_column = screen_columns - 2;
+
+}  // namespace
+
 void console::move_cursor(int row, int column) {
   screen_.set_cursor(row, column);
 }
@@ -40,11 +47,12 @@ void console::beep() {
   ring();
 }
 
-// Shows the part of the line that fits between the entry column and column 79, scrolled so
-// that the cursor stays visible; cells the entry has not used yet are left alone.
+// Shows the part of the line that fits between the entry column and column 78, scrolled so
+// that the cursor stays visible; column 79 holds the frame, and cells the entry has not used yet
+// are left alone.
 void console::show_line_window(int row, int column, const std::string& line, int position,
                                int& first_shown, int& width_shown) {
-  const int width = std::max(0, screen_columns - column);
+  const int width = std::max(0, last_answer_column + 1 - column);
   if (position < first_shown) first_shown = position;
   if (width > 0 && position - first_shown > width - 1) first_shown = position - (width - 1);
   const int visible = std::min(width, static_cast<int>(line.size()) - first_shown);

@@ -74,19 +74,49 @@ TEST(ReadLine, ShowsThePromptAndEchoesFromTheCursor) {
   EXPECT_EQ(screen.text_at(11, 5, 31), "Press enter when corrected... a");
 }
 
-TEST(ReadLine, LongLinesScrollWithinTheRowAndNeverReachColumn80) {
-  memory_console screen;
-  std::vector<key> keys;
-  std::string line;
-  for (int count = 0; count < 300; ++count) {
-    keys.push_back(letter(static_cast<char>('a' + count % 26)));
-    if (count < longest_line) line += static_cast<char>('a' + count % 26);
+// The answer's window ends at column 78: the frame at column 79 (and column 80) stays as it
+// was, however the answer scrolls.
+TEST(ReadLine, LongAnswersScrollWithinColumn78AndNeverCoverTheFrame) {
+  const key left{key_kind::left}, home{key_kind::home}, end{key_kind::end};
+  const auto letters = [](int count) {
+    std::vector<key> keys;
+    for (int index = 0; index < count; ++index) {
+      keys.push_back(letter(static_cast<char>('a' + index % 26)));
+    }
+    return keys;
+  };
+  const auto then = [](std::vector<key> keys, std::initializer_list<key> more) {
+    keys.insert(keys.end(), more);
+    return keys;
+  };
+  struct row {
+    const char* what;
+    std::vector<key> keys;
+    std::string window;  // columns 67 to 80 once the keys are typed
+    int cursor_column;
+  };
+  const std::vector<row> cases{
+      {"11 letters fit", letters(11), "abcdefghijk |", 78},
+      {"12 letters scroll by one", letters(12), "bcdefghijkl |", 78},
+      {"12 letters, Home", then(letters(12), {home}), "abcdefghijkl|", 67},
+      {"12 letters, Home, End", then(letters(12), {home, end}), "bcdefghijkl |", 78},
+      {"12 letters, Left 3 times, X", then(letters(12), {left, left, left, letter('X')}),
+       "bcdefghiXjkl|", 76},
+      {"300 letters, as many as a line takes", letters(300), "klmnopqrstu |", 78},
+  };
+  for (const row& each : cases) {
+    SCOPED_TRACE(each.what);
+    memory_console screen;
+    screen.show_at(12, 79, "|");
+    screen.show_at(13, 1, "below");
+    for (const key& pressed : each.keys) screen.press(pressed);
+    screen.move_cursor(12, 67);
+    // Enter is not pressed: the window is looked at while the answer is being typed.
+    EXPECT_THROW(screen.read_line(), memory_console::out_of_keys);
+    EXPECT_EQ(screen.text_at(12, 67, 14), each.window + " ");
+    EXPECT_EQ(screen.shown().cursor_column(), each.cursor_column);
+    EXPECT_EQ(screen.text_at(13, 1, 5), "below");
   }
-  screen.show_at(13, 1, "below");
-  EXPECT_EQ(typed(screen, keys, 70), line);
-  EXPECT_EQ(screen.text_at(12, 80, 1), " ");
-  EXPECT_EQ(screen.text_at(12, 70, 10), line.substr(line.size() - 9) + " ");
-  EXPECT_EQ(screen.text_at(13, 1, 5), "below");
 }
 
 TEST(ReadLine, ShorteningTheLineBlanksOnlyTheCellsItUsed) {

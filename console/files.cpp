@@ -1,7 +1,8 @@
-// Each open file number holds one state: an input file read whole at open with the position of
-// the next value, an output file growing in a hidden file beside its target until close renames
-// it over the target, an append file written line by line, or the printer. The printer is one
-// device with one current line, whether reached by `printer` or by a number opened on "lpt1:".
+// Each open file number holds one state: an input file read at open (whole, up to the bound of
+// the suite's formats) with the position of the next value, an output file growing in a hidden
+// file beside its target until close renames it over the target, an append file written line by
+// line, or the printer. The printer is one device with one current line, whether reached by
+// `printer` or by a number opened on "lpt1:".
 #include "files.h"
 
 #include <fcntl.h>
@@ -78,7 +79,8 @@ struct files::open_file_state {
   std::string name;  // as the program gave it
   fs::path target;
 
-  std::string text;  // input: the whole file
+  std::string text;       // input: the whole file, or nothing of one too long
+  bool too_long = false;  // input: longer than longest_stored_file
   read_position next;
 
   int descriptor = -1;
@@ -180,13 +182,21 @@ void files::open_file(std::string_view name, file_mode mode, int number) {
     file->descriptor = ::open(file->target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file->descriptor < 0) fail(disk_error_code(errno), name);
     refuse_unless_plain_file(file->descriptor, name);
-    char block[4096];
-    for (;;) {
-      const ssize_t got = ::read(file->descriptor, block, sizeof block);
+    // One byte beyond the bound tells a file that is too long.
+    file->text.resize(longest_stored_file + 1);
+    std::size_t length = 0;
+    while (length < file->text.size()) {
+      const ssize_t got =
+          ::read(file->descriptor, file->text.data() + length, file->text.size() - length);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) fail(disk_error_code(errno), name);
       if (got == 0) break;
-      file->text.append(block, static_cast<std::size_t>(got));
+      length += static_cast<std::size_t>(got);
+    }
+    file->text.resize(length);
+    if (length > longest_stored_file) {
+      file->too_long = true;
+      file->text.clear();
     }
     ::close(file->descriptor);
     file->descriptor = -1;
@@ -257,6 +267,7 @@ void files::read_values(int number, const std::vector<value_target>& targets) {
   open_file_state& file = opened(number);
   if (file.what != open_file_state::use::input) fail(error_code::bad_file_mode, file.name);
   check_fault(file_step::kind::read, file.name, number);
+  if (file.too_long) fail(error_code::type_mismatch, file.name);
   read_position position = file.next;
   std::vector<file_value> values;
   for (const value_target& target : targets) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -26,6 +27,10 @@ enum class file_mode { input, output, append };
 inline constexpr int printer = 0;
 // The name under which programs open the printer as a file.
 inline constexpr std::string_view printer_name = "lpt1:";
+// The most of an input file that is read. The suite's longest file, the summary record, is 59
+// numbers of a few dozen characters at most (under 4 KB); a file longer than this holds none of
+// its formats, and reading it fails as a value of the wrong kind does.
+inline constexpr std::size_t longest_stored_file = 64 * 1024;
 
 // One step as the fault seam sees it, so that tests can make exactly that step fail.
 struct file_step {

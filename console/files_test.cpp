@@ -294,6 +294,34 @@ TEST_F(FilesInScratchFolder, FailuresGiveTheirErrorCodes) {
   EXPECT_EQ(entries(), (std::vector<std::string>{"one.dat", "words.dat"}));
 }
 
+// A file longer than any the suite writes is not read whole: its first read fails as a value of
+// the wrong kind would, whatever it begins with, and it still closes.
+TEST_F(FilesInScratchFolder, AFileLongerThanAnyStoredFileFailsAtItsFirstRead) {
+  struct length_case {
+    const char* what;
+    off_t length;
+    int code;
+  };
+  const off_t bound = static_cast<off_t>(longest_stored_file);
+  const std::vector<length_case> cases = {
+      {"as long as the bound", bound, 0},
+      {"one byte longer", bound + 1, error_code::type_mismatch},
+      {"a sparse 2 GB file", off_t{2} << 30, error_code::type_mismatch},
+  };
+  for (const length_case& test : cases) {
+    SCOPED_TRACE(test.what);
+    put("mvest.tax", "4900.8\r\n");
+    // Zero bytes after the goal: a file that would read as the goal but for its length.
+    ASSERT_EQ(::truncate((directory / "mvest.tax").c_str(), test.length), 0);
+    files disk(directory, printer_setting::parse(""));
+    disk.open_file("mvest.tax", file_mode::input, 1);
+    amount goal = 0;
+    EXPECT_EQ(failure_code([&] { disk.read_values(1, {&goal}); }), test.code);
+    EXPECT_EQ(goal, test.code == 0 ? 4900.8f : 0.0f);
+    disk.close_file(1);
+  }
+}
+
 TEST_F(FilesInScratchFolder, PrintItemsLaysOutTextsNumbersTabsAndPictures) {
   struct print_case {
     const char* what;
@@ -489,15 +517,16 @@ TEST_F(FilesInScratchFolder, TheFaultSeamFailsExactlyTheChosenStep) {
 TEST_F(FilesInScratchFolder, StoredFilesMustBePlainFiles) {
   ASSERT_EQ(::mkfifo((directory / "mvest.tax").c_str(), 0600), 0);
   fs::create_directory(directory / "mvest.tmp");
+  fs::create_symlink("loop.dat", directory / "loop.dat");
   files disk(directory, printer_setting::parse(""));
-  for (const char* name : {"mvest.tax", "mvest.tmp"}) {
+  for (const char* name : {"mvest.tax", "mvest.tmp", "loop.dat"}) {
     SCOPED_TRACE(name);
     for (const file_mode mode : {file_mode::input, file_mode::output, file_mode::append}) {
       // Refused at once: a FIFO nobody writes is not waited on.
       EXPECT_EQ(failure_code([&] { disk.open_file(name, mode, 1); }), error_code::not_a_file);
     }
   }
-  EXPECT_EQ(entries(), (std::vector<std::string>{"mvest.tax", "mvest.tmp"}));
+  EXPECT_EQ(entries(), (std::vector<std::string>{"loop.dat", "mvest.tax", "mvest.tmp"}));
 }
 
 TEST_F(FilesInScratchFolder, UnfinishedCopiesLeftByAKilledWriterGoWhenTheFileIsNextWritten) {

@@ -1,11 +1,13 @@
 // The text form of values in the suite's files: a line of comma-separated values, texts between
-// double quotes and numbers as number_text writes them; read back value by value whatever lines
-// they stand on. A read position is all the state a reader keeps between reads.
+// double quotes and numbers as number_text writes them ("inf", "-inf" and "nan" included); read
+// back value by value whatever lines they stand on. A read position is all the state a reader keeps
+// between reads.
 #include "value_lines.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "line_end.h"
 #include "number.h"
@@ -67,6 +69,11 @@ std::optional<amount> number_in(const field& value) {
   if (value.quoted) return std::nullopt;
   std::string_view digits = value.text;
   if (digits.empty()) return 0.0f;
+  // The infinities and NaN that a sum may reach read back from the texts written for them.
+  constexpr amount infinity = std::numeric_limits<amount>::infinity();
+  for (const amount no_number : {infinity, -infinity, std::numeric_limits<amount>::quiet_NaN()}) {
+    if (digits == value_text(no_number)) return no_number;
+  }
   if (digits.front() == '+') {
     digits.remove_prefix(1);
     if (!digits.empty() && digits.front() == '-') return std::nullopt;

@@ -27,7 +27,7 @@ struct field {
 // passed over; after a comma there is always a value, if only an empty one.
 std::optional<field> next_field(std::string_view text, read_position& position);
 // The number a value holds, or nothing when it holds none (a text, or digits with other
-// characters).
+// characters). The texts value_text gives the infinities and NaN read as those.
 std::optional<amount> number_in(const field& value);
 // The values as write_values writes them, line end included.
 std::string values_line(const std::vector<file_value>& values);

@@ -1,13 +1,17 @@
 // Any stored file reads, value by value, into numbers and texts until it is used up or holds the
-// wrong kind of value, and fails only in the ways the programs' error traps know.
+// wrong kind of value, and fails only in the ways the programs' error traps know. Every number,
+// read from the file or made of the file's first four bytes, is written and read back: what the
+// format keeps of it reads back to the same bits, an infinity to itself and NaN to NaN.
 //
 // Input: the number of values per read (first byte, 1 to 64), which of them are texts (second
 // byte, one bit per value, repeating after eight), then the file.
 #include <stdlib.h>
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +21,7 @@
 #include "errors.h"
 #include "files.h"
 #include "fuzz_check.h"
+#include "value_lines.h"
 
 namespace fs = std::filesystem;
 using morvane::amount;
@@ -55,6 +60,30 @@ const fs::path& scratch() {
   return directory.path();
 }
 
+amount read_back(const std::string& line) {
+  morvane::read_position position;
+  const std::optional<morvane::field> value = morvane::next_field(line, position);
+  FUZZ_CHECK_OR_SHOW(value.has_value(), line);
+  const std::optional<amount> number = morvane::number_in(*value);
+  FUZZ_CHECK_OR_SHOW(number.has_value(), line);
+  return *number;
+}
+
+// Written, read, and written again: the second line is the first, so the value kept reads back
+// to the same bits.
+void check_round_trip(amount value) {
+  const std::string line = morvane::values_line({value});
+  const amount kept = read_back(line);
+  if (std::isnan(value)) {
+    FUZZ_CHECK_OR_SHOW(std::isnan(kept), line);
+    return;
+  }
+  FUZZ_CHECK_OR_SHOW(!std::isinf(value) || kept == value, line);
+  FUZZ_CHECK_OR_SHOW(morvane::values_line({kept}) == line, line);
+  FUZZ_CHECK_OR_SHOW(
+      std::bit_cast<std::uint32_t>(read_back(line)) == std::bit_cast<std::uint32_t>(kept), line);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -66,6 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream file(scratch() / stored_name, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(data + 2), static_cast<std::streamsize>(file_size));
     FUZZ_CHECK(file.good());
+  }
+  if (file_size >= sizeof(std::uint32_t)) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, data + 2, sizeof bits);
+    check_round_trip(std::bit_cast<amount>(bits));
   }
 
   std::vector<amount> numbers(per_read, -1.0f);
@@ -92,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
     for (std::size_t index = 0; index < per_read; ++index) {
-      FUZZ_CHECK(std::isfinite(numbers[index]));
+      check_round_trip(numbers[index]);
       // A line end separates values, so no value holds one.
       FUZZ_CHECK(texts[index].find("\r\n") == std::string::npos);
     }

@@ -39,9 +39,9 @@ TEST(TitleLine, SuiteTitleStandsAtColumn38OnRow25) {
 TEST(Pauses, ReadTheLineRightAfterThePrompt) {
   memory_console screen;
   screen.show_at(15, 4, "others as an employee.");
-  screen.answer("any");
+  screen.answer("an");
   help_pause(screen);
-  EXPECT_EQ(screen.text_at(15, 26, 53), std::string(27, ' ') + "Press enter to continueany");
+  EXPECT_EQ(screen.text_at(15, 26, 53), std::string(27, ' ') + "Press enter to continuean ");
 
   memory_console alone;
   alone.answer("");

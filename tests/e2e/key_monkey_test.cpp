@@ -341,19 +341,15 @@ std::string escaped(std::string_view bytes) {
 }
 
 // The first cell of the frame that is not as the start screen drew it, or of column 80 that is
-// not blank. The answer being typed may cover column 79 of its own row; in the lower pane an
-// answer stays over it until its question is done, pauses after the answer included, so there
-// column 79 is looked at only when a selection menu waits, with every question done.
-std::string frame_damage(const pty_session& session, place where) {
+// not blank. An answer, however long, scrolls within column 78, so the frame is whole at every
+// wait.
+std::string frame_damage(const pty_session& session) {
   expected_screen frame;
   put_frame(frame, double_lines);
-  const int typing_row = session.cursor().row;
   const auto checked = [&](int row, int column) {
     if (column == screen_columns) return true;
     if (row == screen_rows) return false;
-    if (row == 1 || row == 10 || row == 24 || column == 2) return true;
-    if (column != 79 || row == typing_row) return false;
-    return row < 10 || where == place::selection_menu;
+    return row == 1 || row == 10 || row == 24 || column == 2 || column == 79;
   };
   for (int row = 1; row <= screen_rows; ++row) {
     const std::vector<std::string> wanted = characters_of(frame.row(row));
@@ -430,7 +426,7 @@ class KeyMonkey : public SuiteInTerminal {
           return false;
         }
         const place where = place_of(*session);
-        if (const std::string damage = frame_damage(*session, where); !damage.empty()) {
+        if (const std::string damage = frame_damage(*session); !damage.empty()) {
           ADD_FAILURE() << report(*session, "the frame is broken at " + damage);
           return false;
         }

@@ -127,9 +127,9 @@ TEST_F(SuiteInTerminal, APastedAnswerIsDrawnInOneWrite) {
   session->wait_for_key_wait();
   EXPECT_LE(session->writes_at_last_wait(), 2);
   EXPECT_GE(session->writes_at_last_wait(), 1);
-  // The answer's window, columns 51 to 79, shows the end of the paste, taken in order.
-  EXPECT_EQ(text_at(*session, 20, 51, 28), pasted.substr(200 - 28)) << session->screen_text();
-  EXPECT_EQ(session->cursor(), (position{20, 79}));
+  // The answer's window, columns 51 to 78, shows the end of the paste, taken in order.
+  EXPECT_EQ(text_at(*session, 20, 51, 27), pasted.substr(200 - 27)) << session->screen_text();
+  EXPECT_EQ(session->cursor(), (position{20, 78}));
 
   // Erased again in one paste of Backspaces, and the menu choice is typed ahead with them.
   session->send(std::string(200, '\x7f') + "4\r");
