@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "extra_for_goal_line.h"
 #include "goal_questions.h"
 #include "source_questions.h"
 
@@ -11,7 +14,17 @@ namespace {
 // Help text runs from column 4 to column 78 at most, above row 24; on the row of its pause it
 // must end before column 53, or the pause would move to the next row.
 TEST(QuestionTables, HelpParagraphsFitTheirRows) {
-  const question questions[] = {
+  // The lines against a goal, the widest of each kind: every number of paydays, extras up to
+  // those too wide for the row.
+  std::vector<std::string> goal_lines;
+  for (amount paydays : {1.0f, 1.4f, 9.0f, 19.5f, 52.0f}) {
+    for (double cents : {1.0, 99999999.0, 999999999.0, 1e12, 1e20}) {
+      goal_lines.push_back(extra_for_goal_line({rules::goal_extra::needed, cents, 0}, paydays));
+    }
+    goal_lines.push_back(extra_for_goal_line({rules::goal_extra::none_needed}, paydays));
+    goal_lines.push_back(extra_for_goal_line({rules::goal_extra::beyond_the_pay}, paydays));
+  }
+  std::vector<question> questions = {
       source_name_question,       marital_status_question,
       exemptions_question("1"),   total_pay_question,
       additional_tax_question,    period_count_question(52),
@@ -22,6 +35,13 @@ TEST(QuestionTables, HelpParagraphsFitTheirRows) {
       accumulate_question,        print_question,
       other_wages_question,
   };
+  for (const std::string& line : goal_lines) {
+    questions.push_back(additional_tax_question_with(line));
+    questions.push_back(same_additional_tax_question_with(line));
+    // On row 19 of the first form's help, on row 15 of the same-as-last form's.
+    EXPECT_EQ(questions.end()[-2].help.lines[19 - 14], line);
+    EXPECT_EQ(questions.end()[-1].help.lines[15 - 14], line);
+  }
   for (const question& asked : questions) {
     const help_paragraph& help = asked.help;
     ASSERT_FALSE(help.lines.empty()) << asked.prompt;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "extra_for_goal_line.h"
 #include "number.h"
 #include "picture.h"
 #include "question.h"
@@ -48,8 +49,16 @@ void ask_total_pay(console& screen, income_source& source) {
                     format_picture(pay_picture(source.total_pay), {source.total_pay}));
 }
 
-void ask_additional_tax(console& screen, income_source& source) {
-  source.extra_requested = amount_answer(question_step(screen, additional_tax_question));
+// What Enter at the first form of the question on the number of periods gives: the year's.
+amount full_year_paydays(const income_source& source) {
+  return static_cast<amount>(entry_of(source.pay_period).max_periods);
+}
+
+// `goal_line`: the line of the help against a goal, empty without one.
+void ask_additional_tax(console& screen, income_source& source, const std::string& goal_line) {
+  const question asked =
+      goal_line.empty() ? additional_tax_question : additional_tax_question_with(goal_line);
+  source.extra_requested = amount_answer(question_step(screen, asked));
   // Sized by the pay, not by the extra itself.
   show_answer_field(screen, extra_field,
                     format_picture(pay_picture(source.total_pay), {source.extra_requested}));
@@ -78,19 +87,25 @@ bool keeps_last(console& screen, const question& same) {
   return is_yes_answer(question_step(screen, same));
 }
 
+bool keeps_additional_tax(console& screen, const std::string& goal_line) {
+  return keeps_last(screen, goal_line.empty() ? same_additional_tax_question
+                                              : same_additional_tax_question_with(goal_line));
+}
+
 }  // namespace
 
-void ask_first_form(console& screen, income_source& source) {
+void ask_first_form(console& screen, income_source& source, const run_totals& totals) {
   ask_source_name(screen, source);
   ask_marital_status(screen, source);
   ask_exemptions(screen, source);
   ask_pay_period(screen, source);
   ask_total_pay(screen, source);
-  ask_additional_tax(screen, source);
+  ask_additional_tax(screen, source,
+                     extra_for_goal_line(source, totals, full_year_paydays(source)));
   ask_period_count(screen, source);
 }
 
-kept_answers ask_same_as_last(console& screen, income_source& source) {
+kept_answers ask_same_as_last(console& screen, income_source& source, const run_totals& totals) {
   kept_answers kept;
   kept.new_source = !keeps_last(screen, same_source_question);
   if (kept.new_source) {
@@ -106,7 +121,13 @@ kept_answers ask_same_as_last(console& screen, income_source& source) {
   kept.same_period = !changes(same_pay_period_question);
   if (!kept.same_period) ask_pay_period(screen, source);
   if (changes(same_total_pay_question)) ask_total_pay(screen, source);
-  if (changes(same_additional_tax_question)) ask_additional_tax(screen, source);
+  // Enter at the coming question on the number of periods keeps the last number when the
+  // period was kept, and gives the year's otherwise.
+  const amount paydays = kept.same_period ? source.period_count : full_year_paydays(source);
+  const std::string goal_line = extra_for_goal_line(source, totals, paydays);
+  if (kept.new_source || !keeps_additional_tax(screen, goal_line)) {
+    ask_additional_tax(screen, source, goal_line);
+  }
   if (kept.same_period && has_fixed_period_count(source.pay_period)) {
     fix_period_count_at_one(screen, source);
   } else if (!kept.same_period || !keeps_last(screen, same_period_count_question)) {

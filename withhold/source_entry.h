@@ -4,6 +4,7 @@
 
 #include "console.h"
 #include "income_source.h"
+#include "run_totals.h"
 
 namespace morvane::withhold {
 
@@ -13,7 +14,9 @@ struct kept_answers {
   bool same_period = false;  // the pay period of the last estimate was kept
 };
 
-void ask_first_form(console& screen, income_source& source);
-kept_answers ask_same_as_last(console& screen, income_source& source);
+// The goal and the accumulated amount of the run give the extra that meets the goal, which the
+// help of the additional-tax questions tells.
+void ask_first_form(console& screen, income_source& source, const run_totals& totals);
+kept_answers ask_same_as_last(console& screen, income_source& source, const run_totals& totals);
 
 }  // namespace morvane::withhold

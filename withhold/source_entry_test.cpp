@@ -7,6 +7,7 @@
 
 #include "estimator_session.h"
 #include "layout.h"
+#include "source_questions.h"
 #include "status_panel.h"
 
 namespace morvane::withhold {
@@ -20,6 +21,7 @@ using testing::source_values;
 
 struct entry : testing::program_run {
   income_source values = source_values(0, 0, 0, 0);
+  run_totals totals;       // no goal unless a test sets one
   kept_answers last_kept;  // by the last same-as-last form asked
 
   entry() { draw_frame(screen); }
@@ -29,9 +31,9 @@ struct entry : testing::program_run {
   // Asks the first form, then `more` estimates in the same-as-last form.
   void ask(int more = 0) {
     run_steps([&] {
-      ask_first_form(screen, values);
+      ask_first_form(screen, values, totals);
       for (int estimate = 0; estimate < more; ++estimate) {
-        last_kept = ask_same_as_last(screen, values);
+        last_kept = ask_same_as_last(screen, values, totals);
       }
     });
   }
@@ -534,6 +536,124 @@ TEST(SameAsLast, ANewValueIsShownWithoutTheRestOfTheOldOne) {
   EXPECT_EQ(run.field(marital_field), "Single    ");
   EXPECT_EQ(run.field(exemptions_field), "12 ");
   EXPECT_EQ(run.field(total_pay_field), "300.00    ");
+}
+
+// The help of the additional-tax questions against a goal: the rows of the paragraph, the pause
+// on the last.
+struct goal_help_case {
+  const char* what;
+  testing::script answers;  // up to the "?" at one of the two questions
+  run_totals totals;
+  int more;  // estimates in the same-as-last form
+  std::vector<std::string> rows;
+};
+
+// The first form's help with `line` on row 19, and the same-as-last form's with it on row 15.
+std::vector<std::string> first_form_help(const std::string& line) {
+  const question asked = additional_tax_question_with(line);
+  return {asked.help.lines.begin(), asked.help.lines.end()};
+}
+std::vector<std::string> same_as_last_help(const std::string& line) {
+  const question asked = same_additional_tax_question_with(line);
+  return {asked.help.lines.begin(), asked.help.lines.end()};
+}
+
+const testing::step first_form_help_asked{"additional tax you wish to withhold", "?"};
+const testing::step same_as_last_help_asked{"Same amount of additional Tax", "?"};
+
+TEST(AdditionalTaxHelp, TellsTheExtraThatMeetsTheGoal) {
+  const run_totals goal_5000{.goal_tax = 5000};
+  const source_answers annual{.name = "A", .period = "7", .pay = "30000"};
+  const goal_help_case cases[] = {
+      {"weekly 300 against 5,000", testing::joined({first(5), {first_form_help_asked}}), goal_5000,
+       0, first_form_help("To meet the goal in 52 paydays, withhold an extra $59.84 each payday.")},
+      {"weekly 300 against 1,000",
+       testing::joined({first(5), {first_form_help_asked}}),
+       {.goal_tax = 1000},
+       0,
+       first_form_help(
+           "The regular withholding meets the goal in 52 paydays: no extra is needed.")},
+      {"weekly 300 against 50,000",
+       testing::joined({first(5), {first_form_help_asked}}),
+       {.goal_tax = 50000},
+       0,
+       first_form_help("Even the whole pay cannot meet the goal in 52 paydays.")},
+      {"annual 30,000 against 10,000",
+       testing::joined({first(5, annual), {first_form_help_asked}}),
+       {.goal_tax = 10000},
+       0,
+       first_form_help("To meet the goal in 1 payday, withhold an extra $4,535.00 each payday.")},
+      {"an extra too wide for the row",
+       testing::joined({first(5, {.name = "A", .period = "7", .pay = "1000000000000"}),
+                        {first_form_help_asked}}),
+       {.goal_tax = 9e11f},
+       0,
+       first_form_help("To meet the goal in 1 payday, withhold an extra $" + std::string(13, '*') +
+                       " each payday.")},
+      // Enter at the same-as-last question keeps the 19 periods of the last estimate.
+      {"19 periods kept",
+       testing::joined({first_form({.periods = "19"}), kept(5), {same_as_last_help_asked}}),
+       {.goal_tax = 1000},
+       1,
+       same_as_last_help("To meet the goal in 19 paydays, withhold an extra $16.32 each payday.")},
+      {"one weekly estimate accumulated",
+       testing::joined({weekly_300, kept(5), {same_as_last_help_asked}}),
+       {.goal_tax = 5000, .accumulated_amount = 1888.588f},
+       1,
+       same_as_last_help("To meet the goal in 52 paydays, withhold an extra $23.52 each payday.")},
+      // A new pay period asks its number of periods anew: Enter gives the year's 12.
+      {"a new monthly period",
+       testing::joined({weekly_300,
+                        kept_then(3, "N"),
+                        {{"Enter the Payroll Period", "4"}, {"Same Total Pay", ""}},
+                        {same_as_last_help_asked}}),
+       {.goal_tax = 1000},
+       1,
+       same_as_last_help("To meet the goal in 12 paydays, withhold an extra $73.58 each payday.")},
+      // The first form after No at the same-as-last question tells the same.
+      {"the first form in a later estimate",
+       testing::joined({first_form({.periods = "19"}), kept_then(5, "N"), {first_form_help_asked}}),
+       {.goal_tax = 1000},
+       1,
+       first_form_help("To meet the goal in 19 paydays, withhold an extra $16.32 each payday.")},
+  };
+  for (const goal_help_case& each : cases) {
+    entry run;
+    run.totals = each.totals;
+    run.answer(each.answers);
+    run.ask(each.more);
+    ASSERT_TRUE(run.waiting) << each.what;
+    // The first form's six rows have the pause below them, the same-as-last form's three beside
+    // their last.
+    const int pause_row = each.rows.size() == 6 ? 20 : 16;
+    for (int row = 14; row <= pause_row; ++row) {
+      const std::size_t index = static_cast<std::size_t>(row - 14);
+      std::string expected = index < each.rows.size() ? each.rows[index] : "";
+      expected.resize(75, ' ');
+      if (row == pause_row) expected.replace(49, 23, continue_prompt);
+      EXPECT_EQ(run.screen.text_at(row, 4, 75), expected) << each.what << " row " << row;
+    }
+    EXPECT_EQ(run.screen.shown().cursor_row(), pause_row) << each.what;
+  }
+}
+
+TEST(AdditionalTaxHelp, IsAsEverWithoutAGoal) {
+  for (amount no_goal : {0.0f, -150.0f}) {
+    for (const bool later : {false, true}) {
+      entry run;
+      run.totals.goal_tax = no_goal;
+      run.answer(later ? testing::joined({weekly_300, kept(5), {same_as_last_help_asked}})
+                       : testing::joined({first(5), {first_form_help_asked}}));
+      run.ask(later ? 1 : 0);
+      ASSERT_TRUE(run.waiting);
+      const question& asked = later ? same_additional_tax_question : additional_tax_question;
+      int row = 14;
+      for (std::string_view line : asked.help.lines) {
+        EXPECT_EQ(run.screen.text_at(row++, 4, static_cast<int>(line.size())), line)
+            << "goal " << no_goal;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -304,6 +304,24 @@ const question same_period_count_question{
                        "the estimate to be extended through."}},
 };
 
+question additional_tax_question_with(std::string_view goal_line) {
+  question asked = additional_tax_question;
+  asked.help.lines = {"If you need more tax withheld than you can easily determine by changing",
+                      "your exemptions or marital rates, ask for an extra amount beyond the",
+                      "tables each payday.  For example, a person paid monthly who needs an extra",
+                      "$240 over the next 8 months can ask for an extra $30 each payday, then",
+                      "file another W-4 form after the 8 months to stop it.",
+                      goal_line};
+  return asked;
+}
+
+question same_additional_tax_question_with(std::string_view goal_line) {
+  question asked = same_additional_tax_question;
+  asked.help.lines = {"Press enter if you do not wish to change the amount of extra tax to have",
+                      goal_line, "withheld.  Answer No to increase or reduce it."};
+  return asked;
+}
+
 MORVANE_TABLES_END
 
 }  // namespace morvane::withhold

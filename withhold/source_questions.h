@@ -26,4 +26,9 @@ extern const question same_total_pay_question;
 extern const question same_additional_tax_question;
 extern const question same_period_count_question;
 
+// The additional-tax questions with the line that tells the extra meeting the goal on a row of
+// their help, the rest of it reworded around the line; the line must outlive the question.
+question additional_tax_question_with(std::string_view goal_line);
+question same_additional_tax_question_with(std::string_view goal_line);
+
 }  // namespace morvane::withhold

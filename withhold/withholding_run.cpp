@@ -21,10 +21,10 @@ void withholding_run(console& screen, files& disk, income_source& source, run_to
   do {
     if (!totals.questions_asked) {
       totals.accumulated_amount = 0;
-      ask_first_form(screen, source);
+      ask_first_form(screen, source, totals);
       totals.questions_asked = true;
     } else {
-      ask_same_as_last(screen, source);
+      ask_same_as_last(screen, source, totals);
     }
     const rules::withholding_result estimate = compute_withholding(screen, source, totals.goal_tax);
     ask_accumulate(screen, totals, estimate);
