@@ -73,17 +73,6 @@ field_reading read_field(std::string_view picture, std::size_t at) {
   }
 }
 
-std::string with_thousands_commas(const std::string& magnitude) {
-  const std::size_t point = magnitude.find('.');
-  const std::size_t whole_length = point == std::string::npos ? magnitude.size() : point;
-  std::string grouped;
-  for (std::size_t at = 0; at < whole_length; ++at) {
-    if (at > 0 && (whole_length - at) % 3 == 0) grouped += ',';
-    grouped += magnitude[at];
-  }
-  return grouped + magnitude.substr(whole_length);
-}
-
 std::string format_digits(const digit_field& field, amount value) {
   const std::string overflow(field.width + (field.trailing_minus ? 1 : 0), '*');
   if (!std::isfinite(value)) return overflow;
@@ -111,6 +100,17 @@ std::string text_of(const picture_value& value) {
 }
 
 }  // namespace
+
+std::string with_thousands_commas(const std::string& magnitude) {
+  const std::size_t point = magnitude.find('.');
+  const std::size_t whole_length = point == std::string::npos ? magnitude.size() : point;
+  std::string grouped;
+  for (std::size_t at = 0; at < whole_length; ++at) {
+    if (at > 0 && (whole_length - at) % 3 == 0) grouped += ',';
+    grouped += magnitude[at];
+  }
+  return grouped + magnitude.substr(whole_length);
+}
 
 std::string format_picture(std::string_view picture, const std::vector<picture_value>& values) {
   std::string output;

@@ -28,14 +28,10 @@ std::string dollars_and_cents(double cents, std::size_t room) {
   const std::string stars(room, '*');
   if (!(cents < 1e15)) return stars;
   const auto whole_cents = static_cast<std::int64_t>(cents);
-  const std::string dollars = std::to_string(whole_cents / 100);
-  std::string text;
-  for (std::size_t at = 0; at < dollars.size(); ++at) {
-    if (at > 0 && (dollars.size() - at) % 3 == 0) text += ',';
-    text += dollars[at];
-  }
   const auto hundredths = static_cast<int>(whole_cents % 100);
-  text += (hundredths < 10 ? ".0" : ".") + std::to_string(hundredths);
+  const std::string text =
+      with_thousands_commas(std::to_string(whole_cents / 100) + (hundredths < 10 ? ".0" : ".") +
+                            std::to_string(hundredths));
   return text.size() > room ? stars : text;
 }
 
