@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "pty_session.h"
 #include "screen_expectations.h"
 #include "scripted_estimate.h"
+#include "small_disk.h"
 #include "suite_in_terminal.h"
 
 namespace morvane::e2e {
@@ -196,18 +198,11 @@ class TwoSuitesPrinting : public HostilePrinter {
   void SetUp() override {
     HostilePrinter::SetUp();
     disk_ = scratch_ / "disk";
-    fs::create_directory(disk_);
-    if (::mount("tmpfs", disk_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k") == 0) {
-      mounted_ = true;
-    } else {
-      mount_failure_ = std::strerror(errno);
-    }
+    small_.emplace(disk_);
   }
 
   void TearDown() override {
-    if (mounted_) {
-      EXPECT_EQ(::umount2(disk_.c_str(), MNT_DETACH), 0) << std::strerror(errno);
-    }
+    small_.reset();
     HostilePrinter::TearDown();
   }
 
@@ -217,24 +212,18 @@ class TwoSuitesPrinting : public HostilePrinter {
       std::ofstream earlier(printer, std::ios::binary);
       earlier << std::string(4096 - room, '=');
     }
-    const int filler = ::open((disk_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    ASSERT_GE(filler, 0) << std::strerror(errno);
-    const std::string block(4096, 'x');
-    int failure = 0;
-    while (failure == 0) {
-      if (::write(filler, block.data(), block.size()) < 0) failure = errno;
-    }
-    ::close(filler);
+    const int failure = small_->fill();
     ASSERT_EQ(failure, ENOSPC) << std::strerror(failure);
   }
 
   fs::path disk_;
-  bool mounted_ = false;
-  std::string mount_failure_;
+  std::optional<small_disk> small_;
 };
 
 TEST_F(TwoSuitesPrinting, EachReportReachesTheFileWholeAndInOnePiece) {
-  if (!mounted_) GTEST_SKIP() << "no file system could be mounted (" << mount_failure_ << ")";
+  if (!small_->mounted()) {
+    GTEST_SKIP() << "no file system could be mounted (" << small_->mount_failure() << ")";
+  }
   const fs::path printer = disk_ / "printer.prn";
   constexpr std::size_t room = 200;  // the report's first lines, not the whole of it
   fill_the_disk(printer, room);

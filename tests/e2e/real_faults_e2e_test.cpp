@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "pty_session.h"
 #include "screen_expectations.h"
 #include "scripted_estimate.h"
+#include "small_disk.h"
 #include "suite_in_terminal.h"
 #include "withholding_script.h"
 
@@ -297,35 +299,28 @@ class RealDiskFaultsInMvincome : public SuiteInTerminal,
   void SetUp() override {
     SuiteInTerminal::SetUp();
     disk_ = scratch_ / "disk";
-    fs::create_directory(disk_);
-    if (::mount("tmpfs", disk_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k") == 0) {
-      mounted_ = true;
-    } else {
-      mount_failure_ = std::strerror(errno);
-    }
+    small_.emplace(disk_);
   }
 
   void TearDown() override {
-    if (mounted_) {
-      EXPECT_EQ(::umount2(disk_.c_str(), MNT_DETACH), 0) << std::strerror(errno);
-    }
+    small_.reset();
     if (protected_by_permissions_) fs::permissions(disk_, fs::perms::owner_all);
     SuiteInTerminal::TearDown();
   }
 
   // Why the fault cannot be made here; empty when it can.
   std::string cannot_make(disk_fault fault) const {
-    if (mounted_) return {};
+    if (small_->mounted()) return {};
     // Without a mount of its own only a user who heeds permissions can be kept from writing.
     if (fault == disk_fault::write_protected && ::geteuid() != 0) return {};
-    return "no file system could be mounted for the test (" + mount_failure_ + ")" +
+    return "no file system could be mounted for the test (" + small_->mount_failure() + ")" +
            (fault == disk_fault::write_protected ? " and root writes whatever the permissions"
                                                  : ", and filling a shared disk is not an option");
   }
 
   void make(disk_fault fault) {
     if (fault == disk_fault::write_protected) {
-      if (mounted_) {
+      if (small_->mounted()) {
         ASSERT_EQ(::mount(nullptr, disk_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
             << std::strerror(errno);
       } else {
@@ -334,21 +329,14 @@ class RealDiskFaultsInMvincome : public SuiteInTerminal,
       }
       return;
     }
-    const int filler = ::open((disk_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    ASSERT_GE(filler, 0) << std::strerror(errno);
-    const std::string block(4096, 'x');
-    int failure = 0;
-    while (failure == 0) {
-      if (::write(filler, block.data(), block.size()) < 0) failure = errno;
-    }
-    ::close(filler);
+    const int failure = small_->fill();
     ASSERT_EQ(failure, ENOSPC) << std::strerror(failure);
   }
 
   void mend(disk_fault fault) {
     if (fault == disk_fault::full) {
       fs::remove(disk_ / "filler");
-    } else if (mounted_) {
+    } else if (small_->mounted()) {
       ASSERT_EQ(::mount(nullptr, disk_.c_str(), nullptr, MS_REMOUNT, nullptr), 0)
           << std::strerror(errno);
     } else {
@@ -366,9 +354,8 @@ class RealDiskFaultsInMvincome : public SuiteInTerminal,
   }
 
   fs::path disk_;
-  bool mounted_ = false;
+  std::optional<small_disk> small_;
   bool protected_by_permissions_ = false;
-  std::string mount_failure_;
 };
 
 TEST_P(RealDiskFaultsInMvincome, TheSaveWaitsAtTheMessageUntilTheDiskIsMended) {
