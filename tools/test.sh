@@ -2,7 +2,8 @@
 # Builds the suite and runs every test: once plain with warnings as errors, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer, once with Clang and its own standard
 # library, libc++, as on macOS and the BSDs, and once optimized with GCC as it is shipped, whose
-# optimizer warns of what a Debug build does not.
+# optimizer warns of what a Debug build does not, where the Debian package is made and held to
+# lintian too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,8 @@ command -v clang++ >/dev/null || needed+=(clang)
 # The session's bytes are counted by a Python script, its file calls under strace.
 command -v python3 >/dev/null || needed+=(python3)
 command -v strace >/dev/null || needed+=(strace)
+# The Debian package is checked with lintian (which brings dpkg-dev), where Debian's are had.
+command -v lintian >/dev/null || ! command -v apt-get >/dev/null || needed+=(lintian)
 # libc++ with its ABI library, for the Clang build.
 if ! echo '#include <version>' | clang++ -stdlib=libc++ -x c++ -E - >/dev/null 2>&1; then
   needed+=(libc++-dev libc++abi-dev)
