@@ -11,6 +11,7 @@
 
 #include "errors.h"
 #include "files.h"
+#include "joined.h"
 #include "number.h"
 #include "screen_fixture.h"
 
@@ -78,7 +79,7 @@ TEST(SummaryRecord, WrittenInSixLinesAndReadBackFieldForField) {
   int next = 0;
   for (const int count : {9, 10, 10, 10, 10, 10}) {
     for (int place = 0; place < count; ++place, ++next) {
-      expected += (place > 0 ? "," : "") + value_text(written.*summary_fields[next]);
+      expected += joined(place > 0 ? "," : "", value_text(written.*summary_fields[next]));
     }
     expected += "\r\n";
   }
@@ -102,7 +103,7 @@ TEST(SummaryRecord, ReadInFileOrderWhateverTheLineBreaks) {
   std::string one_line;
   std::string one_a_line;
   for (int number = 1; number <= summary_field_count; ++number) {
-    one_line += (number > 1 ? "," : "") + std::to_string(number);
+    one_line += joined(number > 1 ? "," : "", std::to_string(number));
     one_a_line += std::to_string(number) + "\r\n";
   }
   for (const std::string& content : {one_line + "\r\n", one_a_line}) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "joined.h"
 #include "keys.h"
 
 using morvane::key;
@@ -72,7 +73,7 @@ std::string difference(std::string_view bytes, const std::vector<std::size_t>& s
     text += hex;
   }
   text += "\nreads end at:";
-  for (const std::size_t split : splits) text += " " + std::to_string(split);
+  for (const std::size_t split : splits) text += morvane::joined(" ", std::to_string(split));
   text += "\nin one read:" + shown(whole.in_time) + " | later:" + shown(whole.after_delay);
   text += "\nin pieces:  " + shown(pieces.in_time) + " | later:" + shown(pieces.after_delay);
   return text;

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "memory_console.h"
+#include "table_warnings.h"
 
 namespace morvane {
 namespace {
 
 // Sample questions of the shell's own, laid out as the programs lay out theirs: an amount with a
 // two-line help, and a numbered list with its refusal and help below it.
+MORVANE_TABLES_BEGIN
 const std::vector<std::string_view> amount_help{
     "A sample amount is any number; an empty answer takes the amount shown as",
     "its default of 0."};
@@ -54,6 +56,7 @@ const question colour_question{
                     {18, 10, 69},
                     {20, 10, 69}},
 };
+MORVANE_TABLES_END
 
 TEST(QuestionStep, HelpIsShownWithItsPauseAndTheQuestionAskedAgain) {
   memory_console screen;
@@ -152,6 +155,7 @@ TEST(YesAndNoAnswers, DefaultStandsForAnEmptyAnswer) {
   EXPECT_FALSE(is_yes_answer(question_step(screen, accumulate)));
 }
 
+MORVANE_TABLES_BEGIN
 TEST(QuestionStep, PauseOnItsOwnRowAndPromptShownAgain) {
   const question goal{
       .prompt = "Enter the amount of tax to use as a goal in this program <0>:",
@@ -181,6 +185,7 @@ TEST(QuestionStep, PauseOnItsOwnRowAndPromptShownAgain) {
   EXPECT_EQ(refusing.text_at(14, 4, 13), "above nothing");
   EXPECT_EQ(refusing.beeps(), 1);
 }
+MORVANE_TABLES_END
 
 TEST(AnswerCheck, RangeWholeNumbersAndYesOrNo) {
   const answer_check menu{.lowest = 0, .lowest_limit = limit::excluded, .highest = 4};

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the suite and runs every test: once plain with warnings as errors, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and once with Clang and its own standard
-# library, libc++, as on macOS and the BSDs. Then builds the programs optimized with GCC and
-# warnings as errors, whose optimizer warns of what a Debug build does not.
+# AddressSanitizer and UndefinedBehaviorSanitizer, once with Clang and its own standard
+# library, libc++, as on macOS and the BSDs, and once optimized with GCC as it is shipped, whose
+# optimizer warns of what a Debug build does not, where the Debian package is made and held to
+# lintian too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,8 @@ command -v clang++ >/dev/null || needed+=(clang)
 # The session's bytes are counted by a Python script, its file calls under strace.
 command -v python3 >/dev/null || needed+=(python3)
 command -v strace >/dev/null || needed+=(strace)
+# The Debian package is checked with lintian (which brings dpkg-dev), where Debian's are had.
+command -v lintian >/dev/null || ! command -v apt-get >/dev/null || needed+=(lintian)
 # libc++ with its ABI library, for the Clang build.
 if ! echo '#include <version>' | clang++ -stdlib=libc++ -x c++ -E - >/dev/null 2>&1; then
   needed+=(libc++-dev libc++abi-dev)
@@ -34,13 +37,11 @@ if [ ${#needed[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-for preset in dev sanitize libcxx; do
+for preset in dev sanitize libcxx release; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs"
 
 # A short run of each fuzzer on a copy of its stored inputs, when Clang has libFuzzer. What a
 # fuzzer finds is left in build/fuzz/run/<name>/ to be added to fuzz/corpus/<name>/.

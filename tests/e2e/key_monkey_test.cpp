@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "joined.h"
 #include "keys.h"
 #include "pty_session.h"
 #include "screen_expectations.h"
@@ -141,7 +142,7 @@ std::string digits(dice& roll, std::size_t most) {
 std::string number_answer(dice& roll) {
   switch (roll.below(10)) {
     case 0:
-      return "-" + digits(roll, 5);
+      return joined("-", digits(roll, 5));
     case 1: {
       const std::string whole = digits(roll, 4);
       return whole + "." + digits(roll, 2);
@@ -151,9 +152,9 @@ std::string number_answer(dice& roll) {
       return thousands + "," + digits(roll, 3);
     }
     case 3:
-      return " " + digits(roll, 3);
+      return joined(" ", digits(roll, 3));
     case 4:
-      return "$" + digits(roll, 4);
+      return joined("$", digits(roll, 4));
     case 5: {
       const std::string mantissa = digits(roll, 2);
       return mantissa + "e" + digits(roll, 2);

@@ -1,7 +1,9 @@
 # Stages an install as a packager does (DESTDIR, prefix /usr) and checks the tree: the six
 # programs alone in the binary folder, each of them the program its name says and able to run
-# from there, a manual page for each once the pages are installed, and nothing else anywhere.
-# Run by CTest: cmake -DBUILD_DIR=... -DSTAGE=... -DBINDIR=... -DMANDIR=... -DVERSION=... -P this.
+# from there, a compressed manual page for each once the pages are installed, the changelog and
+# the copyright file, and nothing else anywhere.
+# Run by CTest: cmake -DBUILD_DIR=... -DSTAGE=... -DBINDIR=... -DMANDIR=... -DDOCDIR=...
+# -DVERSION=... -P this.
 cmake_minimum_required(VERSION 3.25)
 set(programs mvstart mvmenu mvguide mvincome mvprint mvwithld)
 
@@ -19,17 +21,34 @@ set(expected)
 foreach(program IN LISTS programs)
   list(APPEND expected usr/${BINDIR}/${program})
 endforeach()
+list(APPEND expected usr/${DOCDIR}/changelog.gz usr/${DOCDIR}/copyright)
 file(GLOB pages RELATIVE ${STAGE} ${STAGE}/usr/${MANDIR}/man1/*)
 if(pages)
   foreach(program IN LISTS programs)
-    if(NOT usr/${MANDIR}/man1/${program}.1 IN_LIST pages)
-      list(APPEND problems "no manual page usr/${MANDIR}/man1/${program}.1")
+    if(NOT usr/${MANDIR}/man1/${program}.1.gz IN_LIST pages)
+      list(APPEND problems "no manual page usr/${MANDIR}/man1/${program}.1.gz")
     endif()
   endforeach()
 endif()
 foreach(file IN LISTS installed)
-  if(NOT file IN_LIST expected AND NOT file MATCHES "^usr/${MANDIR}/man[1-9]/[^/]+\\.[1-9]$")
+  if(NOT file IN_LIST expected AND NOT file MATCHES "^usr/${MANDIR}/man[1-9]/[^/]+\\.[1-9]\\.gz$")
     list(APPEND problems "installed but not part of the suite: ${file}")
+  endif()
+endforeach()
+foreach(document IN ITEMS changelog.gz copyright)
+  if(NOT usr/${DOCDIR}/${document} IN_LIST installed)
+    list(APPEND problems "no usr/${DOCDIR}/${document}")
+  endif()
+endforeach()
+
+# Compressed as `gzip -9n` does: no name and no time stored, best compression, so that the same
+# sources give the same package.
+foreach(file IN LISTS installed)
+  if(file MATCHES "\\.gz$")
+    file(READ ${STAGE}/${file} header LIMIT 10 HEX)
+    if(NOT header MATCHES "^1f8b0800000000000203$")
+      list(APPEND problems "${file} is not compressed as gzip -9n does: header ${header}")
+    endif()
   endif()
 endforeach()
 
