@@ -20,6 +20,7 @@
 #include <system_error>
 #include <vector>
 
+#include "joined.h"
 #include "pty_session.h"
 #include "screen_expectations.h"
 #include "scripted_estimate.h"
@@ -135,7 +136,7 @@ class RealPrinterFaultsInMvprint : public SuiteInTerminal,
       }
       case printer_fault::command_never_reads:
         fs::create_symlink("/bin/sleep", never_reads());
-        return "|" + never_reads().string() + " 60";
+        return joined('|', never_reads().string(), " 60");
       case printer_fault::command_cannot_start:
         return "|morvane-no-such-command";
       case printer_fault::missing_folder:
