@@ -134,11 +134,28 @@ TEST_F(SuiteInTerminal, TheNameTheProgramImageIsStartedByChoosesTheProgram) {
   EXPECT_EQ(files_in(scratch_), std::vector<std::string>{});
 }
 
-TEST_F(SuiteInTerminal, AProgramRefusesAnUnknownOptionWithAUsageStatus) {
-  const finished refused = run("mvincome", {"--printer=lp"}, scratch_);
-  EXPECT_EQ(refused.status, 2);
-  EXPECT_EQ(refused.out, "");
-  EXPECT_EQ(refused.err, "mvincome: unknown option '--printer=lp'; 'mvincome --help' tells more\n");
+// --help and --version are answered only alone; anything beside them is refused as any misuse.
+TEST_F(SuiteInTerminal, AProgramRefusesWhatItDoesNotTakeWithAUsageStatus) {
+  struct refused_case {
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string problem;
+  };
+  for (const refused_case& tested : {
+           refused_case{"mvincome", {"--printer=lp"}, "unknown option '--printer=lp'"},
+           refused_case{"mvstart", {"--help", "extra"}, "unexpected argument 'extra'"},
+           refused_case{"mvmenu", {"--version", "extra"}, "unexpected argument 'extra'"},
+           refused_case{
+               "mvwithld", {"--help", "--version"}, "unexpected option '--version' after '--help'"},
+           refused_case{
+               "mvprint", {"--version", "--help"}, "unexpected option '--help' after '--version'"},
+       }) {
+    const finished refused = run(tested.program, tested.arguments, scratch_);
+    EXPECT_EQ(refused.status, 2) << tested.problem;
+    EXPECT_EQ(refused.out, "") << tested.problem;
+    EXPECT_EQ(refused.err, tested.program + ": " + tested.problem + "; '" + tested.program +
+                               " --help' tells more\n");
+  }
   EXPECT_EQ(files_in(scratch_), std::vector<std::string>{});
 }
 
