@@ -212,7 +212,7 @@ int run_main(const program_about& about, int argc, char** argv, const program_st
     terminal.restore();
     return 0;
   } catch (const not_a_terminal& problem) {
-    put_text(stderr, std::string(program) + ": " + problem.what() +
+    put_text(stderr, command_name(program) + ": " + problem.what() +
                          "; MORVANE runs in an interactive terminal of at least 80 columns and "
                          "25 rows.\n");
     return 1;

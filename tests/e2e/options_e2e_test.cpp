@@ -159,6 +159,19 @@ TEST_F(SuiteInTerminal, AProgramRefusesWhatItDoesNotTakeWithAUsageStatus) {
   EXPECT_EQ(files_in(scratch_), std::vector<std::string>{});
 }
 
+// The programs' own messages begin as the option errors do, with the name typed in lower case.
+TEST_F(SuiteInTerminal, EveryProgramNamesItselfInLowerCaseWhereItFindsNoTerminal) {
+  for (const std::string program : programs) {
+    const finished refused = run(program, {}, scratch_);
+    EXPECT_EQ(refused.status, 1) << program;
+    EXPECT_EQ(refused.out, "") << program;
+    EXPECT_EQ(refused.err, program +
+                               ": standard input is not a terminal; MORVANE runs in an interactive "
+                               "terminal of at least 80 columns and 25 rows.\n");
+  }
+  EXPECT_EQ(files_in(scratch_), std::vector<std::string>{});
+}
+
 // In a terminal the answer is plain text: no mode is changed and no control sequence sent, so
 // the shell's screen goes on below it.
 TEST_F(SuiteInTerminal, HelpInATerminalLeavesTheTerminalAsItWas) {
