@@ -357,7 +357,9 @@ class Session:
         return self.announced_bytes + int(line.split()[0]) if b"\n" in self.announcements else 0
 
     def program(self):
-        return os.path.basename(os.readlink("/proc/%d/exe" % self.pid))
+        """The program running now: the name it was started by, as the six share one file."""
+        with open("/proc/%d/cmdline" % self.pid, "rb") as command:
+            return os.path.basename(command.read().split(b"\0", 1)[0].decode())
 
     def handed_screen(self):
         """The screen the last program handed over with, as the running one was started."""

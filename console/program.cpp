@@ -138,7 +138,12 @@ int setting_error(const std::string& command, const refused_setting& refused) {
   return usage_status;
 }
 
+std::string option_name(int option) {
+  return option == help_option ? "--help" : "--version";
+}
+
 // The status to end with when the arguments ask for something else than running the program.
+// --help and --version are answered only alone: with anything else the whole is refused.
 std::optional<int> answered_arguments(const program_about& about, int argc, char** argv) {
   if (argc < 1 || argv == nullptr) return std::nullopt;
   static const option options[] = {{"help", no_argument, nullptr, help_option},
@@ -151,14 +156,18 @@ std::optional<int> answered_arguments(const program_about& about, int argc, char
 #else
   optind = 1;
 #endif
+  std::optional<int> asked;
   for (int chosen; (chosen = getopt_long(argc, argv, "", options, nullptr)) != -1;) {
-    if (chosen == help_option) return written(help_text(about));
-    if (chosen == version_option) {
-      return written(command + " (MORVANE) " + MORVANE_VERSION + "\n");
+    if (chosen == help_option || chosen == version_option) {
+      if (asked) {
+        return usage_error(command, "unexpected option '" + option_name(chosen) + "' after '" +
+                                        option_name(*asked) + "'");
+      }
+      asked = chosen;
+      continue;
     }
     if (optopt == help_option || optopt == version_option) {
-      const char* name = optopt == help_option ? "--help" : "--version";
-      return usage_error(command, std::string("option '") + name + "' takes no value");
+      return usage_error(command, "option '" + option_name(optopt) + "' takes no value");
     }
     // A short option is named by itself: the rest of its cluster is not looked at.
     const std::string unknown =
@@ -168,7 +177,9 @@ std::optional<int> answered_arguments(const program_about& about, int argc, char
   if (optind < argc) {
     return usage_error(command, std::string("unexpected argument '") + argv[optind] + "'");
   }
-  return std::nullopt;
+  if (!asked) return std::nullopt;
+  if (*asked == help_option) return written(help_text(about));
+  return written(command + " (MORVANE) " + MORVANE_VERSION + "\n");
 }
 
 }  // namespace
@@ -201,7 +212,7 @@ int run_main(const program_about& about, int argc, char** argv, const program_st
     terminal.restore();
     return 0;
   } catch (const not_a_terminal& problem) {
-    put_text(stderr, std::string(program) + ": " + problem.what() +
+    put_text(stderr, command_name(program) + ": " + problem.what() +
                          "; MORVANE runs in an interactive terminal of at least 80 columns and "
                          "25 rows.\n");
     return 1;

@@ -3,36 +3,60 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <clocale>
 #include <cstdlib>
-#include <cstring>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace morvane {
 
 namespace {
 
-// The locale's character set decides, as it does for the terminal's glyphs, whether the
-// user's text goes to the page in UTF-8.
-page_text page_text_of_locale() {
-  std::setlocale(LC_CTYPE, "");
-  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0 ? page_text::utf8
-                                                         : page_text::code_page_437;
+// The locale's name as the C library takes it: the first of these set and not empty.
+std::string_view named_locale(const variable_lookup& variable) {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = variable(name);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
+bool names_utf8(std::string_view locale) {
+  std::string lowered(locale);
+  for (char& letter : lowered) {
+    letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  }
+  return lowered.find("utf-8") != std::string::npos || lowered.find("utf8") != std::string::npos;
 }
 
 }  // namespace
+
+charset charset_of_locale(const variable_lookup& variable, std::string_view library_codeset) {
+  if (library_codeset == "UTF-8" || names_utf8(named_locale(variable))) return charset::utf8;
+  const char* terminal_type = variable("TERM");
+  if (terminal_type == nullptr || *terminal_type == '\0' ||
+      std::string_view(terminal_type) == "dumb") {
+    return charset::ascii;
+  }
+  return charset::line_drawing;
+}
 
 settings read_settings() {
   const variable_lookup variable = [](const char* name) -> const char* {
     return std::getenv(name);
   };
-  const char* terminal_type = variable("TERM");
+  std::setlocale(LC_CTYPE, "");
+  // One decision for the screen and the page: the user's text goes to the page in UTF-8 when
+  // the terminal draws it so.
+  const charset characters = charset_of_locale(variable, nl_langinfo(CODESET));
   const char* program_path = variable("PATH");
   printer_setting printer = printer_setting::read(variable);
-  printer.text = page_text_of_locale();
+  printer.text = characters == charset::utf8 ? page_text::utf8 : page_text::code_page_437;
   return {.terminal = {.handed_over = read_hand_over(variable, ::getpid()),
                        .key_wait = read_key_wait_hook(variable),
-                       .terminal_type = terminal_type != nullptr ? terminal_type : ""},
+                       .characters = characters},
           .printer = std::move(printer),
           .program_path =
               program_path != nullptr ? std::optional<std::string>(program_path) : std::nullopt};

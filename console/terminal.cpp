@@ -1,13 +1,10 @@
 #include "terminal.h"
 
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <clocale>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -39,13 +36,6 @@ termios terminal_modes_now() {
   return *modes;
 }
 
-charset charset_of_terminal(std::string_view terminal_type) {
-  std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return charset::utf8;
-  if (terminal_type.empty() || terminal_type == "dumb") return charset::ascii;
-  return charset::line_drawing;
-}
-
 struct terminal_size {
   int rows = screen_rows;
   int columns = screen_columns;
@@ -74,7 +64,7 @@ std::filesystem::path find_program(const std::filesystem::path& folder, std::str
 terminal_console::terminal_console(std::filesystem::path program_folder,
                                    const terminal_settings& settings)
     : program_folder_(std::move(program_folder)),
-      charset_(charset_of_terminal(settings.terminal_type)),
+      charset_(settings.characters),
       key_wait_(settings.key_wait) {
   const hand_over_state& handed = settings.handed_over;
   const termios modes_now = terminal_modes_now();

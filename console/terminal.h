@@ -27,7 +27,7 @@ struct not_a_terminal : std::runtime_error {
 struct terminal_settings {
   hand_over_state handed_over;  // as the program that handed over left it
   key_wait_hook key_wait;
-  std::string terminal_type;  // TERM: "dumb" or empty for plain ASCII
+  charset characters;  // as the locale and TERM decide
 };
 
 class terminal_console : public console {

@@ -1,11 +1,17 @@
+#include "mvguide_main.h"
+
 #include "program.h"
 #include "user_guide.h"
 
-int main(int argc, char** argv) {
-  static constexpr morvane::program_about about{
+namespace morvane::guide {
+
+int mvguide_main(int argc, char** argv) {
+  static constexpr program_about about{
       "MVGUIDE",
       "the on-line user guide of MORVANE.",
       "mvguide reads and writes no file.",
   };
-  return morvane::run_main(about, argc, argv, morvane::guide::run_guide);
+  return run_main(about, argc, argv, run_guide);
 }
+
+}  // namespace morvane::guide

@@ -1,11 +1,17 @@
+#include "mvstart_main.h"
+
 #include "program.h"
 #include "startup.h"
 
-int main(int argc, char** argv) {
-  static constexpr morvane::program_about about{
+namespace morvane::start {
+
+int mvstart_main(int argc, char** argv) {
+  static constexpr program_about about{
       "MVSTART",
       "the start screen of MORVANE: it shows the banner, logs the start and opens the main menu.",
       "mvstart appends one line to MVUSE.log at every start.",
   };
-  return morvane::run_main(about, argc, argv, morvane::start::run_startup);
+  return run_main(about, argc, argv, run_startup);
 }
+
+}  // namespace morvane::start

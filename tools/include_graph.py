@@ -5,8 +5,8 @@ Usage: include_graph.py [SOURCE_FOLDER] [--graph]
 
 Folders stand in layers: console/ at the bottom; rules/ beside estimate_files/, the rules seeing
 nothing of the console but the number type amount.h; shell/ above them; the programs' folders
-above the shell, none including another's files; then the test support, and every folder's tests
-at the top. An include may only go down. Inside console/, whose libraries share one folder, each
+above the shell, none including another's files; then suite/, the one program image over all six
+programs, beside the test support; and every folder's tests at the top. An include may only go down. Inside console/, whose libraries share one folder, each
 file may include only headers of its own library or of the libraries it links, as
 console/CMakeLists.txt lists them; the links have no cycle, and only the terminal's files see
 termios. Exits 1 naming each include that breaks this; --graph also prints the arrows."""
@@ -21,7 +21,7 @@ LAYERS = {
     'rules': 1, 'estimate_files': 1,
     'shell': 2,
     'start': 3, 'menu': 3, 'guide': 3, 'income': 3, 'printsum': 3, 'withhold': 3,
-    'tests/support': 4,
+    'suite': 4, 'tests/support': 4,
     'tests/e2e': 5, 'fuzz': 5, 'bench': 5,
 }
 PROGRAMS = {name for name, layer in LAYERS.items() if layer == 3}

@@ -38,11 +38,11 @@ std::string read_all(int descriptor) {
   return bytes;
 }
 
-// The program run in `directory` with standard input from /dev/null and its output caught.
-finished run(const std::string& program, const std::vector<std::string>& arguments,
-             const fs::path& directory) {
-  const std::string path = (built_programs / program).string();
-  std::vector<std::string> words{program};
+// The file at `path` started as `name` in `directory`, with standard input from /dev/null and
+// its output caught.
+finished run_as(const fs::path& path, const std::string& name,
+                const std::vector<std::string>& arguments, const fs::path& directory) {
+  std::vector<std::string> words{name};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
@@ -73,6 +73,11 @@ finished run(const std::string& program, const std::vector<std::string>& argumen
   return ended;
 }
 
+finished run(const std::string& program, const std::vector<std::string>& arguments,
+             const fs::path& directory) {
+  return run_as(built_programs / program, program, arguments, directory);
+}
+
 std::vector<std::string> files_in(const fs::path& directory) {
   std::vector<std::string> names;
   for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
@@ -98,11 +103,72 @@ TEST_F(SuiteInTerminal, EveryProgramAnswersVersionAndHelpWithoutATerminal) {
   EXPECT_EQ(files_in(scratch_), std::vector<std::string>{});
 }
 
-TEST_F(SuiteInTerminal, AProgramRefusesAnUnknownOptionWithAUsageStatus) {
-  const finished refused = run("mvincome", {"--printer=lp"}, scratch_);
-  EXPECT_EQ(refused.status, 2);
-  EXPECT_EQ(refused.out, "");
-  EXPECT_EQ(refused.err, "mvincome: unknown option '--printer=lp'; 'mvincome --help' tells more\n");
+// The six programs are one file: the name it is started by, matched as a hand-over matches it,
+// chooses the program; the start screen's file is the image itself, the other names link to it.
+TEST_F(SuiteInTerminal, TheNameTheProgramImageIsStartedByChoosesTheProgram) {
+  EXPECT_FALSE(fs::is_symlink(built_programs / "mvstart"));
+  for (const std::string program : programs) {
+    EXPECT_TRUE(fs::equivalent(built_programs / program, built_programs / "mvstart")) << program;
+  }
+  const fs::path image = built_programs / "mvstart";
+  struct name_case {
+    std::string started_as;
+    int status;
+    std::string out;
+    std::string err;
+  };
+  const std::string unknown = ": not a MORVANE program; start the suite with mvstart\n";
+  for (const name_case& tested : {
+           name_case{"/opt/suite/MVWITHLD", 0, "mvwithld (MORVANE) " MORVANE_VERSION "\n", ""},
+           name_case{"mvmenu", 0, "mvmenu (MORVANE) " MORVANE_VERSION "\n", ""},
+           name_case{"morvane", 2, "", "morvane" + unknown},
+           name_case{"mvstart.old", 2, "", "mvstart.old" + unknown},
+           name_case{"/usr/bin/", 2, "", "morvane" + unknown},
+           name_case{"mv\x1b[2Jmenu", 2, "", "mv\\x1b[2Jmenu" + unknown},
+       }) {
+    const finished ended = run_as(image, tested.started_as, {"--version"}, scratch_);
+    EXPECT_EQ(ended.status, tested.status) << tested.started_as;
+    EXPECT_EQ(ended.out, tested.out) << tested.started_as;
+    EXPECT_EQ(ended.err, tested.err) << tested.started_as;
+  }
+  EXPECT_EQ(files_in(scratch_), std::vector<std::string>{});
+}
+
+// --help and --version are answered only alone; anything beside them is refused as any misuse.
+TEST_F(SuiteInTerminal, AProgramRefusesWhatItDoesNotTakeWithAUsageStatus) {
+  struct refused_case {
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string problem;
+  };
+  for (const refused_case& tested : {
+           refused_case{"mvincome", {"--printer=lp"}, "unknown option '--printer=lp'"},
+           refused_case{"mvstart", {"--help", "extra"}, "unexpected argument 'extra'"},
+           refused_case{"mvmenu", {"--version", "extra"}, "unexpected argument 'extra'"},
+           refused_case{
+               "mvwithld", {"--help", "--version"}, "unexpected option '--version' after '--help'"},
+           refused_case{
+               "mvprint", {"--version", "--help"}, "unexpected option '--help' after '--version'"},
+       }) {
+    const finished refused = run(tested.program, tested.arguments, scratch_);
+    EXPECT_EQ(refused.status, 2) << tested.problem;
+    EXPECT_EQ(refused.out, "") << tested.problem;
+    EXPECT_EQ(refused.err, tested.program + ": " + tested.problem + "; '" + tested.program +
+                               " --help' tells more\n");
+  }
+  EXPECT_EQ(files_in(scratch_), std::vector<std::string>{});
+}
+
+// The programs' own messages begin as the option errors do, with the name typed in lower case.
+TEST_F(SuiteInTerminal, EveryProgramNamesItselfInLowerCaseWhereItFindsNoTerminal) {
+  for (const std::string program : programs) {
+    const finished refused = run(program, {}, scratch_);
+    EXPECT_EQ(refused.status, 1) << program;
+    EXPECT_EQ(refused.out, "") << program;
+    EXPECT_EQ(refused.err, program +
+                               ": standard input is not a terminal; MORVANE runs in an interactive "
+                               "terminal of at least 80 columns and 25 rows.\n");
+  }
   EXPECT_EQ(files_in(scratch_), std::vector<std::string>{});
 }
 

@@ -195,6 +195,8 @@ TEST_P(PrintedTextByLocale, ASourceNamedCafeIsPrintedInTheLocalesCharacters) {
 INSTANTIATE_TEST_SUITE_P(
     locales, PrintedTextByLocale,
     testing::Values(page_locale_case{"utf8", "C.UTF-8", "Caf\xc3\xa9", "Caf\x82"},
+                    // Named UTF-8 but installed nowhere: the page follows the screen.
+                    page_locale_case{"utf8_not_installed", "xx_YY.utf8", "Caf\xc3\xa9", "Caf\x82"},
                     page_locale_case{"c", "C", "Caf\x82", "Caf\xc3\xa9"}),
     [](const testing::TestParamInfo<page_locale_case>& tested) { return tested.param.name; });
 

@@ -1,7 +1,8 @@
 # Stages an install as a packager does (DESTDIR, prefix /usr) and checks the tree: the six
-# programs alone in the binary folder, each of them the program its name says and able to run
-# from there, a compressed manual page for each once the pages are installed, the changelog and
-# the copyright file, and nothing else anywhere.
+# programs alone in the binary folder, as the one program image named mvstart and the five other
+# names as links to it beside it, each of them the program its name says and able to run from
+# there, a compressed manual page for each once the pages are installed, the changelog and the
+# copyright file, and nothing else anywhere.
 # Run by CTest: cmake -DBUILD_DIR=... -DSTAGE=... -DBINDIR=... -DMANDIR=... -DDOCDIR=...
 # -DVERSION=... -P this.
 cmake_minimum_required(VERSION 3.25)
@@ -57,6 +58,19 @@ foreach(program IN LISTS programs)
   if(NOT EXISTS ${path})
     list(APPEND problems "missing ${path}")
     continue()
+  endif()
+  if(program STREQUAL "mvstart")
+    if(IS_SYMLINK ${path})
+      list(APPEND problems "${path} is a link, not the program image")
+    endif()
+  else()
+    set(target "")
+    if(IS_SYMLINK ${path})
+      file(READ_SYMLINK ${path} target)
+    endif()
+    if(NOT target STREQUAL "mvstart")
+      list(APPEND problems "${path} is not a link to the program image mvstart beside it")
+    endif()
   endif()
   execute_process(COMMAND ${path} --version INPUT_FILE /dev/null TIMEOUT 20
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
