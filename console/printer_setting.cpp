@@ -1,12 +1,11 @@
 #include "printer_setting.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "joined.h"
+#include "variable_number.h"
 
 namespace morvane {
 
@@ -79,17 +78,14 @@ printer_setting printer_setting::read(const variable_lookup& variable) {
   const char* setting = variable("MORVANE_PRINTER");
   printer_setting parsed = parse(setting == nullptr ? "" : setting);
   if (const char* wait = variable("MORVANE_PRINTER_WAIT")) {
-    const std::string_view seconds(wait);
-    int value = 0;
-    const auto [stop, failure] =
-        std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
-    if (failure != std::errc{} || stop != seconds.data() + seconds.size() || value < 1 ||
-        value > longest_printer_patience.count()) {
+    const std::optional<long long> value =
+        number_in_range(wait, 1, longest_printer_patience.count());
+    if (!value) {
       throw refused_setting(
           "MORVANE_PRINTER_WAIT", wait,
           joined("whole seconds from 1 to ", std::to_string(longest_printer_patience.count())));
     }
-    parsed.patience = std::chrono::seconds(value);
+    parsed.patience = std::chrono::seconds(*value);
   }
   return parsed;
 }
