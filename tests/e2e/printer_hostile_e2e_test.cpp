@@ -84,21 +84,12 @@ class HostilePrinter : public SuiteInTerminal {
     SuiteInTerminal::TearDown();
   }
 
-  // Through the main menu and the scripted estimate, its print question answered yes, to mvprint
-  // waiting for Enter to begin printing.
+  // mvprint waiting for Enter to begin printing the scripted estimate.
   std::unique_ptr<pty_session> waiting_to_print(const std::vector<std::string>& environment) {
     session_options options;
     options.environment = environment;
     auto session = start_at_main_menu(std::move(options));
-    session->send("2\r");
-    session->wait_for_key_wait();
-    answer_each(*session, answers_up_to_the_tax);
-    answer_each(*session, answers_after_the_tax);
-    answer_each(*session, scripted::script{
-                              {"print a summary of this estimate", "y"},
-                              {scripted::continue_pause, ""},
-                          });
-    EXPECT_EQ(text_at(*session, 14, 17, 48), "Press enter to begin Printing the 1987 Estimate.");
+    estimate_to_the_print_wait(*session);
     return session;
   }
 

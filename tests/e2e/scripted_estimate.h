@@ -16,6 +16,7 @@
 #include "answer_steps.h"
 #include "estimate_script.h"
 #include "pty_session.h"
+#include "screen_expectations.h"
 #include "suite_in_terminal.h"
 
 namespace morvane::e2e {
@@ -95,6 +96,20 @@ inline void answer_each(pty_session& session, const scripted::script& answers) {
     session.send(next.answer + "\r");
     session.wait_for_key_wait();
   }
+}
+
+// From the main menu through the scripted estimate, its print question answered yes: mvprint
+// waits for Enter to begin printing.
+inline void estimate_to_the_print_wait(pty_session& session) {
+  session.send("2\r");
+  session.wait_for_key_wait();
+  answer_each(session, answers_up_to_the_tax);
+  answer_each(session, answers_after_the_tax);
+  answer_each(session, scripted::script{
+                           {"print a summary of this estimate", "y"},
+                           {scripted::continue_pause, ""},
+                       });
+  EXPECT_EQ(text_at(session, 14, 17, 48), "Press enter to begin Printing the 1987 Estimate.");
 }
 
 // The suite printing to a file in the scratch folder, MVINCOME chosen at the main menu and the
