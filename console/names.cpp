@@ -20,6 +20,12 @@ bool same_name(std::string_view one, std::string_view other) {
                     [](char a, char b) { return lower(a) == lower(b); });
 }
 
+std::string in_lower_case(std::string_view text) {
+  std::string lowered(text);
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(), lower);
+  return lowered;
+}
+
 std::optional<std::string> matching_entry(const fs::path& directory, std::string_view name) {
   std::error_code failure;
   const std::string exact(name);

@@ -3,7 +3,6 @@
 #include <getopt.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <string_view>
 
 #include "errors.h"
+#include "names.h"
 #include "printable_text.h"
 #include "settings.h"
 #include "terminal.h"
@@ -76,11 +76,7 @@ constexpr int version_option = 257;
 
 // The name the program is typed as: "mvstart" for MVSTART.
 std::string command_name(std::string_view name) {
-  std::string command(name);
-  for (char& letter : command) {
-    letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  }
-  return command;
+  return in_lower_case(name);
 }
 
 std::string paragraph(const std::string& text) {

@@ -3,12 +3,13 @@
 #include <langinfo.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "names.h"
 
 namespace morvane {
 
@@ -24,10 +25,7 @@ std::string_view named_locale(const variable_lookup& variable) {
 }
 
 bool names_utf8(std::string_view locale) {
-  std::string lowered(locale);
-  for (char& letter : lowered) {
-    letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  }
+  const std::string lowered = in_lower_case(locale);
   return lowered.find("utf-8") != std::string::npos || lowered.find("utf8") != std::string::npos;
 }
 
