@@ -76,24 +76,24 @@ void print_withholding_estimate(console& screen, files& disk, const income_sourc
   report_printer page(screen, disk);
   const amount regular = estimate.regular_withholding;
   const amount extra = estimate.extra_tax;
-  const amount count = source.period_count;
+  const amount count = source.criteria.period_count;
 
   page.centred("MORVANE ESTIMATE SUMMARY");
   page.centred_picture("WITHHOLDING TAX ESTIMATE - as of \\        \\", {std::string(date)});
   page.empty_lines(2);
-  page.filled("         Employer:  \\" + std::string(49, ' ') + "\\", {source.source_name});
+  page.filled("         Employer:  \\" + std::string(49, ' ') + "\\", {source.name});
   page.empty_lines(1);
   page.line("         Withholding Criteria that this estimate is based on:");
-  page.filled("            &.", {std::string(entry_of(source.marital_choice).report_text)});
-  page.filled(exemptions_line(source.exemptions), {source.exemptions});
+  page.filled("            &.", {std::string(entry_of(source.criteria.marital).report_text)});
+  page.filled(exemptions_line(source.criteria.exemptions), {source.criteria.exemptions});
   page.filled("            Using & pay period rates.",
-              {std::string(entry_of(source.pay_period).report_name)});
+              {std::string(entry_of(source.criteria.period).report_name)});
   page.filled("            Extending one pay period withholdings through ## periods", {count});
-  page.filled(pay_line(source.total_pay), {source.total_pay});
-  if (source.extra_requested < 0.01f) {
+  page.filled(pay_line(source.criteria.total_pay), {source.criteria.total_pay});
+  if (source.criteria.extra_requested < 0.01f) {
     page.line("            No additional tax withheld each pay period.");
   } else {
-    page.filled(extra_line(source.extra_requested), {source.extra_requested});
+    page.filled(extra_line(source.criteria.extra_requested), {source.criteria.extra_requested});
   }
   page.empty_lines(2);
   page.line("         Estimate for a single pay period:");
@@ -101,7 +101,7 @@ void print_withholding_estimate(console& screen, files& disk, const income_sourc
   page.filled("            Extra tax to be withheld                        ####,###.##", {extra});
   page.filled("               Total for a single pay period                ####,###.##",
               {estimate.total_withholding});
-  if (source.extra_requested != extra) {
+  if (source.criteria.extra_requested != extra) {
     page.line("            The extra tax you requested be withheld was reduced,");
     page.line("            withholdings would have exceeded earnings otherwise.");
   }

@@ -92,13 +92,13 @@ TEST(FirstForm, StoresTheAnswersAndShowsThemOnThePanel) {
   run.ask();
   ASSERT_FALSE(run.waiting);
   const income_source& values = run.values;
-  EXPECT_EQ(values.source_name, "ACME TOOL");
-  EXPECT_EQ(values.marital_choice, rules::marital_choice::single);
-  EXPECT_EQ(values.exemptions, 1.0f);
-  EXPECT_EQ(values.pay_period, rules::pay_period::weekly);
-  EXPECT_EQ(values.total_pay, 300.0f);
-  EXPECT_EQ(values.extra_requested, 0.0f);
-  EXPECT_EQ(values.period_count, 52.0f);
+  EXPECT_EQ(values.name, "ACME TOOL");
+  EXPECT_EQ(values.criteria.marital, rules::marital_choice::single);
+  EXPECT_EQ(values.criteria.exemptions, 1.0f);
+  EXPECT_EQ(values.criteria.period, rules::pay_period::weekly);
+  EXPECT_EQ(values.criteria.total_pay, 300.0f);
+  EXPECT_EQ(values.criteria.extra_requested, 0.0f);
+  EXPECT_EQ(values.criteria.period_count, 52.0f);
   EXPECT_EQ(run.screen.text_at(2, 25, 54), "ACME TOOL" + std::string(45, ' '));
   EXPECT_EQ(run.field(marital_field), "Single    ");
   EXPECT_EQ(run.field(exemptions_field), "1  ");
@@ -118,7 +118,7 @@ TEST(FirstForm, ALongNameShowsItsFirst52CharactersAndLeavesTheFrameWhole) {
   run.answer(first_form({.name = name}));
   run.ask();
   ASSERT_FALSE(run.waiting);
-  EXPECT_EQ(run.values.source_name, name);
+  EXPECT_EQ(run.values.name, name);
   EXPECT_EQ(run.field(source_name_field), name.substr(0, 52));
   EXPECT_EQ(run.screen.text_at(2, 77, 2), "  ");
   EXPECT_TRUE(testing::frame_is_complete(run.screen.shown()));
@@ -265,20 +265,20 @@ TEST(FirstForm, EmptyAnswersTakeTheDefaults) {
       first_form({.name = "", .marital = "3", .exemptions = "", .period = "2", .pay = "1500"}));
   married_at_single.ask();
   ASSERT_FALSE(married_at_single.waiting);
-  EXPECT_EQ(married_at_single.values.source_name, "");
+  EXPECT_EQ(married_at_single.values.name, "");
   EXPECT_EQ(married_at_single.screen.text_at(2, 25, 54), std::string(54, ' '));
-  EXPECT_EQ(married_at_single.values.marital_choice,
+  EXPECT_EQ(married_at_single.values.criteria.marital,
             rules::marital_choice::married_at_single_rates);
-  EXPECT_EQ(married_at_single.values.exemptions, 2.0f);
-  EXPECT_EQ(married_at_single.values.extra_requested, 0.0f);
-  EXPECT_EQ(married_at_single.values.period_count, 26.0f);
+  EXPECT_EQ(married_at_single.values.criteria.exemptions, 2.0f);
+  EXPECT_EQ(married_at_single.values.criteria.extra_requested, 0.0f);
+  EXPECT_EQ(married_at_single.values.criteria.period_count, 26.0f);
   EXPECT_EQ(married_at_single.field(marital_field), "Mar/Single");
 
   entry married;
   married.answer(first_form({.name = "", .marital = "2", .exemptions = ""}));
   married.ask();
-  EXPECT_EQ(married.values.marital_choice, rules::marital_choice::married);
-  EXPECT_EQ(married.values.exemptions, 2.0f);
+  EXPECT_EQ(married.values.criteria.marital, rules::marital_choice::married);
+  EXPECT_EQ(married.values.criteria.exemptions, 2.0f);
 }
 
 TEST(FirstForm, PanelPicturesFollowTheSizeOfTheValues) {
@@ -320,7 +320,7 @@ TEST(FirstForm, AnnualAndDailyPayAreForOnePeriodWithoutAsking) {
     run.answer(first_form({.name = "A", .period = std::string(period), .pay = "30000"}));
     run.ask();
     ASSERT_FALSE(run.waiting) << "no question on the number of periods";
-    EXPECT_EQ(run.values.period_count, 1.0f);
+    EXPECT_EQ(run.values.criteria.period_count, 1.0f);
   }
 }
 
@@ -385,9 +385,9 @@ TEST(SameAsLast, EnterKeepsEveryAnswer) {
   ASSERT_FALSE(run.waiting);
   EXPECT_FALSE(run.last_kept.new_source);
   EXPECT_TRUE(run.last_kept.same_period);
-  EXPECT_EQ(run.values.exemptions, 1.0f);
-  EXPECT_EQ(run.values.total_pay, 300.0f);
-  EXPECT_EQ(run.values.period_count, 52.0f);
+  EXPECT_EQ(run.values.criteria.exemptions, 1.0f);
+  EXPECT_EQ(run.values.criteria.total_pay, 300.0f);
+  EXPECT_EQ(run.values.criteria.period_count, 52.0f);
   EXPECT_EQ(run.screen.text_at(12, 3, 76), std::string(76, ' '));
 }
 
@@ -489,11 +489,11 @@ TEST(SameAsLast, ANewSourceBlanksThePanelAndAsksEveryQuestionAnew) {
                                                              .extra = "",
                                                              .periods = "10"})}));
   ASSERT_FALSE(whole.waiting) << "every question came in its first form";
-  EXPECT_EQ(whole.values.source_name, "BOLT WORKS");
-  EXPECT_EQ(whole.values.marital_choice, rules::marital_choice::married);
-  EXPECT_EQ(whole.values.exemptions, 2.0f);
-  EXPECT_EQ(whole.values.pay_period, rules::pay_period::biweekly);
-  EXPECT_EQ(whole.values.period_count, 10.0f);
+  EXPECT_EQ(whole.values.name, "BOLT WORKS");
+  EXPECT_EQ(whole.values.criteria.marital, rules::marital_choice::married);
+  EXPECT_EQ(whole.values.criteria.exemptions, 2.0f);
+  EXPECT_EQ(whole.values.criteria.period, rules::pay_period::biweekly);
+  EXPECT_EQ(whole.values.criteria.period_count, 10.0f);
   EXPECT_TRUE(whole.last_kept.new_source);
   EXPECT_FALSE(whole.last_kept.same_period);
 }
@@ -502,7 +502,7 @@ TEST(SameAsLast, AKeptAnnualPeriodStaysAtOnePeriodWithoutAsking) {
   entry run = estimated_again(kept(6), first_form({.name = "A", .period = "7", .pay = "30000"}));
   ASSERT_FALSE(run.waiting);
   EXPECT_TRUE(run.last_kept.same_period);
-  EXPECT_EQ(run.values.period_count, 1.0f);
+  EXPECT_EQ(run.values.criteria.period_count, 1.0f);
   EXPECT_EQ(run.field(period_count_field), "1 ");
 
   entry changed = estimated_again(testing::joined({kept_then(3, "N"),
@@ -512,7 +512,7 @@ TEST(SameAsLast, AKeptAnnualPeriodStaysAtOnePeriodWithoutAsking) {
                                                        {"Same amount of additional Tax", ""},
                                                    }}));
   ASSERT_FALSE(changed.waiting) << "a new annual period asks no number of periods";
-  EXPECT_EQ(changed.values.period_count, 1.0f);
+  EXPECT_EQ(changed.values.criteria.period_count, 1.0f);
   EXPECT_EQ(changed.field(pay_period_field), "Annually    ");
   EXPECT_EQ(changed.field(period_count_field), "1 ");
 }

@@ -6,18 +6,9 @@
 
 namespace morvane::withhold {
 
-rules::withholding_criteria criteria_of(const income_source& source) {
-  return {.period = source.pay_period,
-          .marital = source.marital_choice,
-          .exemptions = source.exemptions,
-          .total_pay = source.total_pay,
-          .extra_requested = source.extra_requested,
-          .period_count = source.period_count};
-}
-
 rules::withholding_result compute_withholding(console& screen, const income_source& source,
                                               amount goal_tax) {
-  const rules::withholding_result result = rules::withholding_of(criteria_of(source), goal_tax);
+  const rules::withholding_result result = rules::withholding_of(source.criteria, goal_tax);
   show_panel_amount(screen, 4, result.regular_withholding);
   if (result.limited_to_pay) {
     screen.show_at(12, 5,
@@ -27,7 +18,7 @@ rules::withholding_result compute_withholding(console& screen, const income_sour
   show_panel_amount(screen, 6, result.total_withholding);
   show_panel_amount(screen, 7, result.total_times_periods);
   show_percentage_status(screen, goal_tax, result);
-  if (source.extra_requested != result.extra_tax) {
+  if (source.criteria.extra_requested != result.extra_tax) {
     standalone_pause(screen, 13, 29);
     clear_to_frame(screen, 12, 5);
     clear_to_frame(screen, 13, 29);

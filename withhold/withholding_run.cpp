@@ -32,7 +32,7 @@ void withholding_run(console& screen, files& disk, income_source& source, run_to
       print_withholding_estimate(screen, disk, source, estimate, date_text());
     }
     // An extra lowered to fit the pay is the one the next estimate keeps.
-    source.extra_requested = estimate.extra_tax;
+    source.criteria.extra_requested = estimate.extra_tax;
   } while (ask_other_wages(screen));
   for (int row = 2; row <= 9; ++row) clear_to_frame(screen, row, 5);
   totals.questions_asked = false;
