@@ -4,6 +4,7 @@
 
 #include "layout.h"
 #include "picture.h"
+#include "sized_picture.h"
 
 namespace morvane::withhold {
 
@@ -25,6 +26,10 @@ constexpr panel_label labels[] = {
     {9, 40, " Accumulated Amount  :"},
 };
 
+constexpr sized_picture exemptions_pictures[] = {{10, "#"}, {100, "##"}, {any_larger, "###"}};
+constexpr sized_picture pay_pictures[] = {
+    {100, "##.##"}, {1000, "###.##"}, {10000, "#,###.##"}, {any_larger, "###,###.##"}};
+
 }  // namespace
 
 void show_panel_labels(console& screen) {
@@ -41,16 +46,11 @@ void show_panel_amount(console& screen, int row, amount value) {
 }
 
 std::string_view exemptions_picture(amount exemptions) {
-  if (exemptions < 10) return "#";
-  if (exemptions < 100) return "##";
-  return "###";
+  return picture_by_size(exemptions_pictures, exemptions);
 }
 
 std::string_view pay_picture(amount total_pay) {
-  if (total_pay < 100) return "##.##";
-  if (total_pay < 1000) return "###.##";
-  if (total_pay < 10000) return "#,###.##";
-  return "###,###.##";
+  return picture_by_size(pay_pictures, total_pay);
 }
 
 void blank_source_values(console& screen) {
