@@ -7,6 +7,7 @@
 #include "estimate_page_table.h"
 #include "law_1987.h"
 #include "layout.h"
+#include "notice_places.h"
 #include "source_choices.h"
 #include "withholding_over_periods.h"
 #include "withholding_trap.h"
@@ -101,12 +102,12 @@ std::vector<item> line_items(const page_line& line, const page_values& values) {
 }
 
 void show_printing_notice(console& screen) {
-  screen.show_at(12, 8, "Make sure your printer is on and the top of the page is lined up.");
-  standalone_pause(screen, 13, 29);
-  clear_to_frame(screen, 12, 8);
-  clear_to_frame(screen, 13, 29);
-  // Stays until row 12 is blanked for the next question.
-  screen.show_at(12, 22, "Printing current withholding estimate");
+  constexpr int printer_notice_column = 8;
+  screen.show_at(notice_row, printer_notice_column,
+                 "Make sure your printer is on and the top of the page is lined up.");
+  pause_under_notice(screen, printer_notice_column);
+  // Stays until the row is blanked for the next question.
+  screen.show_at(notice_row, 22, "Printing current withholding estimate");
 }
 
 }  // namespace

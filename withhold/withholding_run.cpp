@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "accumulation.h"
 #include "clock.h"
-#include "goal_accumulation.h"
+#include "estimate_end_questions.h"
 #include "layout.h"
 #include "printed_estimate.h"
 #include "source_entry.h"
@@ -17,7 +18,7 @@ void withholding_run(console& screen, files& disk, income_source& source, run_to
                   std::string(25, ' ') + "1987 WITHHOLDING TAX ESTIMATOR" + std::string(23, ' '));
   clear_to_frame(screen, 12, 4);
   show_panel_labels(screen);
-  show_panel_amount(screen, 8, totals.goal_tax);
+  show_panel_amount(screen, panel_row::goal_tax, totals.goal_tax);
   do {
     if (!totals.questions_asked) {
       totals.accumulated_amount = 0;
