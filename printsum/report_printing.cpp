@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "clock.h"
+#include "itemized_deductions.h"
 #include "print_traps.h"
 #include "report_table.h"
 
@@ -41,7 +42,8 @@ int digits_of_count(amount count) {
 }
 
 bool is_printed(const report_line& line, const summary_record& summary) {
-  const bool itemizing = summary.itemized_total > summary.standard_deduction;
+  const bool itemizing =
+      rules::deduction_used_of(summary.itemized_total, summary.standard_deduction).itemizing;
   switch (line.when) {
     case print_test::always:
       return true;

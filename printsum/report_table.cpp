@@ -224,20 +224,26 @@ constexpr std::array body_lines{
     centred_text("End of Income Tax Summary for 1987"),
 };
 
-// The words for filing statuses 1 to 5.
-constexpr std::array<std::string_view, 5> filing_status_words{
-    "Single", "Married filing Jointly", "Head of Household", "Married filing Separately",
-    "Qualifying Widow(er)"};
-
 }  // namespace
 
 std::span<const report_line> report_body_lines() {
   return body_lines;
 }
 
-std::string_view status_words(amount filing_status) {
-  for (std::size_t code = 1; code <= filing_status_words.size(); ++code) {
-    if (filing_status == static_cast<amount>(code)) return filing_status_words[code - 1];
+std::string_view status_words(rules::filing_status status) {
+  switch (status) {
+    case rules::filing_status::single:
+      return "Single";
+    case rules::filing_status::married_joint:
+      return "Married filing Jointly";
+    case rules::filing_status::head_of_household:
+      return "Head of Household";
+    case rules::filing_status::married_separate:
+      return "Married filing Separately";
+    case rules::filing_status::qualifying_widow:
+      return "Qualifying Widow(er)";
+    case rules::filing_status::unlisted:
+      break;
   }
   return {};
 }

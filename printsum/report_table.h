@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "filing_status.h"
 #include "summary_record.h"
 
 namespace morvane::printsum {
@@ -38,7 +39,7 @@ struct report_line {
 // The body of the report, after its heading and before the form feed, in printed order.
 std::span<const report_line> report_body_lines();
 
-// The status line's words for a filing status; empty for a code the estimator never writes.
-std::string_view status_words(amount filing_status);
+// The status line's words for a filing status; empty for one the estimator never writes.
+std::string_view status_words(rules::filing_status status);
 
 }  // namespace morvane::printsum

@@ -239,6 +239,7 @@ TEST(SummaryReport, StatusWordsForEveryFilingStatus) {
       {3, "Head of Household"},
       {4, "Married filing Separately"},
       {5, "Qualifying Widow(er)"},
+      {2.5f, ""},  // a status between the codes has no words
   };
   for (const auto& [status, words] : cases) {
     summary_record summary = wages_only();

@@ -17,7 +17,7 @@ bool read_summary(console& screen, files& disk, print_values& values) {
     if (trapped_step(screen, print_trap, step.run) == step_outcome::abandoned) return false;
   }
 
-  values.status_text = status_words(summary.filing_status);
+  values.status_text = status_words(rules::filing_status_of(summary.filing_status));
   values.allowance_count = 0;
   for (const amount addition : {summary.special_allowance_1, summary.special_allowance_2,
                                 summary.special_allowance_3, summary.special_allowance_4}) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "picture.h"
-#include "withholding_computation.h"
 #include "withholding_goal.h"
 
 namespace morvane::withhold {
@@ -57,7 +56,7 @@ std::string extra_for_goal_line(const rules::extra_for_goal& found, amount payda
 std::string extra_for_goal_line(const income_source& source, const run_totals& totals,
                                 amount paydays) {
   if (!rules::has_goal(totals.goal_tax)) return {};
-  return extra_for_goal_line(rules::extra_for_goal_of(criteria_of(source), paydays,
+  return extra_for_goal_line(rules::extra_for_goal_of(source.criteria, paydays,
                                                       totals.accumulated_amount, totals.goal_tax),
                              paydays);
 }

@@ -1,71 +1,113 @@
 #include "printed_estimate.h"
 
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "estimate_page_table.h"
+#include "law_1987.h"
 #include "layout.h"
+#include "notice_places.h"
 #include "source_choices.h"
+#include "withholding_over_periods.h"
 #include "withholding_trap.h"
 
 namespace morvane::withhold {
 
 namespace {
 
-// Each printed line is one step under the trap: after a failure only that line is printed again;
-// once the printing is abandoned, the lines left do nothing.
-class report_printer {
- public:
-  report_printer(console& screen, files& disk) : printing_(screen, disk, estimate_printer_traps) {}
-
-  void line(const std::vector<item>& items) { printing_.print(printer, items); }
-  void line(std::string text) { line(std::vector<item>{std::move(text)}); }
-  void filled(std::string form, std::vector<picture_value> values) {
-    line(std::vector<item>{picture{std::move(form), std::move(values)}});
-  }
-  void centred(std::string text) {
-    const tab_to centring = centred_on_printed_line(text);
-    line(std::vector<item>{centring, std::move(text)});
-  }
-  void centred_picture(std::string form, std::vector<picture_value> values) {
-    const tab_to centring = centred_on_printed_line(form);
-    line(std::vector<item>{centring, picture{std::move(form), std::move(values)}});
-  }
-  void empty_lines(int count) {
-    for (int printed = 0; printed < count; ++printed) line(std::vector<item>{});
-  }
-  void end_page() { printing_.end_page(); }
-
- private:
-  trapped_printer printing_;
+// Everything the page's lines show.
+struct page_values {
+  const income_source& source;
+  const rules::withholding_result& estimate;
+  rules::withholding_over_periods over_periods;
+  std::string_view date;
 };
 
-std::string exemptions_line(amount exemptions) {
-  if (exemptions < 10) return "            # exemptions are used for withholding purposes.";
-  if (exemptions < 100) return "            ## exemptions are used for withholding purposes.";
-  return "            #### exemptions used.";
+bool is_printed(page_test when, const page_values& values) {
+  const rules::withholding_criteria& criteria = values.source.criteria;
+  const bool no_extra = criteria.extra_requested < rules::smallest_amount;
+  const bool extended = criteria.period_count > 1;
+  switch (when) {
+    case page_test::always:
+      return true;
+    case page_test::no_extra_requested:
+      return no_extra;
+    case page_test::extra_requested:
+      return !no_extra;
+    case page_test::extra_reduced:
+      return criteria.extra_requested != values.estimate.extra_tax;
+    case page_test::extended:
+      return extended;
+    case page_test::not_extended:
+      return !extended;
+  }
+  return false;
 }
 
-std::string pay_line(amount total_pay) {
-  if (total_pay < 1000) return "            ###.## total pay each pay period.";
-  if (total_pay < 10000) return "            #,###.## total pay each pay period.";
-  return "            ###,###.## total pay each pay period.";
+picture_value value_of(page_value shown, const page_values& values) {
+  const rules::withholding_criteria& criteria = values.source.criteria;
+  switch (shown) {
+    case page_value::none:
+      break;
+    case page_value::date:
+      return std::string(values.date);
+    case page_value::source_name:
+      return values.source.name;
+    case page_value::marital_rates:
+      return std::string(entry_of(criteria.marital).report_text);
+    case page_value::exemptions:
+      return criteria.exemptions;
+    case page_value::pay_period_name:
+      return std::string(entry_of(criteria.period).report_name);
+    case page_value::period_count:
+      return criteria.period_count;
+    case page_value::total_pay:
+      return criteria.total_pay;
+    case page_value::extra_requested:
+      return criteria.extra_requested;
+    case page_value::regular_withholding:
+      return values.estimate.regular_withholding;
+    case page_value::extra_tax:
+      return values.estimate.extra_tax;
+    case page_value::total_withholding:
+      return values.estimate.total_withholding;
+    case page_value::regular_over_periods:
+      return values.over_periods.regular;
+    case page_value::extra_over_periods:
+      return values.over_periods.extra;
+    case page_value::total_over_periods:
+      return values.over_periods.total;
+  }
+  return std::string();
 }
 
-std::string extra_line(amount extra) {
-  if (extra < 10) return "            #.## additional tax withheld each pay period.";
-  if (extra < 100) return "            ##.## additional tax withheld each pay period.";
-  if (extra < 1000) return "            ###.## additional tax withheld each pay period.";
-  if (extra < 10000) return "            #,###.## additional tax withheld each pay period.";
-  return "            ###,###.## additional tax withheld each pay period";
+std::vector<item> line_items(const page_line& line, const page_values& values) {
+  std::vector<picture_value> shown;
+  for (const page_value each : line.shows) {
+    if (each != page_value::none) shown.push_back(value_of(each, values));
+  }
+  // A sized line is chosen by its one value, an amount.
+  const std::string form(line.sized_pictures.empty()
+                             ? line.picture
+                             : picture_by_size(line.sized_pictures, std::get<amount>(shown[0])));
+  std::vector<item> items;
+  if (line.centred) items.emplace_back(centred_on_printed_line(form));
+  if (shown.empty()) {
+    items.emplace_back(form);
+  } else {
+    items.emplace_back(picture{form, std::move(shown)});
+  }
+  return items;
 }
 
 void show_printing_notice(console& screen) {
-  screen.show_at(12, 8, "Make sure your printer is on and the top of the page is lined up.");
-  standalone_pause(screen, 13, 29);
-  clear_to_frame(screen, 12, 8);
-  clear_to_frame(screen, 13, 29);
-  // Stays until row 12 is blanked for the next question.
-  screen.show_at(12, 22, "Printing current withholding estimate");
+  constexpr int printer_notice_column = 8;
+  screen.show_at(notice_row, printer_notice_column,
+                 "Make sure your printer is on and the top of the page is lined up.");
+  pause_under_notice(screen, printer_notice_column);
+  // Stays until the row is blanked for the next question.
+  screen.show_at(notice_row, 22, "Printing current withholding estimate");
 }
 
 }  // namespace
@@ -73,52 +115,15 @@ void show_printing_notice(console& screen) {
 void print_withholding_estimate(console& screen, files& disk, const income_source& source,
                                 const rules::withholding_result& estimate, std::string_view date) {
   show_printing_notice(screen);
-  report_printer page(screen, disk);
-  const amount regular = estimate.regular_withholding;
-  const amount extra = estimate.extra_tax;
-  const amount count = source.period_count;
-
-  page.centred("MORVANE ESTIMATE SUMMARY");
-  page.centred_picture("WITHHOLDING TAX ESTIMATE - as of \\        \\", {std::string(date)});
-  page.empty_lines(2);
-  page.filled("         Employer:  \\" + std::string(49, ' ') + "\\", {source.source_name});
-  page.empty_lines(1);
-  page.line("         Withholding Criteria that this estimate is based on:");
-  page.filled("            &.", {std::string(entry_of(source.marital_choice).report_text)});
-  page.filled(exemptions_line(source.exemptions), {source.exemptions});
-  page.filled("            Using & pay period rates.",
-              {std::string(entry_of(source.pay_period).report_name)});
-  page.filled("            Extending one pay period withholdings through ## periods", {count});
-  page.filled(pay_line(source.total_pay), {source.total_pay});
-  if (source.extra_requested < 0.01f) {
-    page.line("            No additional tax withheld each pay period.");
-  } else {
-    page.filled(extra_line(source.extra_requested), {source.extra_requested});
+  const page_values values{
+      source, estimate, rules::withholding_over_periods_of(estimate, source.criteria.period_count),
+      date};
+  // Each line is one step under the trap: after a failure only that line is printed again; once
+  // the printing is abandoned, the lines left do nothing.
+  trapped_printer page(screen, disk, estimate_printer_traps);
+  for (const page_line& line : estimate_page_lines()) {
+    if (is_printed(line.when, values)) page.print(printer, line_items(line, values));
   }
-  page.empty_lines(2);
-  page.line("         Estimate for a single pay period:");
-  page.filled("            Regular withholdings                            ####,###.##", {regular});
-  page.filled("            Extra tax to be withheld                        ####,###.##", {extra});
-  page.filled("               Total for a single pay period                ####,###.##",
-              {estimate.total_withholding});
-  if (source.extra_requested != extra) {
-    page.line("            The extra tax you requested be withheld was reduced,");
-    page.line("            withholdings would have exceeded earnings otherwise.");
-  }
-  page.empty_lines(2);
-  if (count > 1) {
-    page.filled("         Extended through ## pay periods:", {count});
-    page.filled("            Regular tax for ## pay periods                  ####,###.##",
-                {count, regular * count});
-    page.filled("            Extra tax to be withheld for ## pay periods     ####,###.##",
-                {count, extra * count});
-    page.filled("               Total withholding for ## pay periods         ####,###.##",
-                {count, estimate.total_times_periods});
-  } else {
-    page.line("         Not Extended - estimate is for one pay period only.");
-  }
-  page.empty_lines(3);
-  page.centred("End of this withholding estimate");
   page.end_page();
 }
 

@@ -23,7 +23,7 @@ struct printing : estimator_session {
   income_source values;
   rules::withholding_result estimate;
   explicit printing(income_source source)
-      : values(std::move(source)), estimate(rules::withholding_of(criteria_of(values), 0)) {}
+      : values(std::move(source)), estimate(rules::withholding_of(values.criteria, 0)) {}
   void print() {
     run_steps([this] { print_withholding_estimate(screen, disk, values, estimate, date); });
   }
@@ -140,11 +140,11 @@ TEST(PrintedEstimate, OnePeriodIsNotExtended) {
 
 TEST(PrintedEstimate, EmployerNameIsCutTo51Characters) {
   income_source long_name = source_values(1, 1, 1, 300);
-  long_name.source_name = std::string(50, 'N') + "0123456789";
+  long_name.name = std::string(50, 'N') + "0123456789";
   EXPECT_EQ(printed_line(long_name, 4), "         Employer:  " + std::string(50, 'N') + "0");
 
   income_source no_name = source_values(1, 1, 1, 300);
-  no_name.source_name = "";
+  no_name.name = "";
   EXPECT_EQ(printed_line(no_name, 4), "         Employer:  " + std::string(51, ' '));
 }
 

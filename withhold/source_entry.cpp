@@ -19,68 +19,73 @@ int choice_of(std::string_view answer) {
 }
 
 void ask_source_name(console& screen, income_source& source) {
-  source.source_name = question_step(screen, source_name_question);
+  source.name = question_step(screen, source_name_question);
   show_answer_field(screen, source_name_field,
-                    format_picture("\\" + std::string(50, ' ') + "\\", {source.source_name}));
+                    format_picture("\\" + std::string(50, ' ') + "\\", {source.name}));
 }
 
 void ask_marital_status(console& screen, income_source& source) {
-  source.marital_choice =
+  source.criteria.marital =
       static_cast<rules::marital_choice>(choice_of(question_step(screen, marital_status_question)));
-  show_answer_field(screen, marital_field, entry_of(source.marital_choice).panel_text);
+  show_answer_field(screen, marital_field, entry_of(source.criteria.marital).panel_text);
 }
 
 void ask_exemptions(console& screen, income_source& source) {
-  const std::string_view exemption_default = entry_of(source.marital_choice).exemption_default;
-  source.exemptions = amount_answer(question_step(screen, exemptions_question(exemption_default)));
-  show_answer_field(screen, exemptions_field,
-                    format_picture(exemptions_picture(source.exemptions), {source.exemptions}));
+  const std::string_view exemption_default = entry_of(source.criteria.marital).exemption_default;
+  source.criteria.exemptions =
+      amount_answer(question_step(screen, exemptions_question(exemption_default)));
+  show_answer_field(
+      screen, exemptions_field,
+      format_picture(exemptions_picture(source.criteria.exemptions), {source.criteria.exemptions}));
 }
 
 void ask_pay_period(console& screen, income_source& source) {
-  source.pay_period =
+  source.criteria.period =
       static_cast<rules::pay_period>(choice_of(question_step(screen, pay_period_question)));
-  show_answer_field(screen, pay_period_field, entry_of(source.pay_period).panel_name);
+  show_answer_field(screen, pay_period_field, entry_of(source.criteria.period).panel_name);
 }
 
 void ask_total_pay(console& screen, income_source& source) {
-  source.total_pay = amount_answer(question_step(screen, total_pay_question));
-  show_answer_field(screen, total_pay_field,
-                    format_picture(pay_picture(source.total_pay), {source.total_pay}));
+  source.criteria.total_pay = amount_answer(question_step(screen, total_pay_question));
+  show_answer_field(
+      screen, total_pay_field,
+      format_picture(pay_picture(source.criteria.total_pay), {source.criteria.total_pay}));
 }
 
 // What Enter at the first form of the question on the number of periods gives: the year's.
 amount full_year_paydays(const income_source& source) {
-  return static_cast<amount>(entry_of(source.pay_period).max_periods);
+  return static_cast<amount>(entry_of(source.criteria.period).max_periods);
 }
 
 // `goal_line`: the line of the help against a goal, empty without one.
 void ask_additional_tax(console& screen, income_source& source, const std::string& goal_line) {
   const question asked =
       goal_line.empty() ? additional_tax_question : additional_tax_question_with(goal_line);
-  source.extra_requested = amount_answer(question_step(screen, asked));
+  source.criteria.extra_requested = amount_answer(question_step(screen, asked));
   // Sized by the pay, not by the extra itself.
-  show_answer_field(screen, extra_field,
-                    format_picture(pay_picture(source.total_pay), {source.extra_requested}));
+  show_answer_field(
+      screen, extra_field,
+      format_picture(pay_picture(source.criteria.total_pay), {source.criteria.extra_requested}));
 }
 
 void fix_period_count_at_one(console& screen, income_source& source) {
-  source.period_count = 1;
+  source.criteria.period_count = 1;
   show_answer_field(screen, period_count_field, "1");
 }
 
 void ask_period_count(console& screen, income_source& source) {
-  if (has_fixed_period_count(source.pay_period)) {
-    show_answer_field(screen, pay_period_field, entry_of(source.pay_period).panel_name);
+  if (has_fixed_period_count(source.criteria.period)) {
+    show_answer_field(screen, pay_period_field, entry_of(source.criteria.period).panel_name);
     fix_period_count_at_one(screen, source);
     return;
   }
-  const auto max_periods = static_cast<amount>(entry_of(source.pay_period).max_periods);
+  const auto max_periods = static_cast<amount>(entry_of(source.criteria.period).max_periods);
   const std::string answer = question_step(screen, period_count_question(max_periods));
   const bool full_year = answer.empty();
-  source.period_count = full_year ? max_periods : amount_answer(answer);
-  const std::string_view form = full_year || source.period_count > 9 ? "##" : "#";
-  show_answer_field(screen, period_count_field, format_picture(form, {source.period_count}));
+  source.criteria.period_count = full_year ? max_periods : amount_answer(answer);
+  const std::string_view form = full_year || source.criteria.period_count > 9 ? "##" : "#";
+  show_answer_field(screen, period_count_field,
+                    format_picture(form, {source.criteria.period_count}));
 }
 
 bool keeps_last(console& screen, const question& same) {
@@ -123,12 +128,13 @@ kept_answers ask_same_as_last(console& screen, income_source& source, const run_
   if (changes(same_total_pay_question)) ask_total_pay(screen, source);
   // Enter at the coming question on the number of periods keeps the last number when the
   // period was kept, and gives the year's otherwise.
-  const amount paydays = kept.same_period ? source.period_count : full_year_paydays(source);
+  const amount paydays =
+      kept.same_period ? source.criteria.period_count : full_year_paydays(source);
   const std::string goal_line = extra_for_goal_line(source, totals, paydays);
   if (kept.new_source || !keeps_additional_tax(screen, goal_line)) {
     ask_additional_tax(screen, source, goal_line);
   }
-  if (kept.same_period && has_fixed_period_count(source.pay_period)) {
+  if (kept.same_period && has_fixed_period_count(source.criteria.period)) {
     fix_period_count_at_one(screen, source);
   } else if (!kept.same_period || !keeps_last(screen, same_period_count_question)) {
     ask_period_count(screen, source);

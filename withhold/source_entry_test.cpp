@@ -92,13 +92,13 @@ TEST(FirstForm, StoresTheAnswersAndShowsThemOnThePanel) {
   run.ask();
   ASSERT_FALSE(run.waiting);
   const income_source& values = run.values;
-  EXPECT_EQ(values.source_name, "ACME TOOL");
-  EXPECT_EQ(values.marital_choice, rules::marital_choice::single);
-  EXPECT_EQ(values.exemptions, 1.0f);
-  EXPECT_EQ(values.pay_period, rules::pay_period::weekly);
-  EXPECT_EQ(values.total_pay, 300.0f);
-  EXPECT_EQ(values.extra_requested, 0.0f);
-  EXPECT_EQ(values.period_count, 52.0f);
+  EXPECT_EQ(values.name, "ACME TOOL");
+  EXPECT_EQ(values.criteria.marital, rules::marital_choice::single);
+  EXPECT_EQ(values.criteria.exemptions, 1.0f);
+  EXPECT_EQ(values.criteria.period, rules::pay_period::weekly);
+  EXPECT_EQ(values.criteria.total_pay, 300.0f);
+  EXPECT_EQ(values.criteria.extra_requested, 0.0f);
+  EXPECT_EQ(values.criteria.period_count, 52.0f);
   EXPECT_EQ(run.screen.text_at(2, 25, 54), "ACME TOOL" + std::string(45, ' '));
   EXPECT_EQ(run.field(marital_field), "Single    ");
   EXPECT_EQ(run.field(exemptions_field), "1  ");
@@ -118,40 +118,10 @@ TEST(FirstForm, ALongNameShowsItsFirst52CharactersAndLeavesTheFrameWhole) {
   run.answer(first_form({.name = name}));
   run.ask();
   ASSERT_FALSE(run.waiting);
-  EXPECT_EQ(run.values.source_name, name);
+  EXPECT_EQ(run.values.name, name);
   EXPECT_EQ(run.field(source_name_field), name.substr(0, 52));
   EXPECT_EQ(run.screen.text_at(2, 77, 2), "  ");
   EXPECT_TRUE(testing::frame_is_complete(run.screen.shown()));
-}
-
-TEST(FirstForm, AsksEachQuestionAtItsPlace) {
-  struct asked {
-    testing::script before;
-    int column;
-    std::string_view prompt;
-    int answer_column;
-  };
-  const asked questions[] = {
-      {first(0), 4, "Enter Income Source Name:", 30},
-      {first(1), 10, "Enter your Marital Status from the following list: ", 61},
-      {first(2), 5, "Enter the number of exemptions used for Withholding Purposes <1>:", 71},
-      {first(2, {.name = "A", .marital = "3"}), 5,
-       "Enter the number of exemptions used for Withholding Purposes <2>:", 71},
-      {first(3), 10, "Enter the Payroll Period from the following list: ", 60},
-      {first(4), 18, "Enter your total pay for the Payroll Period:", 63},
-      {first(5), 8, "Enter the amount of additional tax you wish to withhold <0>:", 69},
-      {first(6), 10, "Enter the number of pay periods this estimate is for <52>:", 69},
-      {first(6, {.name = "A", .period = "5"}), 10,
-       "Enter the number of pay periods this estimate is for <4>:", 69},
-  };
-  for (const asked& each : questions) {
-    entry run;
-    run.answer(each.before);
-    run.ask();
-    EXPECT_TRUE(run.waits_at(each.answer_column)) << each.prompt;
-    EXPECT_EQ(run.screen.text_at(12, each.column, static_cast<int>(each.prompt.size())),
-              each.prompt);
-  }
 }
 
 TEST(FirstForm, ShowsTheListsBelowTheirQuestions) {
@@ -265,20 +235,20 @@ TEST(FirstForm, EmptyAnswersTakeTheDefaults) {
       first_form({.name = "", .marital = "3", .exemptions = "", .period = "2", .pay = "1500"}));
   married_at_single.ask();
   ASSERT_FALSE(married_at_single.waiting);
-  EXPECT_EQ(married_at_single.values.source_name, "");
+  EXPECT_EQ(married_at_single.values.name, "");
   EXPECT_EQ(married_at_single.screen.text_at(2, 25, 54), std::string(54, ' '));
-  EXPECT_EQ(married_at_single.values.marital_choice,
+  EXPECT_EQ(married_at_single.values.criteria.marital,
             rules::marital_choice::married_at_single_rates);
-  EXPECT_EQ(married_at_single.values.exemptions, 2.0f);
-  EXPECT_EQ(married_at_single.values.extra_requested, 0.0f);
-  EXPECT_EQ(married_at_single.values.period_count, 26.0f);
+  EXPECT_EQ(married_at_single.values.criteria.exemptions, 2.0f);
+  EXPECT_EQ(married_at_single.values.criteria.extra_requested, 0.0f);
+  EXPECT_EQ(married_at_single.values.criteria.period_count, 26.0f);
   EXPECT_EQ(married_at_single.field(marital_field), "Mar/Single");
 
   entry married;
   married.answer(first_form({.name = "", .marital = "2", .exemptions = ""}));
   married.ask();
-  EXPECT_EQ(married.values.marital_choice, rules::marital_choice::married);
-  EXPECT_EQ(married.values.exemptions, 2.0f);
+  EXPECT_EQ(married.values.criteria.marital, rules::marital_choice::married);
+  EXPECT_EQ(married.values.criteria.exemptions, 2.0f);
 }
 
 TEST(FirstForm, PanelPicturesFollowTheSizeOfTheValues) {
@@ -320,7 +290,7 @@ TEST(FirstForm, AnnualAndDailyPayAreForOnePeriodWithoutAsking) {
     run.answer(first_form({.name = "A", .period = std::string(period), .pay = "30000"}));
     run.ask();
     ASSERT_FALSE(run.waiting) << "no question on the number of periods";
-    EXPECT_EQ(run.values.period_count, 1.0f);
+    EXPECT_EQ(run.values.criteria.period_count, 1.0f);
   }
 }
 
@@ -385,48 +355,86 @@ TEST(SameAsLast, EnterKeepsEveryAnswer) {
   ASSERT_FALSE(run.waiting);
   EXPECT_FALSE(run.last_kept.new_source);
   EXPECT_TRUE(run.last_kept.same_period);
-  EXPECT_EQ(run.values.exemptions, 1.0f);
-  EXPECT_EQ(run.values.total_pay, 300.0f);
-  EXPECT_EQ(run.values.period_count, 52.0f);
+  EXPECT_EQ(run.values.criteria.exemptions, 1.0f);
+  EXPECT_EQ(run.values.criteria.total_pay, 300.0f);
+  EXPECT_EQ(run.values.criteria.period_count, 52.0f);
   EXPECT_EQ(run.screen.text_at(12, 3, 76), std::string(76, ' '));
 }
 
-TEST(SameAsLast, AsksEachQuestionAtItsPlace) {
-  struct asked {
+// Row 12 as a question leaves it: the prompt alone from `column`, the frame's inside blank
+// around it.
+std::string question_row_with(int column, std::string_view prompt) {
+  std::string row(76, ' ');
+  row.replace(static_cast<std::size_t>(column - 3), prompt.size(), prompt);
+  return row;
+}
+
+TEST(SourceQuestions, EachAnswerLeadsToTheNextQuestion) {
+  struct next_question {
+    std::string_view after;
     testing::script before;
     int column;
-    std::string_view prompt;
+    std::string_view asked;
     int answer_column;
   };
-  const asked questions[] = {
-      {kept(0), 27, "Same Income Source? <Yes>:", 54},
-      {kept(1), 15, "Same Marital Status as the last Computation? <Yes>:", 67},
-      {kept(2), 13, "Same number of Exemptions as the last Estimate? <Yes>:", 68},
-      {kept(3), 16, "Same Payroll Period as the last Estimate? <Yes>:", 65},
-      {kept(4), 19, "Same Total Pay as the last Estimate? <Yes>:", 63},
-      {kept(5), 5, "Same amount of additional Tax Withheld as the last Estimate? <Yes>:", 73},
-      {kept(6), 13, "Same number of pay periods as the last estimate? <Yes>:", 69},
-      // Any answer but a yes answer asks the question in its first form.
-      {kept_then(1, "no"), 10, "Enter your Marital Status from the following list: ", 61},
-      {kept_then(2, "x"), 5,
+  const auto again = [](const testing::script& same) {
+    return testing::joined({weekly_300, same});
+  };
+  const next_question cases[] = {
+      {"nothing", first(0), 4, "Enter Income Source Name:", 30},
+      {"the name", first(1), 10, "Enter your Marital Status from the following list: ", 61},
+      {"single", first(2), 5,
        "Enter the number of exemptions used for Withholding Purposes <1>:", 71},
-      {kept_then(3, "N"), 10, "Enter the Payroll Period from the following list: ", 60},
-      {kept_then(4, "n"), 18, "Enter your total pay for the Payroll Period:", 63},
-      {kept_then(5, "NO"), 8, "Enter the amount of additional tax you wish to withhold <0>:", 69},
-      {kept_then(6, "No"), 10, "Enter the number of pay periods this estimate is for <52>:", 69},
-      {testing::joined({kept_then(3, "N"),
-                        {
-                            {"Enter the Payroll Period", "4"},
-                            {"Same Total Pay", ""},
-                            {"Same amount of additional Tax", ""},
-                        }}),
+      {"married at single rates", first(2, {.name = "A", .marital = "3"}), 5,
+       "Enter the number of exemptions used for Withholding Purposes <2>:", 71},
+      {"the exemptions", first(3), 10, "Enter the Payroll Period from the following list: ", 60},
+      {"the pay period", first(4), 18, "Enter your total pay for the Payroll Period:", 63},
+      {"the pay", first(5), 8, "Enter the amount of additional tax you wish to withhold <0>:", 69},
+      {"a weekly period's extra", first(6), 10,
+       "Enter the number of pay periods this estimate is for <52>:", 69},
+      {"a quarterly period's extra", first(6, {.name = "A", .period = "5"}), 10,
+       "Enter the number of pay periods this estimate is for <4>:", 69},
+      {"a whole first form", again(kept(0)), 27, "Same Income Source? <Yes>:", 54},
+      {"the same source", again(kept(1)), 15,
+       "Same Marital Status as the last Computation? <Yes>:", 67},
+      {"the same marital status", again(kept(2)), 13,
+       "Same number of Exemptions as the last Estimate? <Yes>:", 68},
+      {"the same exemptions", again(kept(3)), 16,
+       "Same Payroll Period as the last Estimate? <Yes>:", 65},
+      {"the same period", again(kept(4)), 19, "Same Total Pay as the last Estimate? <Yes>:", 63},
+      {"the same pay", again(kept(5)), 5,
+       "Same amount of additional Tax Withheld as the last Estimate? <Yes>:", 73},
+      {"the same extra", again(kept(6)), 13,
+       "Same number of pay periods as the last estimate? <Yes>:", 69},
+      // Any answer but a yes answer asks the question in its first form.
+      {"no to the same marital status", again(kept_then(1, "no")), 10,
+       "Enter your Marital Status from the following list: ", 61},
+      {"x to the same exemptions", again(kept_then(2, "x")), 5,
+       "Enter the number of exemptions used for Withholding Purposes <1>:", 71},
+      {"N to the same period", again(kept_then(3, "N")), 10,
+       "Enter the Payroll Period from the following list: ", 60},
+      {"n to the same pay", again(kept_then(4, "n")), 18,
+       "Enter your total pay for the Payroll Period:", 63},
+      {"NO to the same extra", again(kept_then(5, "NO")), 8,
+       "Enter the amount of additional tax you wish to withhold <0>:", 69},
+      {"No to the same number of periods", again(kept_then(6, "No")), 10,
+       "Enter the number of pay periods this estimate is for <52>:", 69},
+      {"a monthly period for a weekly one",
+       again(testing::joined({kept_then(3, "N"),
+                              {
+                                  {"Enter the Payroll Period", "4"},
+                                  {"Same Total Pay", ""},
+                                  {"Same amount of additional Tax", ""},
+                              }})),
        10, "Enter the number of pay periods this estimate is for <12>:", 69},
   };
-  for (const asked& each : questions) {
-    entry run = estimated_again(each.before);
-    EXPECT_TRUE(run.waits_at(each.answer_column)) << each.prompt;
-    EXPECT_EQ(run.screen.text_at(12, each.column, static_cast<int>(each.prompt.size())),
-              each.prompt);
+  for (const next_question& each : cases) {
+    SCOPED_TRACE(each.after);
+    entry run;
+    run.answer(each.before);
+    run.ask(1);
+    EXPECT_EQ(run.screen.text_at(12, 3, 76), question_row_with(each.column, each.asked));
+    EXPECT_TRUE(run.waits_at(each.answer_column));
   }
 }
 
@@ -489,11 +497,11 @@ TEST(SameAsLast, ANewSourceBlanksThePanelAndAsksEveryQuestionAnew) {
                                                              .extra = "",
                                                              .periods = "10"})}));
   ASSERT_FALSE(whole.waiting) << "every question came in its first form";
-  EXPECT_EQ(whole.values.source_name, "BOLT WORKS");
-  EXPECT_EQ(whole.values.marital_choice, rules::marital_choice::married);
-  EXPECT_EQ(whole.values.exemptions, 2.0f);
-  EXPECT_EQ(whole.values.pay_period, rules::pay_period::biweekly);
-  EXPECT_EQ(whole.values.period_count, 10.0f);
+  EXPECT_EQ(whole.values.name, "BOLT WORKS");
+  EXPECT_EQ(whole.values.criteria.marital, rules::marital_choice::married);
+  EXPECT_EQ(whole.values.criteria.exemptions, 2.0f);
+  EXPECT_EQ(whole.values.criteria.period, rules::pay_period::biweekly);
+  EXPECT_EQ(whole.values.criteria.period_count, 10.0f);
   EXPECT_TRUE(whole.last_kept.new_source);
   EXPECT_FALSE(whole.last_kept.same_period);
 }
@@ -502,7 +510,7 @@ TEST(SameAsLast, AKeptAnnualPeriodStaysAtOnePeriodWithoutAsking) {
   entry run = estimated_again(kept(6), first_form({.name = "A", .period = "7", .pay = "30000"}));
   ASSERT_FALSE(run.waiting);
   EXPECT_TRUE(run.last_kept.same_period);
-  EXPECT_EQ(run.values.period_count, 1.0f);
+  EXPECT_EQ(run.values.criteria.period_count, 1.0f);
   EXPECT_EQ(run.field(period_count_field), "1 ");
 
   entry changed = estimated_again(testing::joined({kept_then(3, "N"),
@@ -512,7 +520,7 @@ TEST(SameAsLast, AKeptAnnualPeriodStaysAtOnePeriodWithoutAsking) {
                                                        {"Same amount of additional Tax", ""},
                                                    }}));
   ASSERT_FALSE(changed.waiting) << "a new annual period asks no number of periods";
-  EXPECT_EQ(changed.values.period_count, 1.0f);
+  EXPECT_EQ(changed.values.criteria.period_count, 1.0f);
   EXPECT_EQ(changed.field(pay_period_field), "Annually    ");
   EXPECT_EQ(changed.field(period_count_field), "1 ");
 }

@@ -4,6 +4,7 @@
 
 #include "layout.h"
 #include "picture.h"
+#include "sized_picture.h"
 
 namespace morvane::withhold {
 
@@ -15,15 +16,29 @@ struct panel_label {
   std::string_view text;
 };
 
+constexpr int answer_label_column = 5;
+constexpr int amount_label_column = 40;
+
+// In the order they are shown: across each row, then down.
 constexpr panel_label labels[] = {
-    {2, 5, "Income Source     :"},     {4, 5, "Marital Status    :"},
-    {4, 40, "Regular Withholdings :"}, {5, 5, "Exemptions        :"},
-    {5, 40, "Extra Amount Desired :"}, {6, 5, "Payroll Period    :"},
-    {6, 40, "Total Withholdings   :"}, {7, 5, "Total Pay Amount  :"},
-    {7, 40, " Total times Periods :"}, {8, 5, "Extra to Withhold :"},
-    {8, 40, "Total Needed for 87  :"}, {9, 5, "Number of Periods :"},
-    {9, 40, " Accumulated Amount  :"},
+    {source_name_field.row, answer_label_column, "Income Source     :"},
+    {marital_field.row, answer_label_column, "Marital Status    :"},
+    {panel_row::regular_withholding, amount_label_column, "Regular Withholdings :"},
+    {exemptions_field.row, answer_label_column, "Exemptions        :"},
+    {panel_row::extra_tax, amount_label_column, "Extra Amount Desired :"},
+    {pay_period_field.row, answer_label_column, "Payroll Period    :"},
+    {panel_row::total_withholding, amount_label_column, "Total Withholdings   :"},
+    {total_pay_field.row, answer_label_column, "Total Pay Amount  :"},
+    {panel_row::total_times_periods, amount_label_column, " Total times Periods :"},
+    {extra_field.row, answer_label_column, "Extra to Withhold :"},
+    {panel_row::goal_tax, amount_label_column, "Total Needed for 87  :"},
+    {period_count_field.row, answer_label_column, "Number of Periods :"},
+    {panel_row::accumulated_amount, amount_label_column, " Accumulated Amount  :"},
 };
+
+constexpr sized_picture exemptions_pictures[] = {{10, "#"}, {100, "##"}, {any_larger, "###"}};
+constexpr sized_picture pay_pictures[] = {
+    {100, "##.##"}, {1000, "###.##"}, {10000, "#,###.##"}, {any_larger, "###,###.##"}};
 
 }  // namespace
 
@@ -41,23 +56,24 @@ void show_panel_amount(console& screen, int row, amount value) {
 }
 
 std::string_view exemptions_picture(amount exemptions) {
-  if (exemptions < 10) return "#";
-  if (exemptions < 100) return "##";
-  return "###";
+  return picture_by_size(exemptions_pictures, exemptions);
 }
 
 std::string_view pay_picture(amount total_pay) {
-  if (total_pay < 100) return "##.##";
-  if (total_pay < 1000) return "###.##";
-  if (total_pay < 10000) return "#,###.##";
-  return "###,###.##";
+  return picture_by_size(pay_pictures, total_pay);
 }
 
 void blank_source_values(console& screen) {
-  clear_to_frame(screen, 2, answer_field_column);
-  for (int row = 4; row <= 9; ++row) clear_span(screen, {row, answer_field_column, 15});
-  for (int row = 4; row <= 6; ++row) clear_span(screen, {row, 62, 12});
-  clear_to_frame(screen, 7, 62);
+  clear_to_frame(screen, source_name_field.row, answer_field_column);
+  for (int row = marital_field.row; row <= period_count_field.row; ++row) {
+    clear_span(screen, {row, answer_field_column, 15});
+  }
+  constexpr int amount_start = amount_field_column - 1;  // the blank before each amount
+  for (int row = panel_row::regular_withholding; row <= panel_row::total_withholding; ++row) {
+    clear_span(screen, {row, amount_start, 12});
+  }
+  // With the goal's percentage beside it.
+  clear_to_frame(screen, panel_row::total_times_periods, amount_start);
 }
 
 }  // namespace morvane::withhold

@@ -15,6 +15,16 @@ inline constexpr int percent_field_column = 74;
 inline constexpr std::string_view panel_amount_picture = "###,###.##";
 inline constexpr std::string_view percent_picture = "####%";
 
+// The rows of the withholding at column 63; the goal's percentages stand beside the last three.
+namespace panel_row {
+inline constexpr int regular_withholding = 4;
+inline constexpr int extra_tax = 5;
+inline constexpr int total_withholding = 6;
+inline constexpr int total_times_periods = 7;
+inline constexpr int goal_tax = 8;
+inline constexpr int accumulated_amount = 9;
+}  // namespace panel_row
+
 // The field at column 25 of each row, as wide as the widest value it shows.
 struct answer_field {
   int row;

@@ -8,9 +8,6 @@
 
 namespace morvane::withhold {
 
-// What the computation of a source rests on.
-rules::withholding_criteria criteria_of(const income_source& source);
-
 // Shows the withholding of the source and its share of the goal, and waits when the extra had to
 // be lowered; returns what it showed.
 rules::withholding_result compute_withholding(console& screen, const income_source& source,

@@ -55,7 +55,7 @@ TEST(ComputeWithholding, LowersAnExtraThatWouldTakeMoreThanThePay) {
   mended.screen.answer("");
   compute(mended);
   EXPECT_FALSE(mended.waiting);
-  EXPECT_EQ(mended.values.extra_requested, 98.0f);
+  EXPECT_EQ(mended.values.criteria.extra_requested, 98.0f);
   EXPECT_EQ(mended.result.extra_tax, 100.0f - mended.result.regular_withholding);
   EXPECT_EQ(mended.screen.text_at(12, 5, 74), std::string(74, ' '));
   EXPECT_EQ(mended.screen.text_at(13, 29, 50), std::string(50, ' '));

@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "accumulation.h"
 #include "clock.h"
-#include "goal_accumulation.h"
+#include "estimate_end_questions.h"
 #include "layout.h"
 #include "printed_estimate.h"
 #include "source_entry.h"
@@ -17,7 +18,7 @@ void withholding_run(console& screen, files& disk, income_source& source, run_to
                   std::string(25, ' ') + "1987 WITHHOLDING TAX ESTIMATOR" + std::string(23, ' '));
   clear_to_frame(screen, 12, 4);
   show_panel_labels(screen);
-  show_panel_amount(screen, 8, totals.goal_tax);
+  show_panel_amount(screen, panel_row::goal_tax, totals.goal_tax);
   do {
     if (!totals.questions_asked) {
       totals.accumulated_amount = 0;
@@ -32,7 +33,7 @@ void withholding_run(console& screen, files& disk, income_source& source, run_to
       print_withholding_estimate(screen, disk, source, estimate, date_text());
     }
     // An extra lowered to fit the pay is the one the next estimate keeps.
-    source.extra_requested = estimate.extra_tax;
+    source.criteria.extra_requested = estimate.extra_tax;
   } while (ask_other_wages(screen));
   for (int row = 2; row <= 9; ++row) clear_to_frame(screen, row, 5);
   totals.questions_asked = false;

@@ -50,15 +50,13 @@ struct estimator_session : program_run {
 inline withhold::income_source source_values(int pay_period, int marital_choice, amount exemptions,
                                              amount total_pay, amount extra_tax = 0,
                                              amount period_count = 1) {
-  withhold::income_source values;
-  values.source_name = "ACME TOOL";
-  values.pay_period = static_cast<rules::pay_period>(pay_period);
-  values.marital_choice = static_cast<rules::marital_choice>(marital_choice);
-  values.exemptions = exemptions;
-  values.total_pay = total_pay;
-  values.extra_requested = extra_tax;
-  values.period_count = period_count;
-  return values;
+  return {.name = "ACME TOOL",
+          .criteria = {.period = static_cast<rules::pay_period>(pay_period),
+                       .marital = static_cast<rules::marital_choice>(marital_choice),
+                       .exemptions = exemptions,
+                       .total_pay = total_pay,
+                       .extra_requested = extra_tax,
+                       .period_count = period_count}};
 }
 
 }  // namespace morvane::testing

@@ -1,5 +1,3 @@
-#include "goal_accumulation.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>

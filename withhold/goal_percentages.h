@@ -1,0 +1,19 @@
+// The percentages of the goal at column 74 of the status panel: the estimate's share over its
+// periods, the goal itself as 100, and the share of the accumulated estimates.
+#pragma once
+
+#include "amount.h"
+#include "console.h"
+#include "percentage_method.h"
+
+namespace morvane::withhold {
+
+// The estimate's share beside the total times periods, and the goal's 100 beside the goal.
+void show_percentage_status(console& screen, amount goal_tax,
+                            const rules::withholding_result& estimate);
+
+// One percentage at column 74 of `row`; one not shown, or too wide for the picture, is blanked,
+// so that no earlier one stays beside the new amounts.
+void show_goal_percent(console& screen, int row, bool shown, amount percent);
+
+}  // namespace morvane::withhold
