@@ -3,27 +3,24 @@
 #include "layout.h"
 #include "menu.h"
 #include "run_program.h"
-#include "table_warnings.h"
 
 namespace morvane::menu {
 
 namespace {
 
-MORVANE_TABLES_BEGIN
+constexpr span main_menu_clearing[] = {{12, 18, 33}, {14, 20, 26}, {15, 20, 37},
+                                       {16, 20, 34}, {17, 20, 30}, {22, 20, 39}};
 
 // The entries are blanked by their own lengths.
-const menu_form main_menu_form{
+constexpr menu_form main_menu_form{
     .shows_suite_title = false,
     .prompt_row = 20,
     .lowest = 1,
     .lowest_limit = limit::included,
     .refusal = {22, 20, "Please enter the number of your choice!"},
     .prompt_clear_column = 20,
-    .clearing =
-        {{12, 18, 33}, {14, 20, 26}, {15, 20, 37}, {16, 20, 34}, {17, 20, 30}, {22, 20, 39}},
+    .clearing = main_menu_clearing,
 };
-
-MORVANE_TABLES_END
 
 }  // namespace
 
