@@ -4,6 +4,7 @@
 #include "hand_over_files.h"
 #include "layout.h"
 #include "menu.h"
+#include "program_names.h"
 #include "run_program.h"
 
 namespace morvane::income {
@@ -24,7 +25,7 @@ constexpr menu_form income_menu_form{
     .clearing = income_menu_clearing,
 };
 
-void hand_over_to(console& screen, files& disk, const std::string& program) {
+void hand_over_to(console& screen, files& disk, std::string_view program) {
   screen.show_at(question_row, 30, "Loading next program");
   run_program(screen, disk, program);
 }
@@ -39,8 +40,8 @@ void run_income(console& screen, files& disk) {
   for (;;) {
     const amount choice = selection_menu(screen, income_menu_form);
     write_goal_file(screen, disk, values.estimate.goal_tax);
-    if (choice == 1) hand_over_to(screen, disk, "MVGUIDE");
-    if (choice == 3) hand_over_to(screen, disk, "MVWITHLD");
+    if (choice == 1) hand_over_to(screen, disk, program_name::guide);
+    if (choice == 3) hand_over_to(screen, disk, program_name::withhold);
     if (choice == 4) break;
     estimate_run(screen, disk, values);
   }

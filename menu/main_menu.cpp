@@ -2,6 +2,7 @@
 
 #include "layout.h"
 #include "menu.h"
+#include "program_names.h"
 #include "run_program.h"
 
 namespace morvane::menu {
@@ -29,9 +30,9 @@ void run_main_menu(console& screen, files& disk) {
   const amount choice = selection_menu(screen, main_menu_form);
   if (choice < 4) screen.show_at(12, 30, "Loading next program");
   clear_upper_pane(screen, true);
-  if (choice == 1) run_program(screen, disk, "MVGUIDE");
-  if (choice == 2) run_program(screen, disk, "MVINCOME");
-  if (choice == 3) run_program(screen, disk, "MVWITHLD");
+  if (choice == 1) run_program(screen, disk, program_name::guide);
+  if (choice == 2) run_program(screen, disk, program_name::income);
+  if (choice == 3) run_program(screen, disk, program_name::withhold);
   screen.clear_screen();
 }
 
