@@ -202,7 +202,7 @@ int run_main(const program_about& about, int argc, char** argv, const program_st
         steps(terminal, disk);
         disk.close_all();
       } catch (const file_failure& failure) {
-        standard_error_report(failure.code, failure.subject);
+        throw_fatal_error(failure.code, failure.subject);
       }
     } catch (const fatal_error& error) {
       terminal.restore();
