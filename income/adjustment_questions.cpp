@@ -86,4 +86,10 @@ constexpr question spousal_ira_question{
     .clear_column = 8,
 };
 
+std::vector<const question*> every_adjustment_question() {
+  std::vector<const question*> all{&ira_gate, &separate_iras_question, &spousal_ira_question};
+  for (const auto& each : adjustment_questions) all.push_back(&each.asked);
+  return all;
+}
+
 }  // namespace morvane::income

@@ -129,4 +129,15 @@ constexpr question other_credits_amount_question{
              .lines = other_credits_amount_help},
 };
 
+std::vector<const question*> every_credit_question() {
+  std::vector<const question*> all{&care_question,
+                                   &care_dependents_question,
+                                   &care_expenses_question,
+                                   &elderly_question,
+                                   &elderly_amount_question,
+                                   &other_credits_question,
+                                   &other_credits_amount_question};
+  return all;
+}
+
 }  // namespace morvane::income

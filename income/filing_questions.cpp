@@ -233,4 +233,13 @@ constexpr question pension_question{
              .lines = pension_help},
 };
 
+std::vector<const question*> every_filing_question() {
+  std::vector<const question*> all{&filing_status_question, &joint_dependents_question,
+                                   &other_dependents_question, &couple_pension_question,
+                                   &pension_question};
+  for (const auto& each : joint_allowance_questions) all.push_back(&each.asked);
+  for (const auto& each : other_allowance_questions) all.push_back(&each.asked);
+  return all;
+}
+
 }  // namespace morvane::income

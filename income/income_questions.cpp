@@ -260,4 +260,11 @@ constexpr std::array<std::string_view, 6> capital_loss_note{
     "incomes above new threshold amounts based on your filing status.",
 };
 
+std::vector<const question*> every_income_question() {
+  std::vector<const question*> all{&other_income_gate};
+  for (const auto& each : common_income_questions) all.push_back(&each.asked);
+  for (const auto& each : other_income_questions) all.push_back(&each.asked);
+  return all;
+}
+
 }  // namespace morvane::income

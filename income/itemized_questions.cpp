@@ -240,4 +240,10 @@ constexpr itemized_question casualty_count_question{
     .last_row_redrawn = 20,
 };
 
+std::vector<const question*> every_itemized_question() {
+  std::vector<const question*> all{&itemize_gate, &casualty_count_question.asked};
+  for (const auto& each : itemized_questions) all.push_back(&each.asked);
+  return all;
+}
+
 }  // namespace morvane::income

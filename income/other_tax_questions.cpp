@@ -266,4 +266,25 @@ constexpr question added_taxes_amount_question{
              .lines = added_taxes_amount_help},
 };
 
+std::vector<const question*> every_other_tax_question() {
+  std::vector<const question*> all{&self_employment_question,
+                                   &recapture_question,
+                                   &recapture_amount_question,
+                                   &ira_penalty_question,
+                                   &ira_penalty_amount_question,
+                                   &added_taxes_question,
+                                   &added_taxes_amount_question,
+                                   &taxpayer_self_employment_questions.earnings,
+                                   &taxpayer_self_employment_questions.wages,
+                                   &spouse_self_employment_questions.earnings,
+                                   &spouse_self_employment_questions.wages,
+                                   &taxpayer_tips_questions.gate,
+                                   &taxpayer_tips_questions.tips,
+                                   &taxpayer_tips_questions.other_income,
+                                   &spouse_tips_questions.gate,
+                                   &spouse_tips_questions.tips,
+                                   &spouse_tips_questions.other_income};
+  return all;
+}
+
 }  // namespace morvane::income

@@ -190,4 +190,14 @@ constexpr question dependent_child_question{
     .clear_after = dependent_child_clearing,
 };
 
+std::vector<const question*> every_payment_question() {
+  std::vector<const question*> all{
+      &payments_selection_question,        &withholding_question,
+      &withholding_amount_question,        &estimated_payments_question,
+      &estimated_payments_amount_question, &dependent_child_question,
+      &taxpayer_excess_ss_questions.gate,  &taxpayer_excess_ss_questions.earnings,
+      &spouse_excess_ss_questions.gate,    &spouse_excess_ss_questions.earnings};
+  return all;
+}
+
 }  // namespace morvane::income
