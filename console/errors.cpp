@@ -56,7 +56,7 @@ fatal_error::fatal_error(int failure_code, std::string what_failed)
       code(failure_code),
       subject(std::move(what_failed)) {}
 
-void standard_error_report(int code, std::string subject) {
+void throw_fatal_error(int code, std::string subject) {
   throw fatal_error(code, std::move(subject));
 }
 

@@ -45,7 +45,8 @@ struct fatal_error : std::runtime_error {
   std::string subject;
 };
 
-[[noreturn]] void standard_error_report(int code, std::string subject);
+// Throws the fatal error of `code`; the program's main reports it (the standard error report).
+[[noreturn]] void throw_fatal_error(int code, std::string subject);
 
 // The text of the report, as it is shown after the program's screen is gone.
 std::string error_report_text(std::string_view program, const fatal_error& error);

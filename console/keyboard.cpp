@@ -48,7 +48,7 @@ void keyboard::read(int timeout_milliseconds) {
       return;
     }
     if (count == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
-      standard_error_report(error_code::end_of_keyboard, "keyboard");
+      throw_fatal_error(error_code::end_of_keyboard, "keyboard");
     }
     // Nothing after all on a non-blocking terminal (another reader was quicker): wait again.
     if (resized_ || timeout_milliseconds == 0) return;

@@ -13,6 +13,7 @@
 #include "errors.h"
 #include "names.h"
 #include "printable_text.h"
+#include "program_names.h"
 #include "settings.h"
 #include "terminal.h"
 #include "word_wrap.h"
@@ -92,10 +93,12 @@ std::string help_text(const program_about& about) {
          paragraph(
              "MORVANE helps a household estimate its 1987 federal income tax during the year, "
              "and then fine-tune its payroll withholding so that enough is withheld by the end "
-             "of the year. Its six programs (mvstart, mvmenu, mvguide, mvincome, mvprint and "
-             "mvwithld) hand over to one another and find one another in their own folder, so "
-             "keep them together. Start the suite with mvstart, in an interactive terminal of "
-             "at least 80 columns and 25 rows.") +
+             "of the year. Its six programs (" +
+             program_name::listed_commands() +
+             ") hand over to one another and find one another in their own folder, so keep them "
+             "together. Start the suite with " +
+             command_name(program_name::start) +
+             ", in an interactive terminal of at least 80 columns and 25 rows.") +
          paragraph("Files: " + std::string(about.files) +
                    " The suite keeps all its files (MVUSE.log, mvest.tax, mvest.tmp, and "
                    "lpt1.prn when no printer is set) in the current directory.") +
@@ -199,7 +202,7 @@ int run_main(const program_about& about, int argc, char** argv, const program_st
         steps(terminal, disk);
         disk.close_all();
       } catch (const file_failure& failure) {
-        standard_error_report(failure.code, failure.subject);
+        throw_fatal_error(failure.code, failure.subject);
       }
     } catch (const fatal_error& error) {
       terminal.restore();

@@ -1,7 +1,7 @@
 // Handing control to another program of the suite, the screen staying as it is.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "console.h"
 #include "files.h"
@@ -9,6 +9,6 @@
 namespace morvane {
 
 // Closes every file and hands control to the program of that name.
-[[noreturn]] void run_program(console& screen, files& disk, const std::string& program);
+[[noreturn]] void run_program(console& screen, files& disk, std::string_view program);
 
 }  // namespace morvane

@@ -225,7 +225,7 @@ void terminal_console::restore() {
 
 void terminal_console::hand_over(const std::string& program) {
   const std::filesystem::path path = find_program(program_folder_, program);
-  if (path.empty()) standard_error_report(error_code::program_not_started, program);
+  if (path.empty()) throw_fatal_error(error_code::program_not_started, program);
   present();
   // A key still arriving is waited for, as this program would have.
   const hand_over_state state{.found_modes = found_modes(),
@@ -242,7 +242,7 @@ void terminal_console::hand_over(const std::string& program) {
     char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
     ::execv(path.c_str(), arguments);
   }
-  standard_error_report(error_code::program_not_started, path.string());
+  throw_fatal_error(error_code::program_not_started, path.string());
 }
 
 }  // namespace morvane

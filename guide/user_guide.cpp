@@ -1,6 +1,7 @@
 #include "user_guide.h"
 
 #include "guide_menu.h"
+#include "program_names.h"
 #include "run_program.h"
 #include "show_guide.h"
 
@@ -13,8 +14,8 @@ void run_guide(console& screen, files& disk) {
     choice = guide_menu(screen);
   }
   // Unlike the main menu, the guide hands over without a loading message.
-  if (choice == 2) run_program(screen, disk, "MVINCOME");
-  if (choice == 3) run_program(screen, disk, "MVWITHLD");
+  if (choice == 2) run_program(screen, disk, program_name::income);
+  if (choice == 3) run_program(screen, disk, program_name::withhold);
   screen.clear_screen();
 }
 

@@ -2,56 +2,63 @@
 
 namespace morvane::income {
 
-const std::array<adjustment_question, 3> adjustment_questions{{
-    {.asked =
-         {.prompt = "Enter the estimated amount of your Keogh contribution <0>:",
-          .prompt_column = 10,
-          .answer_column = 69,
-          .default_answer = "0",
-          .clear_column = 10,
-          .help = {.first_row = 14,
-                   .last_row = 21,
-                   .pause = pause_place::alone_on_last_row,
-                   .lines =
-                       {"(1040 line 27)  Self-employed persons may establish a retirement plan and",
-                        "contribute the lesser of $30,000 or 15% of their earnings, besides any",
-                        "IRA.  The amount you may deduct depends on the kind of plan and on your",
-                        "earnings from self-employment.  This program accepts your entry and",
-                        "does not check the 15% or the $30,000 limit, so enter no more than the",
-                        "amount you may deduct."}}},
+constexpr std::string_view keogh_help[] = {
+    "(1040 line 27)  Self-employed persons may establish a retirement plan and",
+    "contribute the lesser of $30,000 or 15% of their earnings, besides any",
+    "IRA.  The amount you may deduct depends on the kind of plan and on your",
+    "earnings from self-employment.  This program accepts your entry and",
+    "does not check the 15% or the $30,000 limit, so enter no more than the",
+    "amount you may deduct."};
+constexpr std::string_view savings_penalty_help[] = {
+    "(1040 line 28)  If you withdraw money from a time savings account before",
+    "it matures you may have to pay an early withdrawal penalty.  You report",
+    "the interest, and you may deduct the penalty."};
+constexpr std::string_view alimony_paid_help[] = {
+    "(1040 line 29)  Alimony or separate maintenance continues to be deductible",
+    "in 1987, but child support is not.  Your divorce papers tell you which", "amount is alimony."};
+
+constexpr std::array<adjustment_question, 3> adjustment_questions{{
+    {.asked = {.prompt = "Enter the estimated amount of your Keogh contribution <0>:",
+               .prompt_column = 10,
+               .answer_column = 69,
+               .default_answer = "0",
+               .clear_column = 10,
+               .help = {.first_row = 14,
+                        .last_row = 21,
+                        .pause = pause_place::alone_on_last_row,
+                        .lines = keogh_help}},
      .item = &adjustment_values::keogh},
-    {.asked =
-         {.prompt = "Enter the estimated amount of the savings penalty <0>:",
-          .prompt_column = 12,
-          .answer_column = 67,
-          .default_answer = "0",
-          .clear_column = 10,
-          .help =
-              {.first_row = 14,
-               .last_row = 16,
-               .pause = pause_place::last_text_row,
-               .lines = {"(1040 line 28)  If you withdraw money from a time savings account before",
-                         "it matures you may have to pay an early withdrawal penalty.  You report",
-                         "the interest, and you may deduct the penalty."}}},
+    {.asked = {.prompt = "Enter the estimated amount of the savings penalty <0>:",
+               .prompt_column = 12,
+               .answer_column = 67,
+               .default_answer = "0",
+               .clear_column = 10,
+               .help = {.first_row = 14,
+                        .last_row = 16,
+                        .pause = pause_place::last_text_row,
+                        .lines = savings_penalty_help}},
      .item = &adjustment_values::savings_penalty},
-    {.asked =
-         {.prompt = "Enter the estimated amount of alimony paid <0>:",
-          .prompt_column = 16,
-          .answer_column = 64,
-          .default_answer = "0",
-          .clear_column = 10,
-          .help =
-              {.first_row = 14,
-               .last_row = 16,
-               .pause = pause_place::last_text_row,
-               .lines =
-                   {"(1040 line 29)  Alimony or separate maintenance continues to be deductible",
-                    "in 1987, but child support is not.  Your divorce papers tell you which",
-                    "amount is alimony."}}},
+    {.asked = {.prompt = "Enter the estimated amount of alimony paid <0>:",
+               .prompt_column = 16,
+               .answer_column = 64,
+               .default_answer = "0",
+               .clear_column = 10,
+               .help = {.first_row = 14,
+                        .last_row = 16,
+                        .pause = pause_place::last_text_row,
+                        .lines = alimony_paid_help}},
      .item = &adjustment_values::alimony_paid},
 }};
 
-const question ira_gate{
+constexpr std::string_view ira_gate_help[] = {
+    "For 1987 and future years the IRA deduction is being phased out for anyone",
+    "covered by a pension plan at work.  The full deduction is allowed below",
+    "an income of $25000 ($40000 for a joint return).  A reduced deduction",
+    "is allowed up to an income of $35000 ($50000 for a joint return), and",
+    "above that there is none.  The program works out your maximum",
+    "deduction from your answers."};
+
+constexpr question ira_gate{
     .prompt = "Do you plan to make IRA contributions? <Yes>:",
     .prompt_column = 18,
     .answer_column = 64,
@@ -60,15 +67,10 @@ const question ira_gate{
     .help = {.first_row = 14,
              .last_row = 19,
              .pause = pause_place::last_text_row,
-             .lines = {"For 1987 and future years the IRA deduction is being phased out for anyone",
-                       "covered by a pension plan at work.  The full deduction is allowed below",
-                       "an income of $25000 ($40000 for a joint return).  A reduced deduction",
-                       "is allowed up to an income of $35000 ($50000 for a joint return), and",
-                       "above that there is none.  The program works out your maximum",
-                       "deduction from your answers."}},
+             .lines = ira_gate_help},
 };
 
-const question separate_iras_question{
+constexpr question separate_iras_question{
     .prompt = "Will you and your spouse have separate IRA's? <Yes>: ",
     .prompt_column = 13,
     .answer_column = 66,
@@ -76,12 +78,18 @@ const question separate_iras_question{
     .clear_column = 10,
 };
 
-const question spousal_ira_question{
+constexpr question spousal_ira_question{
     .prompt = "Will you make an IRA payment for a `nonworking' spouse? <Yes>: ",
     .prompt_column = 8,
     .answer_column = 71,
     .default_answer = "Y",
     .clear_column = 8,
 };
+
+std::vector<const question*> every_adjustment_question() {
+  std::vector<const question*> all{&ira_gate, &separate_iras_question, &spousal_ira_question};
+  for (const auto& each : adjustment_questions) all.push_back(&each.asked);
+  return all;
+}
 
 }  // namespace morvane::income

@@ -2,6 +2,8 @@
 // couples' IRA questions and the planned contribution.
 #pragma once
 
+#include <vector>
+
 #include <array>
 #include <string_view>
 
@@ -25,5 +27,8 @@ inline constexpr std::string_view planned_ira_prompt =
     "Enter the total IRA contributions you plan to make for 1987 <0>:";
 inline constexpr std::string_view planned_ira_note =
     "Note the maximum deductible IRA contribution above, on the right.";
+
+// Every question of this file, for the checks that walk the tables: kept beside the questions.
+std::vector<const question*> every_adjustment_question();
 
 }  // namespace morvane::income

@@ -2,7 +2,15 @@
 
 namespace morvane::income {
 
-const question care_question{
+constexpr std::string_view care_help[] = {
+    "(Form 2441 line 2)  If you pay for the care of your children under age 15,",
+    "or for the care of a disabled dependent or a disabled spouse so that you",
+    "can work, you may claim a credit against your tax.  The credit depends on",
+    "the expenses you pay and on the number of qualifying dependents.  You",
+    "must be working or actively seeking work to claim it.",
+    "Answer Yes to work out the credit."};
+
+constexpr question care_question{
     .prompt = "Do you pay for child or dependent care while you work? <No>:",
     .prompt_column = 10,
     .answer_column = 71,
@@ -11,15 +19,16 @@ const question care_question{
     .help = {.first_row = 14,
              .last_row = 19,
              .pause = pause_place::last_text_row,
-             .lines = {"(Form 2441 line 2)  If you pay for the care of your children under age 15,",
-                       "or for the care of a disabled dependent or a disabled spouse so that you",
-                       "can work, you may claim a credit against your tax.  The credit depends on",
-                       "the expenses you pay and on the number of qualifying dependents.  You",
-                       "must be working or actively seeking work to claim it.",
-                       "Answer Yes to work out the credit."}},
+             .lines = care_help},
 };
 
-const question care_dependents_question{
+constexpr std::string_view care_dependents_help[] = {
+    "(Form 2441 line 1)  The credit is based on enpenses up to $2400 for one  ",
+    "qualifying dependent, and up to $4800 for two or more.  The credit rate",
+    "is reduced for incomes over $10,000, but the credit is never less than",
+    "20% of the expenses."};
+
+constexpr question care_dependents_question{
     .prompt = "Enter the number of dependents the credit is based on <1>:",
     .prompt_column = 10,
     .answer_column = 69,
@@ -28,13 +37,15 @@ const question care_dependents_question{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::last_text_row,
-             .lines = {"(Form 2441 line 1)  The credit is based on enpenses up to $2400 for one  ",
-                       "qualifying dependent, and up to $4800 for two or more.  The credit rate",
-                       "is reduced for incomes over $10,000, but the credit is never less than",
-                       "20% of the expenses."}},
+             .lines = care_dependents_help},
 };
 
-const question care_expenses_question{
+constexpr std::string_view care_expenses_help[] = {
+    "Allowable expenses include amounts for housekeepers, maids, and cooks",
+    "working for the care of the qualifying person.  Amounts paid for food,",
+    "clothing, education or entertainment, and for gardeners or chauffeurs,", "do not qualify."};
+
+constexpr question care_expenses_question{
     .prompt = "Enter the amount of employment related expenses <0>:",
     .prompt_column = 14,
     .answer_column = 67,
@@ -43,13 +54,15 @@ const question care_expenses_question{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::last_text_row,
-             .lines = {"Allowable expenses include amounts for housekeepers, maids, and cooks",
-                       "working for the care of the qualifying person.  Amounts paid for food,",
-                       "clothing, education or entertainment, and for gardeners or chauffeurs,",
-                       "do not qualify."}},
+             .lines = care_expenses_help},
 };
 
-const question elderly_question{
+constexpr std::string_view elderly_help[] = {
+    "If you are not gainfully employed and over age 65 or permanently disabled",
+    "you may qualify for the credit for the elderly and the disabled.  Get",
+    "IRS Schedule R to work the credit out, and enter it at", "the next question."};
+
+constexpr question elderly_question{
     .prompt = "Do you qualify for the Elderly & Disabled tax credit? <No>:",
     .prompt_column = 10,
     .answer_column = 70,
@@ -58,13 +71,16 @@ const question elderly_question{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::last_text_row,
-             .lines = {"If you are not gainfully employed and over age 65 or permanently disabled",
-                       "you may qualify for the credit for the elderly and the disabled.  Get",
-                       "IRS Schedule R to work the credit out, and enter it at",
-                       "the next question."}},
+             .lines = elderly_help},
 };
 
-const question elderly_amount_question{
+constexpr std::string_view elderly_amount_help[] = {
+    "The credit is available if you are not gainfully employed and are over   ",
+    "age 65 or permanently disabled.  The credit is 15% of your qualifying",
+    "taxable disability income.  Request Schedule R from the IRS to work",
+    "out the amount of the credit."};
+
+constexpr question elderly_amount_question{
     .prompt = "Enter the amount of the Elderly and Disabled tax credit <0>:",
     .prompt_column = 10,
     .answer_column = 71,
@@ -72,14 +88,21 @@ const question elderly_amount_question{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::last_text_row,
-             .lines = {"The credit is available if you are not gainfully employed and are over   ",
-                       "age 65 or permanently disabled.  The credit is 15% of your qualifying",
-                       "taxable disability income.  Request Schedule R from the IRS to work",
-                       "out the amount of the credit."}},
+             .lines = elderly_amount_help},
     .prompt_again_after_help = true,
 };
 
-const question other_credits_question{
+constexpr std::string_view other_credits_help[] = {
+    "Other credits are available which may reduce your taxes if you qualify for",
+    "them.  The mortgage interest credit is for holders of a mortgage credit",
+    "certificate from a state or local government: it is not more than 20% of",
+    "the mortgage interest paid, it is limited to $2000, and it may not be",
+    "more than the tax you owe after your other credits.",
+    "The foreign tax credit is for income taxes paid to a foreign country on",
+    "income that is also taxed here.",
+    "Answer Yes to enter your credits."};
+
+constexpr question other_credits_question{
     .prompt = "Do you qualify for other income tax credits? <No>:",
     .prompt_column = 14,
     .answer_column = 65,
@@ -88,16 +111,14 @@ const question other_credits_question{
     .help = {.first_row = 14,
              .last_row = 21,
              .pause = pause_place::last_text_row,
-             .lines = {"Other credits are available which may reduce your taxes if you qualify for",
-                       "them.  The mortgage interest credit is for holders of a mortgage credit",
-                       "certificate from a state or local government: it is not more than 20% of",
-                       "the mortgage interest paid, it is limited to $2000, and it may not be",
-                       "more than the tax you owe after your other credits.",
-                       "The foreign tax credit is for income taxes paid to a foreign country on",
-                       "income that is also taxed here.", "Answer Yes to enter your credits."}},
+             .lines = other_credits_help},
 };
 
-const question other_credits_amount_question{
+constexpr std::string_view other_credits_amount_help[] = {
+    "You must compute the other credits for this estimate.  Contact the IRS  ",
+    "for the forms you need; IRS publication 514 explains the foreign tax", "credit."};
+
+constexpr question other_credits_amount_question{
     .prompt = "Enter the amount of all other credits for which you qualify? <0>:",
     .prompt_column = 4,
     .answer_column = 70,
@@ -105,9 +126,18 @@ const question other_credits_amount_question{
     .help = {.first_row = 14,
              .last_row = 16,
              .pause = pause_place::last_text_row,
-             .lines = {"You must compute the other credits for this estimate.  Contact the IRS  ",
-                       "for the forms you need; IRS publication 514 explains the foreign tax",
-                       "credit."}},
+             .lines = other_credits_amount_help},
 };
+
+std::vector<const question*> every_credit_question() {
+  std::vector<const question*> all{&care_question,
+                                   &care_dependents_question,
+                                   &care_expenses_question,
+                                   &elderly_question,
+                                   &elderly_amount_question,
+                                   &other_credits_question,
+                                   &other_credits_amount_question};
+  return all;
+}
 
 }  // namespace morvane::income

@@ -2,6 +2,8 @@
 // company pension plan.
 #pragma once
 
+#include <vector>
+
 #include <array>
 
 #include "estimate_values.h"
@@ -35,5 +37,8 @@ extern const question other_dependents_question;
 // The pension question for a married couple, and for everyone else.
 extern const question couple_pension_question;
 extern const question pension_question;
+
+// Every question of this file, for the checks that walk the tables: kept beside the questions.
+std::vector<const question*> every_filing_question();
 
 }  // namespace morvane::income

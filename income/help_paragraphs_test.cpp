@@ -14,42 +14,14 @@
 namespace morvane::income {
 namespace {
 
+// The questions of every questions file, as each file lists its own.
 std::vector<const question*> every_question() {
-  std::vector<const question*> all{&filing_status_question,
-                                   &joint_dependents_question,
-                                   &other_dependents_question,
-                                   &couple_pension_question,
-                                   &pension_question,
-                                   &other_income_gate,
-                                   &ira_gate,
-                                   &separate_iras_question,
-                                   &spousal_ira_question,
-                                   &itemize_gate,
-                                   &casualty_count_question.asked};
-  for (const auto& each : joint_allowance_questions) all.push_back(&each.asked);
-  for (const auto& each : other_allowance_questions) all.push_back(&each.asked);
-  for (const auto& each : common_income_questions) all.push_back(&each.asked);
-  for (const auto& each : other_income_questions) all.push_back(&each.asked);
-  for (const auto& each : adjustment_questions) all.push_back(&each.asked);
-  for (const auto& each : itemized_questions) all.push_back(&each.asked);
-  all.insert(all.end(),
-             {&care_question, &care_dependents_question, &care_expenses_question, &elderly_question,
-              &elderly_amount_question, &other_credits_question, &other_credits_amount_question});
-  all.insert(all.end(), {&self_employment_question, &recapture_question, &recapture_amount_question,
-                         &ira_penalty_question, &ira_penalty_amount_question, &added_taxes_question,
-                         &added_taxes_amount_question});
-  for (const auto* each :
-       {&taxpayer_self_employment_questions, &spouse_self_employment_questions}) {
-    all.insert(all.end(), {&each->earnings, &each->wages});
-  }
-  for (const auto* each : {&taxpayer_tips_questions, &spouse_tips_questions}) {
-    all.insert(all.end(), {&each->gate, &each->tips, &each->other_income});
-  }
-  all.insert(all.end(),
-             {&withholding_question, &withholding_amount_question, &estimated_payments_question,
-              &estimated_payments_amount_question, &dependent_child_question});
-  for (const auto* each : {&taxpayer_excess_ss_questions, &spouse_excess_ss_questions}) {
-    all.insert(all.end(), {&each->gate, &each->earnings});
+  std::vector<const question*> all;
+  for (const auto& listed :
+       {every_filing_question(), every_income_question(), every_adjustment_question(),
+        every_itemized_question(), every_credit_question(), every_other_tax_question(),
+        every_payment_question()}) {
+    all.insert(all.end(), listed.begin(), listed.end());
   }
   return all;
 }

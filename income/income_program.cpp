@@ -4,16 +4,17 @@
 #include "hand_over_files.h"
 #include "layout.h"
 #include "menu.h"
+#include "program_names.h"
 #include "run_program.h"
-#include "table_warnings.h"
 
 namespace morvane::income {
 
 namespace {
 
-MORVANE_TABLES_BEGIN
+constexpr span income_menu_clearing[] = {{12, 18, 61}, {14, 20, 59}, {15, 20, 59},
+                                         {16, 20, 59}, {17, 20, 59}, {21, 20, 59}};
 
-const menu_form income_menu_form{
+constexpr menu_form income_menu_form{
     .shows_suite_title = true,
     .prompt_row = 19,
     // Any choice above 0 up to 4 is taken; fractions start a new estimate.
@@ -21,13 +22,10 @@ const menu_form income_menu_form{
     .lowest_limit = limit::excluded,
     .refusal = {21, 20, "Please enter a number from the menu!"},
     .prompt_clear_column = 20,
-    .clearing =
-        {{12, 18, 61}, {14, 20, 59}, {15, 20, 59}, {16, 20, 59}, {17, 20, 59}, {21, 20, 59}},
+    .clearing = income_menu_clearing,
 };
 
-MORVANE_TABLES_END
-
-void hand_over_to(console& screen, files& disk, const std::string& program) {
+void hand_over_to(console& screen, files& disk, std::string_view program) {
   screen.show_at(question_row, 30, "Loading next program");
   run_program(screen, disk, program);
 }
@@ -42,8 +40,8 @@ void run_income(console& screen, files& disk) {
   for (;;) {
     const amount choice = selection_menu(screen, income_menu_form);
     write_goal_file(screen, disk, values.estimate.goal_tax);
-    if (choice == 1) hand_over_to(screen, disk, "MVGUIDE");
-    if (choice == 3) hand_over_to(screen, disk, "MVWITHLD");
+    if (choice == 1) hand_over_to(screen, disk, program_name::guide);
+    if (choice == 3) hand_over_to(screen, disk, program_name::withhold);
     if (choice == 4) break;
     estimate_run(screen, disk, values);
   }

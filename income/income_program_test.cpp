@@ -332,7 +332,7 @@ TEST(IncomeProgram, PrintedEstimateLeavesBothFilesAndHandsOverToThePrinting) {
   };
   run.answers(joined({up_to_the_tax(), other_credits, other_taxes, payments, printed_summary}));
   run.run();
-  ASSERT_EQ(run.handed_to, "mvprint");
+  ASSERT_EQ(run.handed_to, "MVPRINT");
 
   amount goal = 4900.8f;
   for (const amount added : {-100.0f, 50.0f, 71.5f, 500.0f, 25.0f, -3000.0f, -1000.0f, -443.3f}) {
@@ -372,7 +372,7 @@ TEST(IncomeProgram, CareCreditRateIsZeroUntilACareCreditIsWorkedOut) {
   program_run run;
   run.answers(joined({up_to_the_tax(), no_credits, no_other_taxes, no_payments, printed_summary}));
   run.run();
-  ASSERT_EQ(run.handed_to, "mvprint");
+  ASSERT_EQ(run.handed_to, "MVPRINT");
   const std::string summary = run.folder.read("mvest.tmp");
   // Field 42 is the second of line 5, after the taxable income and the tax.
   EXPECT_NE(summary.find("\r\n25560,4900.8,0,0,"), std::string::npos) << summary;

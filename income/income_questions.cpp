@@ -2,64 +2,70 @@
 
 namespace morvane::income {
 
-const std::array<income_question, 4> common_income_questions{{
-    {.asked =
-         {.prompt = "Enter the estimated amount of wages, salaries, and tips <0>:",
-          .prompt_column = 6,
-          .answer_column = 67,
-          .default_answer = "0",
-          .clear_column = 6,
-          .help =
-              {.first_row = 14,
-               .last_row = 15,
-               .pause = pause_place::last_text_row,
-               .lines = {"(1040 line 7)  Normally the total earnings you receive from working for",
-                         "others as an employee."}}},
+constexpr std::string_view wages_help[] = {
+    "(1040 line 7)  Normally the total earnings you receive from working for",
+    "others as an employee."};
+constexpr std::string_view interest_income_help[] = {
+    "(1040 line 8)  Normally the total earnings you receive on money you have",
+    "saved or loaned to others."};
+constexpr std::string_view dividend_income_help[] = {
+    "(1040 line 9a)  This is earnings from stocks and other securities you   ",
+    "own.  There is no dividend exclusion for 1987."};
+constexpr std::string_view state_refunds_help[] = {
+    "(1040 line 10)  If you itemized deductions in 1986 and then received a  ",
+    "refund of state or local income tax in 1987, the refund is income for",
+    "1987.  If you claimed the standard deduction in 1986, the refund is not",
+    "income: enter zero."};
+
+constexpr std::array<income_question, 4> common_income_questions{{
+    {.asked = {.prompt = "Enter the estimated amount of wages, salaries, and tips <0>:",
+               .prompt_column = 6,
+               .answer_column = 67,
+               .default_answer = "0",
+               .clear_column = 6,
+               .help = {.first_row = 14,
+                        .last_row = 15,
+                        .pause = pause_place::last_text_row,
+                        .lines = wages_help}},
      .item = &income_items::wages},
-    {.asked =
-         {.prompt = "Enter the estimated total amount of interest income <0>:",
-          .prompt_column = 10,
-          .answer_column = 67,
-          .default_answer = "0",
-          .clear_column = 10,
-          .help =
-              {.first_row = 14,
-               .last_row = 15,
-               .pause = pause_place::last_text_row,
-               .lines = {"(1040 line 8)  Normally the total earnings you receive on money you have",
-                         "saved or loaned to others."}}},
+    {.asked = {.prompt = "Enter the estimated total amount of interest income <0>:",
+               .prompt_column = 10,
+               .answer_column = 67,
+               .default_answer = "0",
+               .clear_column = 10,
+               .help = {.first_row = 14,
+                        .last_row = 15,
+                        .pause = pause_place::last_text_row,
+                        .lines = interest_income_help}},
      .item = &income_items::interest_income},
-    {.asked =
-         {.prompt = "Enter the estimated total amount of dividend income <0>:",
-          .prompt_column = 10,
-          .answer_column = 67,
-          .default_answer = "0",
-          .clear_column = 10,
-          .help =
-              {.first_row = 14,
-               .last_row = 15,
-               .pause = pause_place::last_text_row,
-               .lines = {"(1040 line 9a)  This is earnings from stocks and other securities you   ",
-                         "own.  There is no dividend exclusion for 1987."}}},
+    {.asked = {.prompt = "Enter the estimated total amount of dividend income <0>:",
+               .prompt_column = 10,
+               .answer_column = 67,
+               .default_answer = "0",
+               .clear_column = 10,
+               .help = {.first_row = 14,
+                        .last_row = 15,
+                        .pause = pause_place::last_text_row,
+                        .lines = dividend_income_help}},
      .item = &income_items::dividend_income},
-    {.asked =
-         {.prompt = "Enter the taxable amount of state/local tax refunds <0>:",
-          .prompt_column = 10,
-          .answer_column = 67,
-          .default_answer = "0",
-          .clear_column = 10,
-          .help =
-              {.first_row = 14,
-               .last_row = 17,
-               .pause = pause_place::last_text_row,
-               .lines = {"(1040 line 10)  If you itemized deductions in 1986 and then received a  ",
-                         "refund of state or local income tax in 1987, the refund is income for",
-                         "1987.  If you claimed the standard deduction in 1986, the refund is not",
-                         "income: enter zero."}}},
+    {.asked = {.prompt = "Enter the taxable amount of state/local tax refunds <0>:",
+               .prompt_column = 10,
+               .answer_column = 67,
+               .default_answer = "0",
+               .clear_column = 10,
+               .help = {.first_row = 14,
+                        .last_row = 17,
+                        .pause = pause_place::last_text_row,
+                        .lines = state_refunds_help}},
      .item = &income_items::state_refunds},
 }};
 
-const question other_income_gate{
+constexpr std::string_view other_income_gate_help[] = {
+    "If you have sources of income other than requested above you should enter",
+    "Yes to continue.  The questions so far are common to many people; the",
+    "more specialised ones follow, and each of them may be skipped by", "pressing Enter."};
+
+constexpr question other_income_gate{
     .prompt = "Do you have any other sources of income <No>:",
     .prompt_column = 15,
     .answer_column = 61,
@@ -68,198 +74,184 @@ const question other_income_gate{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::last_text_row,
-             .lines = {"If you have sources of income other than requested above you should enter",
-                       "Yes to continue.  The questions so far are common to many people; the",
-                       "more specialised ones follow, and each of them may be skipped by",
-                       "pressing Enter."}},
+             .lines = other_income_gate_help},
 };
 
-const std::array<income_question, 12> other_income_questions{{
-    {.asked =
-         {.prompt = "Enter the amount of alimony actually received <0>:",
-          .prompt_column = 13,
-          .answer_column = 64,
-          .default_answer = "0",
-          .clear_column = 10,
-          .help =
-              {.first_row = 14,
-               .last_row = 15,
-               .pause = pause_place::last_text_row,
-               .lines = {"(1040 line 11)  You may deduct alimony you pay but must also claim as   ",
-                         "income the alimony you receive."}}},
+constexpr std::string_view alimony_received_help[] = {
+    "(1040 line 11)  You may deduct alimony you pay but must also claim as   ",
+    "income the alimony you receive."};
+constexpr std::string_view business_income_help[] = {
+    "(1040 line 12)  This is earnings from non-farming self-employment rather",
+    "than earnings as an employee.  Enter a loss with a minus sign:",
+    "a loss of $1000 is entered as -1000."};
+constexpr std::string_view capital_gain_help[] = {
+    "(1040 line 13)  Earnings from the sale of capital assets such as stocks,",
+    "bonds or real estate.  Enter the net of your short-term and long-term",
+    "gains and losses: a gain of 3000 and a loss of 4000 is", "entered as -1000."};
+constexpr std::string_view capital_gain_distributions_help[] = {
+    "(1040 line 14)  Normally capital gains and losses that are not reported",
+    "on Schedule D.  Enter a loss as a negative amount."};
+constexpr std::string_view other_gains_help[] = {
+    "(1040 line 15)  Income from sales, exchanges, or involuntary conversions",
+    "of assets used in a trade or business or held for rent and royalty",
+    "income.  Enter losses as negative amounts."};
+constexpr std::string_view pension_ira_distributions_help[] = {
+    "(1040 line 16)  IRA distributions are always fully taxable, other pension",
+    "and annuity distributions are fully taxable if you did not contribute to",
+    "their cost, or if you have already got back your tax-free cost on or", "before 1987."};
+constexpr std::string_view other_pensions_help[] = {
+    "(1040 line 17b)  IRA distributions are always fully taxable, other pensio",
+    "n and annuity distributions are fully taxable if you did not contribute",
+    "to their cost, or if you have already got back your tax-free cost on or", "before 1987."};
+constexpr std::string_view rents_royalties_help[] = {
+    "(1040 line 18)  Income you receive from rental property, royalties, as  ",
+    "a partner, and from S corporations, trusts and estates.  Enter the net",
+    "amount, and a loss with a minus sign:", "a loss of $1008 is entered as -1008."};
+constexpr std::string_view farm_income_help[] = {
+    "(1040 line 19)  Income you receive from your work as a farmer, after    ",
+    "your farming expenses are subtracted: your net farm income or loss.",
+    "Enter a loss with a minus sign:", "a loss of $1500 is entered as -1500."};
+constexpr std::string_view unemployment_comp_help[] = {
+    "(1040 line 20a)  All unemployment compensation is subject to income tax ",
+    "and is taxed like salaries or wages.  "};
+constexpr std::string_view social_security_benefits_help[] = {
+    "(1040 line 21a)  Some of your social security benefits may be subject to ",
+    "income tax.  This program computes the taxable portion and reports it",
+    "to you, but it needs more information first.  Enter",
+    "the total benefits you will receive.  "};
+constexpr std::string_view other_income_help[] = {
+    "(1040 line 22)  You must include on your tax return all income that you  ",
+    "receive unless it is exempt.  Exempt are life insurance proceeds, gifts,",
+    "inheritances, child support received and tax-free interest on municipal",
+    "bonds.  Taxable other income includes bartering income, gambling",
+    "winnings, kickbacks, director fees, prizes, awards, illegal income,",
+    "reimbursed items you deducted in the past, and gains on the sale of",
+    "personal property."};
+
+constexpr std::array<income_question, 12> other_income_questions{{
+    {.asked = {.prompt = "Enter the amount of alimony actually received <0>:",
+               .prompt_column = 13,
+               .answer_column = 64,
+               .default_answer = "0",
+               .clear_column = 10,
+               .help = {.first_row = 14,
+                        .last_row = 15,
+                        .pause = pause_place::last_text_row,
+                        .lines = alimony_received_help}},
      .item = &income_items::alimony_received},
-    {.asked =
-         {.prompt = "Enter the estimated amount of business income or loss <0>: ",
-          .prompt_column = 8,
-          .answer_column = 67,
-          .default_answer = "0",
-          .clear_column = 8,
-          .help =
-              {.first_row = 14,
-               .last_row = 16,
-               .pause = pause_place::last_text_row,
-               .lines = {"(1040 line 12)  This is earnings from non-farming self-employment rather",
-                         "than earnings as an employee.  Enter a loss with a minus sign:",
-                         "a loss of $1000 is entered as -1000."}}},
+    {.asked = {.prompt = "Enter the estimated amount of business income or loss <0>: ",
+               .prompt_column = 8,
+               .answer_column = 67,
+               .default_answer = "0",
+               .clear_column = 8,
+               .help = {.first_row = 14,
+                        .last_row = 16,
+                        .pause = pause_place::last_text_row,
+                        .lines = business_income_help}},
      .item = &income_items::business_income},
-    {.asked =
-         {.prompt = "Enter the estimated amount of net Capital gains & losses <0>:",
-          .prompt_column = 6,
-          .answer_column = 68,
-          .default_answer = "0",
-          .clear_column = 6,
-          .help =
-              {.first_row = 14,
-               .last_row = 17,
-               .pause = pause_place::last_text_row,
-               .lines = {"(1040 line 13)  Earnings from the sale of capital assets such as stocks,",
-                         "bonds or real estate.  Enter the net of your short-term and long-term",
-                         "gains and losses: a gain of 3000 and a loss of 4000 is",
-                         "entered as -1000."}}},
+    {.asked = {.prompt = "Enter the estimated amount of net Capital gains & losses <0>:",
+               .prompt_column = 6,
+               .answer_column = 68,
+               .default_answer = "0",
+               .clear_column = 6,
+               .help = {.first_row = 14,
+                        .last_row = 17,
+                        .pause = pause_place::last_text_row,
+                        .lines = capital_gain_help}},
      .item = &income_items::capital_gain},
-    {.asked =
-         {.prompt = "Enter the amount of any other Capital gain distributions <0>:",
-          .prompt_column = 6,
-          .answer_column = 68,
-          .default_answer = "0",
-          .clear_column = 6,
-          .help =
-              {.first_row = 14,
-               .last_row = 16,
-               .pause = pause_place::alone_on_last_row,
-               .lines = {"(1040 line 14)  Normally capital gains and losses that are not reported",
-                         "on Schedule D.  Enter a loss as a negative amount."}}},
+    {.asked = {.prompt = "Enter the amount of any other Capital gain distributions <0>:",
+               .prompt_column = 6,
+               .answer_column = 68,
+               .default_answer = "0",
+               .clear_column = 6,
+               .help = {.first_row = 14,
+                        .last_row = 16,
+                        .pause = pause_place::alone_on_last_row,
+                        .lines = capital_gain_distributions_help}},
      .item = &income_items::capital_gain_distributions},
-    {.asked =
-         {.prompt = "Enter the amount of any other gains or losses <0>:",
-          .prompt_column = 13,
-          .answer_column = 64,
-          .default_answer = "0",
-          .clear_column = 13,
-          .help =
-              {.first_row = 14,
-               .last_row = 16,
-               .pause = pause_place::last_text_row,
-               .lines = {"(1040 line 15)  Income from sales, exchanges, or involuntary conversions",
-                         "of assets used in a trade or business or held for rent and royalty",
-                         "income.  Enter losses as negative amounts."}}},
+    {.asked = {.prompt = "Enter the amount of any other gains or losses <0>:",
+               .prompt_column = 13,
+               .answer_column = 64,
+               .default_answer = "0",
+               .clear_column = 13,
+               .help = {.first_row = 14,
+                        .last_row = 16,
+                        .pause = pause_place::last_text_row,
+                        .lines = other_gains_help}},
      .item = &income_items::other_gains},
-    {.asked =
-         {.prompt = "Enter the amount of fully taxable pensions, IRA's, etc <0>:",
-          .prompt_column = 8,
-          .answer_column = 68,
-          .default_answer = "0",
-          .clear_column = 8,
-          .help =
-              {.first_row = 14,
-               .last_row = 17,
-               .pause = pause_place::last_text_row,
-               .lines =
-                   {"(1040 line 16)  IRA distributions are always fully taxable, other pension",
-                    "and annuity distributions are fully taxable if you did not contribute to",
-                    "their cost, or if you have already got back your tax-free cost on or",
-                    "before 1987."}}},
+    {.asked = {.prompt = "Enter the amount of fully taxable pensions, IRA's, etc <0>:",
+               .prompt_column = 8,
+               .answer_column = 68,
+               .default_answer = "0",
+               .clear_column = 8,
+               .help = {.first_row = 14,
+                        .last_row = 17,
+                        .pause = pause_place::last_text_row,
+                        .lines = pension_ira_distributions_help}},
      .item = &income_items::pension_ira_distributions},
-    {.asked =
-         {.prompt = "Enter the taxable portion of other pensions, or rollovers <0>:",
-          .prompt_column = 5,
-          .answer_column = 68,
-          .default_answer = "0",
-          .clear_column = 5,
-          .help =
-              {.first_row = 14,
-               .last_row = 17,
-               .pause =
-                   pause_place::last_text_row,
-               .lines =
-                   {"(1040 line 17b)  IRA distributions are always fully taxable, other pensio",
-                    "n and annuity distributions are fully taxable if you did not contribute",
-                    "to their cost, or if you have already got back your tax-free cost on or",
-                    "before 1987."}}},
+    {.asked = {.prompt = "Enter the taxable portion of other pensions, or rollovers <0>:",
+               .prompt_column = 5,
+               .answer_column = 68,
+               .default_answer = "0",
+               .clear_column = 5,
+               .help = {.first_row = 14,
+                        .last_row = 17,
+                        .pause = pause_place::last_text_row,
+                        .lines = other_pensions_help}},
      .item = &income_items::other_pensions},
     {.asked = {.prompt = "Enter the total income from rents, royalties, partnerships <0>:",
                .prompt_column = 5,
                .answer_column = 69,
                .default_answer = "0",
                .clear_column = 5,
-               .help =
-                   {.first_row = 14,
-                    .last_row = 17,
-                    .pause = pause_place::last_text_row,
-                    .lines =
-                        {"(1040 line 18)  Income you receive from rental property, royalties, as  ",
-                         "a partner, and from S corporations, trusts and estates.  Enter the net",
-                         "amount, and a loss with a minus sign:",
-                         "a loss of $1008 is entered as -1008."}}},
+               .help = {.first_row = 14,
+                        .last_row = 17,
+                        .pause = pause_place::last_text_row,
+                        .lines = rents_royalties_help}},
      .item = &income_items::rents_royalties},
     {.asked = {.prompt = "Enter the net income from farming activities <0>:",
                .prompt_column = 14,
                .answer_column = 64,
                .default_answer = "0",
                .clear_column = 7,
-               .help =
-                   {.first_row = 14,
-                    .last_row = 17,
-                    .pause = pause_place::last_text_row,
-                    .lines =
-                        {"(1040 line 19)  Income you receive from your work as a farmer, after    ",
-                         "your farming expenses are subtracted: your net farm income or loss.",
-                         "Enter a loss with a minus sign:",
-                         "a loss of $1500 is entered as -1500."}}},
+               .help = {.first_row = 14,
+                        .last_row = 17,
+                        .pause = pause_place::last_text_row,
+                        .lines = farm_income_help}},
      .item = &income_items::farm_income},
     {.asked = {.prompt = "Enter the estimated amount of Unemployment Compensation <0>:",
                .prompt_column = 7,
                .answer_column = 68,
                .default_answer = "0",
                .clear_column = 7,
-               .help =
-                   {.first_row = 14,
-                    .last_row = 15,
-                    .pause = pause_place::after_text,
-                    .lines =
-                        {"(1040 line 20a)  All unemployment compensation is subject to income tax ",
-                         "and is taxed like salaries or wages.  "}}},
+               .help = {.first_row = 14,
+                        .last_row = 15,
+                        .pause = pause_place::after_text,
+                        .lines = unemployment_comp_help}},
      .item = &income_items::unemployment_comp},
-    {.asked =
-         {.prompt = "Enter the total amount of social security benefits received <0>:",
-          .prompt_column = 4,
-          .answer_column = 69,
-          .default_answer = "0",
-          .clear_column = 4,
-          .help =
-              {.first_row = 14,
-               .last_row = 17,
-               .pause =
-                   pause_place::after_text,
-               .lines =
-                   {"(1040 line 21a)  Some of your social security benefits may be subject to ",
-                    "income tax.  This program computes the taxable portion and reports it",
-                    "to you, but it needs more information first.  Enter",
-                    "the total benefits you will receive.  "}}},
+    {.asked = {.prompt = "Enter the total amount of social security benefits received <0>:",
+               .prompt_column = 4,
+               .answer_column = 69,
+               .default_answer = "0",
+               .clear_column = 4,
+               .help = {.first_row = 14,
+                        .last_row = 17,
+                        .pause = pause_place::after_text,
+                        .lines = social_security_benefits_help}},
      .item = &income_items::social_security_benefits},
-    {.asked =
-         {.prompt = "Enter the amount of any other income <0>: ",
-          .prompt_column = 19,
-          .answer_column = 61,
-          .default_answer = "0",
-          .clear_column = 19,
-          .help =
-              {.first_row = 14,
-               .last_row = 21,
-               .pause =
-                   pause_place::alone_on_last_row,
-               .lines =
-                   {"(1040 line 22)  You must include on your tax return all income that you  ",
-                    "receive unless it is exempt.  Exempt are life insurance proceeds, gifts,",
-                    "inheritances, child support received and tax-free interest on municipal",
-                    "bonds.  Taxable other income includes bartering income, gambling",
-                    "winnings, kickbacks, director fees, prizes, awards, illegal income,",
-                    "reimbursed items you deducted in the past, and gains on the sale of",
-                    "personal property."}}},
+    {.asked = {.prompt = "Enter the amount of any other income <0>: ",
+               .prompt_column = 19,
+               .answer_column = 61,
+               .default_answer = "0",
+               .clear_column = 19,
+               .help = {.first_row = 14,
+                        .last_row = 21,
+                        .pause = pause_place::alone_on_last_row,
+                        .lines = other_income_help}},
      .item = &income_items::other_income},
 }};
 
-const std::array<std::string_view, 6> capital_loss_note{
+constexpr std::array<std::string_view, 6> capital_loss_note{
     "(1040 line 10)  Capital losses may not offset more then $3000 of other",
     "income in one year.  The losses above that limit may be carried over to",
     "next year, to offset gains then or to be deducted.",
@@ -267,5 +259,12 @@ const std::array<std::string_view, 6> capital_loss_note{
     "Capital gains will not be taxed at more than 28%, plus another 5% for",
     "incomes above new threshold amounts based on your filing status.",
 };
+
+std::vector<const question*> every_income_question() {
+  std::vector<const question*> all{&other_income_gate};
+  for (const auto& each : common_income_questions) all.push_back(&each.asked);
+  for (const auto& each : other_income_questions) all.push_back(&each.asked);
+  return all;
+}
 
 }  // namespace morvane::income

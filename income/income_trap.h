@@ -6,7 +6,8 @@
 
 namespace morvane::income {
 
-inline const error_trap income_trap{
-    {too_many_files_case, write_protected_case, drive_not_ready_case}};
+inline constexpr trap_case income_trap_cases[]{too_many_files_case, write_protected_case,
+                                               drive_not_ready_case};
+inline constexpr error_trap income_trap{income_trap_cases};
 
 }  // namespace morvane::income

@@ -2,6 +2,8 @@
 // table, and the number of casualty events.
 #pragma once
 
+#include <vector>
+
 #include <array>
 
 #include "question.h"
@@ -35,5 +37,8 @@ struct itemized_question {
 
 extern const std::array<itemized_question, 11> itemized_questions;
 extern const itemized_question casualty_count_question;
+
+// Every question of this file, for the checks that walk the tables: kept beside the questions.
+std::vector<const question*> every_itemized_question();
 
 }  // namespace morvane::income

@@ -1,12 +1,16 @@
 #include "other_tax_questions.h"
 
-#include "table_warnings.h"
-
 namespace morvane::income {
 
-MORVANE_TABLES_BEGIN
+constexpr std::string_view self_employment_help[] = {
+    "If you have earnings from your own business, or from a partnership, or   ",
+    "from a farm, you owe self-employment tax on them when they are more",
+    "than $400.  The maximum earnings subject to the tax in 1987 are $43,800,",
+    "reduced by any earnings on which you paid social security tax.",
+    "Answer Yes to have the tax worked out."};
+constexpr span self_employment_clearing[] = {{12, 5, 74, true}};
 
-const question self_employment_question{
+constexpr question self_employment_question{
     .prompt = "it calculated and added to your other income taxes? <Yes>:",
     .prompt_column = 5,
     .answer_column = 69,
@@ -15,14 +19,10 @@ const question self_employment_question{
     .help = {.first_row = 14,
              .last_row = 18,
              .pause = pause_place::last_text_row,
-             .lines = {"If you have earnings from your own business, or from a partnership, or   ",
-                       "from a farm, you owe self-employment tax on them when they are more",
-                       "than $400.  The maximum earnings subject to the tax in 1987 are $43,800,",
-                       "reduced by any earnings on which you paid social security tax.",
-                       "Answer Yes to have the tax worked out."}},
+             .lines = self_employment_help},
     .row = 13,
     .first_line = "It appears that you will owe self-employment tax, do you wish",
-    .clear_after = {{12, 5, 74, true}},
+    .clear_after = self_employment_clearing,
 };
 
 namespace {
@@ -35,56 +35,65 @@ constexpr std::string_view wages_help_rest[]{
 
 }  // namespace
 
-const self_employment_questions taxpayer_self_employment_questions{
-    .earnings =
-        {.prompt = "Enter the total earnings subject to self-employment tax? <0>:",
-         .prompt_column = 7,
-         .answer_column = 69,
-         .clear_column = 7,
-         .help = {.first_row = 14,
-                  .last_row = 15,
-                  .pause = pause_place::after_text,
-                  .lines = {"Enter the total earnings from your own business, earnings from       ",
-                            "farming, and your share of partnerships.        "}}},
-    .wages =
-        {.prompt = "Enter the total of your social security earnings? <0>:",
-         .prompt_column = 12,
-         .answer_column = 67,
-         .clear_column = 10,
-         .help =
-             {.first_row = 14,
-              .last_row = 18,
-              .pause = pause_place::last_text_row,
-              .lines = {"Your self-employment earnings are reduced by social security earnings    ",
-                        wages_help_rest[0], wages_help_rest[1], wages_help_rest[2],
-                        "Press Enter if there are none."}}},
+constexpr std::string_view taxpayer_self_employment_earnings_help[] = {
+    "Enter the total earnings from your own business, earnings from       ",
+    "farming, and your share of partnerships.        "};
+constexpr std::string_view taxpayer_self_employment_wages_help[] = {
+    "Your self-employment earnings are reduced by social security earnings    ", wages_help_rest[0],
+    wages_help_rest[1], wages_help_rest[2], "Press Enter if there are none."};
+
+constexpr self_employment_questions taxpayer_self_employment_questions{
+    .earnings = {.prompt = "Enter the total earnings subject to self-employment tax? <0>:",
+                 .prompt_column = 7,
+                 .answer_column = 69,
+                 .clear_column = 7,
+                 .help = {.first_row = 14,
+                          .last_row = 15,
+                          .pause = pause_place::after_text,
+                          .lines = taxpayer_self_employment_earnings_help}},
+    .wages = {.prompt = "Enter the total of your social security earnings? <0>:",
+              .prompt_column = 12,
+              .answer_column = 67,
+              .clear_column = 10,
+              .help = {.first_row = 14,
+                       .last_row = 18,
+                       .pause = pause_place::last_text_row,
+                       .lines = taxpayer_self_employment_wages_help}},
 };
 
-const self_employment_questions spouse_self_employment_questions{
-    .earnings =
-        {.prompt = "Enter your spouses earnings subject to self-employment tax? <0>:",
-         .prompt_column = 5,
-         .answer_column = 70,
-         .clear_column = 4,
-         .help = {.first_row = 14,
-                  .last_row = 15,
-                  .pause = pause_place::after_text,
-                  .lines = {"Enter the total earnings from your spouses business, earnings from   ",
-                            "farming, and your spouses partnerships.         "}}},
-    .wages =
-        {.prompt = "Enter the total of your spouses social security earnings? <0>:",
-         .prompt_column = 7,
-         .answer_column = 70,
-         .clear_column = 7,
-         .help = {.first_row = 14,
-                  .last_row = 18,
-                  .pause = pause_place::last_text_row,
-                  .lines = {"Your self-employment earnings are reduced by social security earnings",
-                            wages_help_rest[0], wages_help_rest[1], wages_help_rest[2],
-                            "Press Enter if there are none."}}},
+constexpr std::string_view spouse_self_employment_earnings_help[] = {
+    "Enter the total earnings from your spouses business, earnings from   ",
+    "farming, and your spouses partnerships.         "};
+constexpr std::string_view spouse_self_employment_wages_help[] = {
+    "Your self-employment earnings are reduced by social security earnings", wages_help_rest[0],
+    wages_help_rest[1], wages_help_rest[2], "Press Enter if there are none."};
+
+constexpr self_employment_questions spouse_self_employment_questions{
+    .earnings = {.prompt = "Enter your spouses earnings subject to self-employment tax? <0>:",
+                 .prompt_column = 5,
+                 .answer_column = 70,
+                 .clear_column = 4,
+                 .help = {.first_row = 14,
+                          .last_row = 15,
+                          .pause = pause_place::after_text,
+                          .lines = spouse_self_employment_earnings_help}},
+    .wages = {.prompt = "Enter the total of your spouses social security earnings? <0>:",
+              .prompt_column = 7,
+              .answer_column = 70,
+              .clear_column = 7,
+              .help = {.first_row = 14,
+                       .last_row = 18,
+                       .pause = pause_place::last_text_row,
+                       .lines = spouse_self_employment_wages_help}},
 };
 
-const question recapture_question{
+constexpr std::string_view recapture_help[] = {
+    "If you had your own business prior to 1986 and purchased equipment or   ",
+    "other assets, you may have received an investment credit for them.  If",
+    "you disposed of the assets before the credit was earned, the credit is",
+    "subject to recapture."};
+
+constexpr question recapture_question{
     .prompt = "Do you have investment credits to recapture? <No>:",
     .prompt_column = 15,
     .answer_column = 66,
@@ -93,13 +102,17 @@ const question recapture_question{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::last_text_row,
-             .lines = {"If you had your own business prior to 1986 and purchased equipment or   ",
-                       "other assets, you may have received an investment credit for them.  If",
-                       "you disposed of the assets before the credit was earned, the credit is",
-                       "subject to recapture."}},
+             .lines = recapture_help},
 };
 
-const question recapture_amount_question{
+constexpr std::string_view recapture_amount_help[] = {
+    "Investment credit is based both on an assets type (either new or used)  ",
+    "and on its useful life.  If you kept an asset more than three years you",
+    "may need no recapture at all, or recapture only part of the credit.",
+    "IRS publication 572 explains how to work out the recapture.",
+    "Enter the credit to recapture."};
+
+constexpr question recapture_amount_question{
     .prompt = "Enter the amount of investment credit to recapture? <0>:",
     .prompt_column = 11,
     .answer_column = 70,
@@ -107,44 +120,42 @@ const question recapture_amount_question{
     .help = {.first_row = 14,
              .last_row = 18,
              .pause = pause_place::last_text_row,
-             .lines = {"Investment credit is based both on an assets type (either new or used)  ",
-                       "and on its useful life.  If you kept an asset more than three years you",
-                       "may need no recapture at all, or recapture only part of the credit.",
-                       "IRS publication 572 explains how to work out the recapture.",
-                       "Enter the credit to recapture."}},
+             .lines = recapture_amount_help},
 };
 
 namespace {
 
-const help_paragraph tips_gate_help{
-    .first_row = 14,
-    .last_row = 17,
-    .pause = pause_place::last_text_row,
-    .lines = {"If you had tip earnings that were not reported to your employer you must,",
-              "report them on your return and pay social security tax on them.  The",
-              "program works out that tax for you.  If there are no unreported tips,",
-              "just press Enter."}};
+constexpr std::string_view tips_gate_help_lines[] = {
+    "If you had tip earnings that were not reported to your employer you must,",
+    "report them on your return and pay social security tax on them.  The",
+    "program works out that tax for you.  If there are no unreported tips,", "just press Enter."};
 
-const help_paragraph tips_help{
-    .first_row = 14,
-    .last_row = 17,
-    .pause = pause_place::last_text_row,
-    .lines = {"Enter only the amount of tips which you did not report to your employer.",
-              "The other earnings subject to social security are asked next, so that",
-              "social security is computed on no more than the 1987", "maximum of $43,800."}};
+constexpr help_paragraph tips_gate_help{.first_row = 14,
+                                        .last_row = 17,
+                                        .pause = pause_place::last_text_row,
+                                        .lines = tips_gate_help_lines};
 
-const help_paragraph tips_other_income_help{
-    .first_row = 14,
-    .last_row = 17,
-    .pause = pause_place::last_text_row,
-    .lines = {"Enter the amount of all other income that was subject to social security.",
-              "This includes wages and self-employment earnings.  The social security",
-              "tax on the tips will not exceed the 1987 maximum.",
-              "Press Enter if there is none."}};
+constexpr std::string_view tips_help_lines[] = {
+    "Enter only the amount of tips which you did not report to your employer.",
+    "The other earnings subject to social security are asked next, so that",
+    "social security is computed on no more than the 1987", "maximum of $43,800."};
+
+constexpr help_paragraph tips_help{
+    .first_row = 14, .last_row = 17, .pause = pause_place::last_text_row, .lines = tips_help_lines};
+
+constexpr std::string_view tips_other_income_help_lines[] = {
+    "Enter the amount of all other income that was subject to social security.",
+    "This includes wages and self-employment earnings.  The social security",
+    "tax on the tips will not exceed the 1987 maximum.", "Press Enter if there is none."};
+
+constexpr help_paragraph tips_other_income_help{.first_row = 14,
+                                                .last_row = 17,
+                                                .pause = pause_place::last_text_row,
+                                                .lines = tips_other_income_help_lines};
 
 }  // namespace
 
-const tips_questions taxpayer_tips_questions{
+constexpr tips_questions taxpayer_tips_questions{
     .gate = {.prompt = "Do you have tip income not reported to your employer? <No>:",
              .prompt_column = 8,
              .answer_column = 68,
@@ -163,7 +174,7 @@ const tips_questions taxpayer_tips_questions{
                      .help = tips_other_income_help},
 };
 
-const tips_questions spouse_tips_questions{
+constexpr tips_questions spouse_tips_questions{
     .gate = {.prompt = "Does your spouse have tip income not reported to an employer? <No>:",
              .prompt_column = 4,
              .answer_column = 72,
@@ -182,7 +193,15 @@ const tips_questions spouse_tips_questions{
                      .help = tips_other_income_help},
 };
 
-const question ira_penalty_question{
+constexpr std::string_view ira_penalty_help[] = {
+    "You may owe a penalty on your IRA if you contributed excess amounts which",
+    "you did not withdraw by the due date of your return, if you withdrew",
+    "amounts before age 59 1/2, or if you used your IRA in a prohibited",
+    "transaction such as borrowing from it.  IRS publication 590 explains",
+    "these penalties.",
+    "Answer Yes to add the penalty tax.              "};
+
+constexpr question ira_penalty_question{
     .prompt = "Do you owe any penalty taxes on your IRA's? <No>:",
     .prompt_column = 16,
     .answer_column = 66,
@@ -191,14 +210,16 @@ const question ira_penalty_question{
     .help = {.first_row = 14,
              .last_row = 19,
              .pause = pause_place::after_text,
-             .lines = {"You may owe a penalty on your IRA if you contributed excess amounts which",
-                       "you did not withdraw by the due date of your return, if you withdrew",
-                       "amounts before age 59 1/2, or if you used your IRA in a prohibited",
-                       "transaction such as borrowing from it.  IRS publication 590 explains",
-                       "these penalties.", "Answer Yes to add the penalty tax.              "}},
+             .lines = ira_penalty_help},
 };
 
-const question ira_penalty_amount_question{
+constexpr std::string_view ira_penalty_amount_help[] = {
+    "The additional tax, or penalty, is based on the amount of the IRA that",
+    "was distributed before age 59 1/2, on the excess contribution, or on the",
+    "amount used for prohibited transactions.  The program adds 10% of the",
+    "amount you enter to your tax."};
+
+constexpr question ira_penalty_amount_question{
     .prompt = "Enter the amount of the IRA subject to tax <0>:",
     .prompt_column = 16,
     .answer_column = 64,
@@ -207,13 +228,16 @@ const question ira_penalty_amount_question{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::last_text_row,
-             .lines = {"The additional tax, or penalty, is based on the amount of the IRA that",
-                       "was distributed before age 59 1/2, on the excess contribution, or on the",
-                       "amount used for prohibited transactions.  The program adds 10% of the",
-                       "amount you enter to your tax."}},
+             .lines = ira_penalty_amount_help},
 };
 
-const question added_taxes_question{
+constexpr std::string_view added_taxes_help[] = {
+    "Other taxes may apply in special situations.  Alternative minimum tax is",
+    "one of them: it may apply when you have large deductions, or income that",
+    "is otherwise not taxed.  IRS publication 909 explains the minimum tax.",
+    "Answer Yes to add other taxes."};
+
+constexpr question added_taxes_question{
     .prompt = "Do you wish to include other taxes in this estimate? <No>:",
     .prompt_column = 10,
     .answer_column = 69,
@@ -222,13 +246,16 @@ const question added_taxes_question{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::last_text_row,
-             .lines = {"Other taxes may apply in special situations.  Alternative minimum tax is",
-                       "one of them: it may apply when you have large deductions, or income that",
-                       "is otherwise not taxed.  IRS publication 909 explains the minimum tax.",
-                       "Answer Yes to add other taxes."}},
+             .lines = added_taxes_help},
 };
 
-const question added_taxes_amount_question{
+constexpr std::string_view added_taxes_amount_help[] = {
+    "If you withdraw your contributions before age 59 1/2, or if you put too ",
+    "much into your IRA, the amount withdrawn early or put in above the limit",
+    "is taxed a penalty, and so are prohibited transactions.  Enter the",
+    "amount of the IRA on which the tax is based."};
+
+constexpr question added_taxes_amount_question{
     .prompt = "Enter the amount of other taxes to add to this estimate <0>:",
     .prompt_column = 7,
     .answer_column = 68,
@@ -236,12 +263,28 @@ const question added_taxes_amount_question{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::last_text_row,
-             .lines = {"If you withdraw your contributions before age 59 1/2, or if you put too ",
-                       "much into your IRA, the amount withdrawn early or put in above the limit",
-                       "is taxed a penalty, and so are prohibited transactions.  Enter the",
-                       "amount of the IRA on which the tax is based."}},
+             .lines = added_taxes_amount_help},
 };
 
-MORVANE_TABLES_END
+std::vector<const question*> every_other_tax_question() {
+  std::vector<const question*> all{&self_employment_question,
+                                   &recapture_question,
+                                   &recapture_amount_question,
+                                   &ira_penalty_question,
+                                   &ira_penalty_amount_question,
+                                   &added_taxes_question,
+                                   &added_taxes_amount_question,
+                                   &taxpayer_self_employment_questions.earnings,
+                                   &taxpayer_self_employment_questions.wages,
+                                   &spouse_self_employment_questions.earnings,
+                                   &spouse_self_employment_questions.wages,
+                                   &taxpayer_tips_questions.gate,
+                                   &taxpayer_tips_questions.tips,
+                                   &taxpayer_tips_questions.other_income,
+                                   &spouse_tips_questions.gate,
+                                   &spouse_tips_questions.tips,
+                                   &spouse_tips_questions.other_income};
+  return all;
+}
 
 }  // namespace morvane::income

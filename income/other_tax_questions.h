@@ -3,6 +3,8 @@
 // other taxes.
 #pragma once
 
+#include <vector>
+
 #include "question.h"
 
 namespace morvane::income {
@@ -36,5 +38,8 @@ extern const question ira_penalty_question;
 extern const question ira_penalty_amount_question;
 extern const question added_taxes_question;
 extern const question added_taxes_amount_question;
+
+// Every question of this file, for the checks that walk the tables: kept beside the questions.
+std::vector<const question*> every_other_tax_question();
 
 }  // namespace morvane::income

@@ -3,6 +3,8 @@
 // earned income credit.
 #pragma once
 
+#include <vector>
+
 #include <array>
 #include <string_view>
 
@@ -31,5 +33,8 @@ extern const excess_ss_questions spouse_excess_ss_questions;
 
 // Asked on row 13, below the message that the income qualifies.
 extern const question dependent_child_question;
+
+// Every question of this file, for the checks that walk the tables: kept beside the questions.
+std::vector<const question*> every_payment_question();
 
 }  // namespace morvane::income

@@ -6,6 +6,7 @@
 #include "hand_over_files.h"
 #include "joined.h"
 #include "layout.h"
+#include "program_names.h"
 #include "question.h"
 #include "run_program.h"
 #include "summary_panel.h"
@@ -25,7 +26,7 @@ void save_estimate(console& screen, files& disk, const income_program_values& va
   write_summary_file(screen, disk, summary_of(values));
   standalone_pause(screen, 14, 29);
   clear_upper_pane(screen, true);
-  run_program(screen, disk, "mvprint");
+  run_program(screen, disk, program_name::print);
 }
 
 }  // namespace morvane::income

@@ -78,7 +78,7 @@ TEST(SavingSection, AnyOtherAnswerSavesAndHandsOverToThePrinting) {
 
     saving_run handed;
     handed.go(testing::overpaid_estimate(), {answer, ""});
-    EXPECT_EQ(handed.handed_to, "mvprint") << answer;
+    EXPECT_EQ(handed.handed_to, "MVPRINT") << answer;
     EXPECT_EQ(handed.folder.read("mvest.tax"), "-1221\r\n") << "an overpayment keeps its sign";
     for (int row = 2; row <= 9; ++row) {
       EXPECT_EQ(handed.screen.text_at(row, 3, 76), std::string(76, ' ')) << "row " << row;
@@ -91,7 +91,7 @@ TEST(SavingSection, SummaryFileIsReadBackFieldForField) {
   saving_run run;
   const income_program_values values = testing::overpaid_estimate();
   run.go(values, {"y", ""});
-  ASSERT_EQ(run.handed_to, "mvprint");
+  ASSERT_EQ(run.handed_to, "MVPRINT");
 
   std::istringstream file(run.folder.read("mvest.tmp"));
   std::vector<int> values_per_line;
@@ -144,7 +144,7 @@ TEST(SavingSection, FailedLineIsRetriedAloneAfterTheTrap) {
       {"Press enter to continue", ""},
   });
   retried.go(testing::overpaid_estimate(), {});
-  EXPECT_EQ(retried.handed_to, "mvprint");
+  EXPECT_EQ(retried.handed_to, "MVPRINT");
   EXPECT_EQ(writes, 7) << "six lines and the one retried";
   const std::string summary = retried.folder.read("mvest.tmp");
   EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 6);

@@ -2,12 +2,13 @@
 
 #include "main_menu.h"
 #include "program.h"
+#include "program_names.h"
 
 namespace morvane::menu {
 
 int mvmenu_main(int argc, char** argv) {
   static constexpr program_about about{
-      "MVMENU",
+      program_name::menu,
       "the main menu of MORVANE: it starts the user guide, the income tax estimator or the "
       "withholding estimator, or ends the suite.",
       "mvmenu reads and writes no file.",

@@ -2,6 +2,7 @@
 
 #include "layout.h"
 #include "print_values.h"
+#include "program_names.h"
 #include "report_printing.h"
 #include "run_program.h"
 #include "summary_reading.h"
@@ -21,7 +22,7 @@ void run_print(console& screen, files& disk) {
   clear_span(screen, {12, 5, 74, true});
   clear_span(screen, {14, 16, 63, true});
   screen.show_at(12, 20, "Loading Main Menu.");
-  run_program(screen, disk, "mvmenu");
+  run_program(screen, disk, program_name::menu);
 }
 
 }  // namespace morvane::printsum

@@ -41,7 +41,7 @@ const std::string no_printer = "No printer is available? (A to abort)    ";
 const std::string prompt = "Press enter when corrected... ";
 
 void expect_ended_at_the_main_menu(const testing::print_run& run) {
-  EXPECT_EQ(run.handed_to, "mvmenu");
+  EXPECT_EQ(run.handed_to, "MVMENU");
   const memory_console& screen = run.screen;
   EXPECT_EQ(screen.text_at(12, 5, 74),
             std::string(15, ' ') + "Loading Main Menu." + std::string(41, ' '));

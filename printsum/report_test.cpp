@@ -15,7 +15,7 @@ std::string report_of(const summary_record& summary) {
   run.write_summary(summary);
   run.screen.answer("");
   run.run();
-  EXPECT_EQ(run.handed_to, "mvmenu");
+  EXPECT_EQ(run.handed_to, "MVMENU");
   return run.printed();
 }
 

@@ -1,6 +1,7 @@
 #include "layout.h"
 
 #include <algorithm>
+#include <string>
 
 namespace morvane {
 
@@ -16,7 +17,7 @@ void clear_span(console& screen, const span& cleared) {
   if (cleared.redraw_frame) screen.show_at(cleared.row, frame_right_column, frame_char);
 }
 
-void clear_spans(console& screen, const std::vector<span>& cleared) {
+void clear_spans(console& screen, std::span<const span> cleared) {
   for (const span& each : cleared) clear_span(screen, each);
 }
 

@@ -2,9 +2,8 @@
 // title lines and the two pauses.
 #pragma once
 
-#include <string>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "console.h"
 #include "frame_chars.h"
@@ -12,7 +11,7 @@
 namespace morvane {
 
 // Shown again at column 79 wherever a cleared row held an answer that may have covered it.
-inline const std::string frame_char(1, static_cast<char>(frame_code::side));
+inline constexpr char frame_char[] = {static_cast<char>(frame_code::side), '\0'};
 inline constexpr std::string_view continue_prompt = "Press enter to continue";
 
 inline constexpr int question_row = 12;
@@ -34,12 +33,12 @@ struct span {
 struct placed_text {
   int row;
   int column;
-  std::string text;
+  std::string_view text;
 };
 
 // The one way an area is cleared.
 void clear_span(console& screen, const span& cleared);
-void clear_spans(console& screen, const std::vector<span>& cleared);
+void clear_spans(console& screen, std::span<const span> cleared);
 // Blanks from `column` through column 78 and shows the frame's side at column 79.
 void clear_to_frame(console& screen, int row, int column);
 // Blanks the upper pane, rows 2 to 9 from column 3 through 78, showing the frame's side again at

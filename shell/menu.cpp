@@ -1,6 +1,5 @@
 #include "menu.h"
 
-#include <string>
 #include <string_view>
 
 namespace morvane {
@@ -10,6 +9,9 @@ namespace {
 constexpr std::string_view heading = "         Estimator Selection Menu                 ";
 // Its trailing blanks wipe the previous answer, so it is shown again before every answer.
 constexpr std::string_view choice_prompt = "Enter Selection Number:               ";
+constexpr std::string_view entries[] = {
+    "1.  Review the User Guide.", "2.  Estimate 1987 Federal Income Tax.",
+    "3.  Estimate Payroll Withholdings.", "4.  End Tax Estimator Program."};
 
 }  // namespace
 
@@ -17,21 +19,20 @@ amount selection_menu(console& screen, const menu_form& form) {
   if (form.shows_suite_title) show_suite_title(screen);
   screen.show_at(12, 18, heading);
   const question choice{
-      .prompt = std::string(choice_prompt),
+      .prompt = choice_prompt,
       .prompt_column = 27,
       .answer_column = 51,
       .clear_column = form.prompt_clear_column,
       .help = form.help,
       .row = form.prompt_row,
       .prompt_again_after_help = true,
-      .list = {"1.  Review the User Guide.", "2.  Estimate 1987 Federal Income Tax.",
-               "3.  Estimate Payroll Withholdings.", "4.  End Tax Estimator Program."},
+      .list = entries,
       .list_row = 14,
       .list_column = 20,
       .check = answer_check{.lowest = form.lowest,
                             .lowest_limit = form.lowest_limit,
                             .highest = 4,
-                            .refusal = {form.refusal}},
+                            .refusal = {&form.refusal, 1}},
       .prompt_again_after_refusal = true,
       .clear_after = form.clearing,
   };

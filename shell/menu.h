@@ -2,7 +2,7 @@
 // each with its own prompt row, accepted range, message and clearing.
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "amount.h"
 #include "console.h"
@@ -23,7 +23,7 @@ struct menu_form {
   // After a valid choice: the prompt row is cleared from here through column 78, then the
   // heading, entry and message rows as listed.
   int prompt_clear_column = 20;
-  std::vector<span> clearing = {};
+  std::span<const span> clearing = {};
 };
 
 // Shows the menu and asks until a choice passes the range check; clears the menu and returns

@@ -5,9 +5,9 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "amount.h"
 #include "console.h"
@@ -28,13 +28,16 @@ enum class pause_place {
   after_text,         // directly after the text of the last row
 };
 
+// The tables of questions are constant data: their texts and lists point at constant arrays
+// beside them, so that no table is built when a program starts.
+
 // The paragraph shown on "?", one text a row from column 4. It owns its rows from `first_row` to
 // `last_row` in full, columns 4 to 78, so nothing under it shows beside a short line.
 struct help_paragraph {
   int first_row = 14;
   int last_row = 14;
   pause_place pause = pause_place::last_text_row;
-  std::vector<std::string_view> lines;  // none: "?" is an answer like any other
+  std::span<const std::string_view> lines = {};  // none: "?" is an answer like any other
 };
 
 // Whether a number equal to a limit of the range is accepted.
@@ -62,7 +65,7 @@ struct answer_check {
   limit lowest_limit = limit::included;
   double highest = 1;
   limit highest_limit = limit::included;
-  std::vector<placed_text> refusal = {};
+  std::span<const placed_text> refusal = {};
   bool refusal_beeps = true;
   std::optional<refusal_pause> pause = {};
   bool accepts(double value) const;
@@ -71,11 +74,11 @@ struct answer_check {
 
 // One question as a constant table entry.
 struct question {
-  std::string prompt;
+  std::string_view prompt;
   int prompt_column = 1;
   int answer_column = 1;
   // Stands for an empty answer ("0", "1", "Y", "N"); empty: the empty answer stays empty.
-  std::string default_answer = {};
+  std::string_view default_answer = {};
   // After an accepted answer: the question row is cleared from here through column 78.
   int clear_column = 1;
   help_paragraph help = {};
@@ -85,14 +88,14 @@ struct question {
   std::string_view first_line = {};
   bool prompt_again_after_help = false;
   // The choices shown below the question row from `list_row`, one a row, at `list_column`.
-  std::vector<std::string_view> list = {};
+  std::span<const std::string_view> list = {};
   int list_row = 14;
   int list_column = 10;
   std::optional<answer_check> check = {};
   bool prompt_again_after_refusal = false;
   // Further rows cleared after an accepted answer (the list, the message rows, row 12 above a
   // question asked on row 13).
-  std::vector<span> clear_after = {};
+  std::span<const span> clear_after = {};
 };
 
 // What a question shows again after its help, where the paragraph covered it.

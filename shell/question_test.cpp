@@ -7,19 +7,17 @@
 #include <vector>
 
 #include "memory_console.h"
-#include "table_warnings.h"
 
 namespace morvane {
 namespace {
 
 // Sample questions of the shell's own, laid out as the programs lay out theirs: an amount with a
 // two-line help, and a numbered list with its refusal and help below it.
-MORVANE_TABLES_BEGIN
-const std::vector<std::string_view> amount_help{
+constexpr std::string_view amount_help[]{
     "A sample amount is any number; an empty answer takes the amount shown as",
     "its default of 0."};
 
-const question amount_question{
+constexpr question amount_question{
     .prompt = "Enter a sample amount for the shell's own question test <0>:",
     .prompt_column = 6,
     .answer_column = 67,
@@ -31,13 +29,21 @@ const question amount_question{
              .lines = amount_help},
 };
 
-const std::vector<std::string_view> colours{"1. Red sample.", "2. Green sample, the second one.",
-                                            "3. Blue sample, the third.", "4. Yellow sample.",
-                                            "5. Grey sample, the last."};
-const std::string colour_refusal = "Please enter the number of one of the sample colours!";
-constexpr std::string_view colour_help = "A sample colour is chosen by its number.";
+constexpr std::string_view colours[]{"1. Red sample.", "2. Green sample, the second one.",
+                                     "3. Blue sample, the third.", "4. Yellow sample.",
+                                     "5. Grey sample, the last."};
+constexpr std::string_view colour_refusal = "Please enter the number of one of the sample colours!";
+constexpr placed_text colour_refusals[]{{20, 10, colour_refusal}};
+constexpr std::string_view colour_help[]{"A sample colour is chosen by its number."};
+// The first three lines blanked by their own lengths, the rest of the list area in full.
+constexpr span colour_clearing[]{{14, 10, static_cast<int>(colours[0].size())},
+                                 {15, 10, static_cast<int>(colours[1].size())},
+                                 {16, 10, static_cast<int>(colours[2].size())},
+                                 {17, 10, 69},
+                                 {18, 10, 69},
+                                 {20, 10, 69}};
 
-const question colour_question{
+constexpr question colour_question{
     .prompt = "Choose the sample colour by its number in the list above:",
     .prompt_column = 10,
     .answer_column = 68,
@@ -45,18 +51,11 @@ const question colour_question{
     .help = {.first_row = 20,
              .last_row = 20,
              .pause = pause_place::last_text_row,
-             .lines = {colour_help}},
+             .lines = colour_help},
     .list = colours,
-    .check = answer_check{.lowest = 1, .highest = 5, .refusal = {{20, 10, colour_refusal}}},
-    // The first three lines blanked by their own lengths, the rest of the list area in full.
-    .clear_after = {{14, 10, static_cast<int>(colours[0].size())},
-                    {15, 10, static_cast<int>(colours[1].size())},
-                    {16, 10, static_cast<int>(colours[2].size())},
-                    {17, 10, 69},
-                    {18, 10, 69},
-                    {20, 10, 69}},
+    .check = answer_check{.lowest = 1, .highest = 5, .refusal = colour_refusals},
+    .clear_after = colour_clearing,
 };
-MORVANE_TABLES_END
 
 TEST(QuestionStep, HelpIsShownWithItsPauseAndTheQuestionAskedAgain) {
   memory_console screen;
@@ -122,7 +121,7 @@ TEST(QuestionStep, HelpBelowAListKeepsTheList) {
   screen.answer("?");
   EXPECT_THROW(question_step(screen, colour_question), memory_console::out_of_keys);
   EXPECT_EQ(screen.text_at(18, 10, static_cast<int>(colours[4].size())), colours[4]);
-  EXPECT_EQ(screen.text_at(20, 4, 12), colour_help.substr(0, 12));
+  EXPECT_EQ(screen.text_at(20, 4, 12), colour_help[0].substr(0, 12));
   EXPECT_EQ(screen.text_at(20, 53, 23), "Press enter to continue");
 }
 
@@ -155,8 +154,9 @@ TEST(YesAndNoAnswers, DefaultStandsForAnEmptyAnswer) {
   EXPECT_FALSE(is_yes_answer(question_step(screen, accumulate)));
 }
 
-MORVANE_TABLES_BEGIN
 TEST(QuestionStep, PauseOnItsOwnRowAndPromptShownAgain) {
+  static constexpr std::string_view lines[]{"one", "two", "three"};
+  static constexpr placed_text refusal[]{{14, 4, "above nothing"}};
   const question goal{
       .prompt = "Enter the amount of tax to use as a goal in this program <0>:",
       .prompt_column = 6,
@@ -166,11 +166,10 @@ TEST(QuestionStep, PauseOnItsOwnRowAndPromptShownAgain) {
       .help = {.first_row = 14,
                .last_row = 17,
                .pause = pause_place::alone_on_last_row,
-               .lines = {"one", "two", "three"}},
-      .check = answer_check{.lowest = 0,
-                            .lowest_limit = limit::excluded,
-                            .highest = 1e9,
-                            .refusal = {{14, 4, "above nothing"}}},
+               .lines = lines},
+      .check =
+          answer_check{
+              .lowest = 0, .lowest_limit = limit::excluded, .highest = 1e9, .refusal = refusal},
       .prompt_again_after_refusal = true,
   };
   memory_console screen;
@@ -185,7 +184,6 @@ TEST(QuestionStep, PauseOnItsOwnRowAndPromptShownAgain) {
   EXPECT_EQ(refusing.text_at(14, 4, 13), "above nothing");
   EXPECT_EQ(refusing.beeps(), 1);
 }
-MORVANE_TABLES_END
 
 TEST(AnswerCheck, RangeWholeNumbersAndYesOrNo) {
   const answer_check menu{.lowest = 0, .lowest_limit = limit::excluded, .highest = 4};
@@ -206,16 +204,16 @@ TEST(AnswerCheck, RangeWholeNumbersAndYesOrNo) {
 }
 
 TEST(QuestionStep, EmptyAnswerCanPassUnchecked) {
+  static constexpr placed_text refusal[]{{14, 10, "refused"}};
   const question periods{
       .prompt = "Enter the number of pay periods this estimate is for <52>:",
       .prompt_column = 10,
       .answer_column = 69,
       .default_answer = "52",
       .clear_column = 10,
-      .check = answer_check{.kind = answer_kind::number_or_empty,
-                            .lowest = 1,
-                            .highest = 52,
-                            .refusal = {{14, 10, "refused"}}},
+      .check =
+          answer_check{
+              .kind = answer_kind::number_or_empty, .lowest = 1, .highest = 52, .refusal = refusal},
   };
   memory_console screen;
   screen.answer("");
@@ -227,6 +225,8 @@ TEST(QuestionStep, EmptyAnswerCanPassUnchecked) {
 }
 
 TEST(QuestionStep, LineTypedAtTheRefusalsPauseCanBeTheAnswer) {
+  static constexpr placed_text refusal[]{{14, 4, "Count at least one sample."}};
+  static constexpr span clearing[]{{14, 4, 75}, {15, 4, 75, true}};
   const question count{
       .prompt = "How many samples will the shell count: ",
       .prompt_column = 4,
@@ -235,9 +235,9 @@ TEST(QuestionStep, LineTypedAtTheRefusalsPauseCanBeTheAnswer) {
       .check = answer_check{.lowest = 0,
                             .lowest_limit = limit::excluded,
                             .highest = 1e9,
-                            .refusal = {{14, 4, "Count at least one sample."}},
+                            .refusal = refusal,
                             .pause = refusal_pause{.row = 15, .column = 27}},
-      .clear_after = {{14, 4, 75}, {15, 4, 75, true}},
+      .clear_after = clearing,
   };
   memory_console taken;
   taken.answer("0");

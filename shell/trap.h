@@ -3,8 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "console.h"
 
@@ -23,7 +23,7 @@ struct trap_case {
 };
 
 struct error_trap {
-  std::vector<trap_case> cases;  // tested in this order
+  std::span<const trap_case> cases;  // tested in this order
   std::string_view prompt = "Press enter when corrected... ";
 };
 

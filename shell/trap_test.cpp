@@ -11,13 +11,14 @@
 namespace morvane {
 namespace {
 
-const error_trap printing_trap{{
+constexpr trap_case printing_cases[]{
     {error_code::device_timeout, "The printer is not on-line! (A to abort) ",
      trap_response::retry_or_abort},
     {error_code::out_of_paper, "The printer is out of paper!             "},
     {error_code::too_many_files, "Too many files on disk to create MVEST "},
     {error_code::file_not_found, "", trap_response::resume},
-}};
+};
+constexpr error_trap printing_trap{printing_cases};
 
 // A step that fails with `code` the first `failures` times it runs.
 struct failing_step {
@@ -98,8 +99,9 @@ TEST(ErrorTrap, RealFileStepFailingThroughTheSeamIsRetried) {
   disk.set_fault_seam([&](const file_step& step) {
     return step.what == file_step::kind::open && opens++ == 0 ? error_code::permission_denied : 0;
   });
-  const error_trap saving{
-      {{error_code::permission_denied, "The diskette is write protected!         "}}};
+  static constexpr trap_case write_protected[]{
+      {error_code::permission_denied, "The diskette is write protected!         "}};
+  const error_trap saving{write_protected};
   memory_console screen;
   screen.answer("");
   ASSERT_EQ(

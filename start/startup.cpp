@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "frame_chars.h"
 #include "layout.h"
+#include "program_names.h"
 #include "run_program.h"
 
 namespace morvane::start {
@@ -64,7 +65,7 @@ void run_startup(console& screen, files& disk) {
   disk.open_file(start_log, file_mode::append, 1);
   disk.write_values(1, {date_text(), time_text()});
   disk.close_file(1);
-  run_program(screen, disk, "MVMENU");
+  run_program(screen, disk, program_name::menu);
 }
 
 }  // namespace morvane::start

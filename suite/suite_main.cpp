@@ -1,6 +1,7 @@
 // The suite's one program image: the six programs in one file that carries the runtime once,
 // each run when the image is started by that program's name.
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -12,47 +13,24 @@
 #include "mvwithld_main.h"
 #include "names.h"
 #include "printable_text.h"
-
-using initializer = void (*)();
-
-// The static initializers of each program's library, which program_initializers.ld gathers
-// apart so that a start builds only its own program's tables. Without that script they run
-// before main with all the others, and these stay null.
-extern "C" {
-#define MORVANE_INITIALIZERS_OF(library)                                           \
-  extern const initializer __start_morvane_init_##library[] __attribute__((weak)); \
-  extern const initializer __stop_morvane_init_##library[] __attribute__((weak));
-MORVANE_INITIALIZERS_OF(start)
-MORVANE_INITIALIZERS_OF(menu)
-MORVANE_INITIALIZERS_OF(guide)
-MORVANE_INITIALIZERS_OF(income)
-MORVANE_INITIALIZERS_OF(printsum)
-MORVANE_INITIALIZERS_OF(withhold)
-#undef MORVANE_INITIALIZERS_OF
-}
+#include "program_names.h"
 
 namespace {
 
 struct program_entry {
   std::string_view name;
   int (*main)(int argc, char** argv);
-  const initializer* initializers;
-  const initializer* initializers_end;
 };
 
-const program_entry programs[] = {
-    {"mvstart", morvane::start::mvstart_main, __start_morvane_init_start,
-     __stop_morvane_init_start},
-    {"mvmenu", morvane::menu::mvmenu_main, __start_morvane_init_menu, __stop_morvane_init_menu},
-    {"mvguide", morvane::guide::mvguide_main, __start_morvane_init_guide,
-     __stop_morvane_init_guide},
-    {"mvincome", morvane::income::mvincome_main, __start_morvane_init_income,
-     __stop_morvane_init_income},
-    {"mvprint", morvane::printsum::mvprint_main, __start_morvane_init_printsum,
-     __stop_morvane_init_printsum},
-    {"mvwithld", morvane::withhold::mvwithld_main, __start_morvane_init_withhold,
-     __stop_morvane_init_withhold},
+constexpr program_entry programs[] = {
+    {morvane::program_name::start, morvane::start::mvstart_main},
+    {morvane::program_name::menu, morvane::menu::mvmenu_main},
+    {morvane::program_name::guide, morvane::guide::mvguide_main},
+    {morvane::program_name::income, morvane::income::mvincome_main},
+    {morvane::program_name::print, morvane::printsum::mvprint_main},
+    {morvane::program_name::withhold, morvane::withhold::mvwithld_main},
 };
+static_assert(std::size(programs) == morvane::program_name::every.size());
 
 constexpr int usage_status = 2;
 // As the programs' own messages: within 79 columns.
@@ -66,17 +44,9 @@ std::string_view started_name(int argc, char** argv) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-int run(const program_entry& program, int argc, char** argv) {
-  if (program.initializers != nullptr) {
-    for (const initializer* each = program.initializers; each != program.initializers_end; ++each) {
-      (*each)();
-    }
-  }
-  return program.main(argc, argv);
-}
-
 int refuse_name(std::string_view name) {
-  const std::string after = ": not a MORVANE program; start the suite with mvstart\n";
+  const std::string after = ": not a MORVANE program; start the suite with " +
+                            morvane::in_lower_case(morvane::program_name::start) + "\n";
   const std::size_t room = message_width + 1 > after.size() ? message_width + 1 - after.size() : 0;
   const std::string message =
       (name.empty() ? std::string("morvane") : morvane::printable_within(name, room)) + after;
@@ -90,7 +60,7 @@ int refuse_name(std::string_view name) {
 int main(int argc, char** argv) {
   const std::string_view name = started_name(argc, argv);
   for (const program_entry& program : programs) {
-    if (morvane::same_name(name, program.name)) return run(program, argc, argv);
+    if (morvane::same_name(name, program.name)) return program.main(argc, argv);
   }
   return refuse_name(name);
 }

@@ -3,7 +3,7 @@
 namespace morvane::withhold {
 
 // Its first line stays on row 12 while row 13 asks.
-const question goal_wanted_question{
+constexpr question goal_wanted_question{
     .prompt = "enter an amount to use as a goal within this program? <Y/N>:",
     .prompt_column = 4,
     .answer_column = 65,
@@ -11,13 +11,20 @@ const question goal_wanted_question{
     .row = 13,
 };
 
-const help_paragraph yes_or_no_reminder{
-    .first_row = 14,
-    .last_row = 14,
-    .pause = pause_place::last_text_row,
-    .lines = {"Enter either Yes or No - no help available yet."}};
+constexpr std::string_view yes_or_no_reminder_help[] = {
+    "Enter either Yes or No - no help available yet."};
 
-const question goal_amount_question{
+constexpr help_paragraph yes_or_no_reminder{.first_row = 14,
+                                            .last_row = 14,
+                                            .pause = pause_place::last_text_row,
+                                            .lines = yes_or_no_reminder_help};
+
+constexpr std::string_view goal_amount_help[] = {
+    "This program can be used to fine-tune your income tax withholdings from",
+    "several sources of income.  If you already know the tax you will need",
+    "for the year 1987, enter it now to use as the goal."};
+
+constexpr question goal_amount_question{
     .prompt = "Enter the amount of tax to use as a goal in this program <0>:",
     .prompt_column = 6,
     .answer_column = 68,
@@ -26,12 +33,22 @@ const question goal_amount_question{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::alone_on_last_row,
-             .lines = {"This program can be used to fine-tune your income tax withholdings from",
-                       "several sources of income.  If you already know the tax you will need",
-                       "for the year 1987, enter it now to use as the goal."}},
+             .lines = goal_amount_help},
 };
 
-const question accumulate_question{
+constexpr std::string_view accumulate_help[] = {
+    "Once you have fine-tuned the withholding from an income source you should",
+    "accumulate it before you start on another source, so that the estimates",
+    "of all your sources add up toward the tax needed.  You can split the",
+    "withholding between several sources by each source's share of the total",
+    "earnings subject to withholding: with incomes of $10,000, $6,000 and",
+    "$4,000, $20,000 in total, the sources would withhold 50%, 30% and 20% of",
+    "the tax needed.  The percentages shown next to the Total Needed, the",
+    "Total times Periods and the Accumulated Amount give you a percentage",
+    "status report while you fine-tune; the goal is 100%.",
+    "Press enter or answer Yes to accumulate."};
+
+constexpr question accumulate_question{
     .prompt = "Accumulate this estimate with others? <Yes>:",
     .prompt_column = 18,
     .answer_column = 63,
@@ -40,19 +57,18 @@ const question accumulate_question{
     .help = {.first_row = 14,
              .last_row = 23,
              .pause = pause_place::last_text_row,
-             .lines = {"Once you have fine-tuned the withholding from an income source you should",
-                       "accumulate it before you start on another source, so that the estimates",
-                       "of all your sources add up toward the tax needed.  You can split the",
-                       "withholding between several sources by each source's share of the total",
-                       "earnings subject to withholding: with incomes of $10,000, $6,000 and",
-                       "$4,000, $20,000 in total, the sources would withhold 50%, 30% and 20% of",
-                       "the tax needed.  The percentages shown next to the Total Needed, the",
-                       "Total times Periods and the Accumulated Amount give you a percentage",
-                       "status report while you fine-tune; the goal is 100%.",
-                       "Press enter or answer Yes to accumulate."}},
+             .lines = accumulate_help},
 };
 
-const question print_question{
+constexpr std::string_view print_help[] = {
+    "You may print a report of each income source as you have it fine-tuned for",
+    "your records.  After printing you may go on to other wages, or take a",
+    "different approach on the source you just printed.  A source cannot be",
+    "printed after you have started on a different one unless you enter its",
+    "information again.  Answer Yes to print this estimate; press enter or",
+    "answer No to go on without printing."};
+
+constexpr question print_question{
     .prompt = "Would you like to print this estimate? <No>:",
     .prompt_column = 18,
     .answer_column = 63,
@@ -61,15 +77,15 @@ const question print_question{
     .help = {.first_row = 14,
              .last_row = 19,
              .pause = pause_place::last_text_row,
-             .lines = {"You may print a report of each income source as you have it fine-tuned for",
-                       "your records.  After printing you may go on to other wages, or take a",
-                       "different approach on the source you just printed.  A source cannot be",
-                       "printed after you have started on a different one unless you enter its",
-                       "information again.  Answer Yes to print this estimate; press enter or",
-                       "answer No to go on without printing."}},
+             .lines = print_help},
 };
 
-const question other_wages_question{
+constexpr std::string_view other_wages_help[] = {
+    "If you enter Yes, or press return, you may return to fine-tuning your",
+    "withholding on other wages or on the same source.  If you enter No, you",
+    "return to the selection menu."};
+
+constexpr question other_wages_question{
     .prompt = "Would you like to estimate other wages at this time? <Yes>:",
     .prompt_column = 10,
     .answer_column = 70,
@@ -78,9 +94,7 @@ const question other_wages_question{
     .help = {.first_row = 14,
              .last_row = 16,
              .pause = pause_place::last_text_row,
-             .lines = {"If you enter Yes, or press return, you may return to fine-tuning your",
-                       "withholding on other wages or on the same source.  If you enter No, you",
-                       "return to the selection menu."}},
+             .lines = other_wages_help},
 };
 
 }  // namespace morvane::withhold

@@ -13,7 +13,34 @@ namespace {
 
 // Help text runs from column 4 to column 78 at most, above row 24; on the row of its pause it
 // must end before column 53, or the pause would move to the next row.
+void expect_help_fits_its_rows(const question& asked) {
+  const help_paragraph& help = asked.help;
+  ASSERT_FALSE(help.lines.empty()) << asked.prompt;
+  const int text_rows = static_cast<int>(help.lines.size());
+  EXPECT_LE(help.last_row, 23) << asked.prompt;
+  for (std::string_view line : help.lines) {
+    EXPECT_LE(line.size(), 75u) << line;
+  }
+  if (help.pause == pause_place::alone_on_last_row) {
+    EXPECT_GT(help.last_row - help.first_row + 1, text_rows) << asked.prompt;
+  } else {
+    EXPECT_EQ(help.last_row - help.first_row + 1, text_rows) << asked.prompt;
+    EXPECT_LE(help.lines.back().size(), 49u) << help.lines.back();
+  }
+}
+
 TEST(QuestionTables, HelpParagraphsFitTheirRows) {
+  for (const question* asked : {&source_name_question, &marital_status_question,
+                                &total_pay_question, &additional_tax_question,
+                                &same_source_question, &same_marital_status_question,
+                                &same_exemptions_question, &same_pay_period_question,
+                                &same_total_pay_question, &same_additional_tax_question,
+                                &same_period_count_question, &goal_amount_question,
+                                &accumulate_question, &print_question, &other_wages_question}) {
+    expect_help_fits_its_rows(*asked);
+  }
+  expect_help_fits_its_rows(exemptions_question("1").asked());
+  expect_help_fits_its_rows(period_count_question(52).asked());
   // The lines against a goal, the widest of each kind: every number of paydays, extras up to
   // those too wide for the row.
   std::vector<std::string> goal_lines;
@@ -24,38 +51,14 @@ TEST(QuestionTables, HelpParagraphsFitTheirRows) {
     goal_lines.push_back(extra_for_goal_line({rules::goal_extra::none_needed}, paydays));
     goal_lines.push_back(extra_for_goal_line({rules::goal_extra::beyond_the_pay}, paydays));
   }
-  std::vector<question> questions = {
-      source_name_question,       marital_status_question,
-      exemptions_question("1"),   total_pay_question,
-      additional_tax_question,    period_count_question(52),
-      same_source_question,       same_marital_status_question,
-      same_exemptions_question,   same_pay_period_question,
-      same_total_pay_question,    same_additional_tax_question,
-      same_period_count_question, goal_amount_question,
-      accumulate_question,        print_question,
-      other_wages_question,
-  };
   for (const std::string& line : goal_lines) {
-    questions.push_back(additional_tax_question_with(line));
-    questions.push_back(same_additional_tax_question_with(line));
+    const made_question first_form = additional_tax_question_with(line);
+    const made_question same_as_last = same_additional_tax_question_with(line);
     // On row 19 of the first form's help, on row 15 of the same-as-last form's.
-    EXPECT_EQ(questions.end()[-2].help.lines[19 - 14], line);
-    EXPECT_EQ(questions.end()[-1].help.lines[15 - 14], line);
-  }
-  for (const question& asked : questions) {
-    const help_paragraph& help = asked.help;
-    ASSERT_FALSE(help.lines.empty()) << asked.prompt;
-    const int text_rows = static_cast<int>(help.lines.size());
-    EXPECT_LE(help.last_row, 23) << asked.prompt;
-    for (std::string_view line : help.lines) {
-      EXPECT_LE(line.size(), 75u) << line;
-    }
-    if (help.pause == pause_place::alone_on_last_row) {
-      EXPECT_GT(help.last_row - help.first_row + 1, text_rows) << asked.prompt;
-    } else {
-      EXPECT_EQ(help.last_row - help.first_row + 1, text_rows) << asked.prompt;
-      EXPECT_LE(help.lines.back().size(), 49u) << help.lines.back();
-    }
+    EXPECT_EQ(first_form.asked().help.lines[19 - 14], line);
+    EXPECT_EQ(same_as_last.asked().help.lines[15 - 14], line);
+    expect_help_fits_its_rows(first_form.asked());
+    expect_help_fits_its_rows(same_as_last.asked());
   }
 }
 

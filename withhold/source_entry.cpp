@@ -33,7 +33,7 @@ void ask_marital_status(console& screen, income_source& source) {
 void ask_exemptions(console& screen, income_source& source) {
   const std::string_view exemption_default = entry_of(source.criteria.marital).exemption_default;
   source.criteria.exemptions =
-      amount_answer(question_step(screen, exemptions_question(exemption_default)));
+      amount_answer(question_step(screen, exemptions_question(exemption_default).asked()));
   show_answer_field(
       screen, exemptions_field,
       format_picture(exemptions_picture(source.criteria.exemptions), {source.criteria.exemptions}));
@@ -59,9 +59,10 @@ amount full_year_paydays(const income_source& source) {
 
 // `goal_line`: the line of the help against a goal, empty without one.
 void ask_additional_tax(console& screen, income_source& source, const std::string& goal_line) {
-  const question asked =
-      goal_line.empty() ? additional_tax_question : additional_tax_question_with(goal_line);
-  source.criteria.extra_requested = amount_answer(question_step(screen, asked));
+  const std::string answer =
+      goal_line.empty() ? question_step(screen, additional_tax_question)
+                        : question_step(screen, additional_tax_question_with(goal_line).asked());
+  source.criteria.extra_requested = amount_answer(answer);
   // Sized by the pay, not by the extra itself.
   show_answer_field(
       screen, extra_field,
@@ -80,7 +81,7 @@ void ask_period_count(console& screen, income_source& source) {
     return;
   }
   const auto max_periods = static_cast<amount>(entry_of(source.criteria.period).max_periods);
-  const std::string answer = question_step(screen, period_count_question(max_periods));
+  const std::string answer = question_step(screen, period_count_question(max_periods).asked());
   const bool full_year = answer.empty();
   source.criteria.period_count = full_year ? max_periods : amount_answer(answer);
   const std::string_view form = full_year || source.criteria.period_count > 9 ? "##" : "#";
@@ -93,8 +94,8 @@ bool keeps_last(console& screen, const question& same) {
 }
 
 bool keeps_additional_tax(console& screen, const std::string& goal_line) {
-  return keeps_last(screen, goal_line.empty() ? same_additional_tax_question
-                                              : same_additional_tax_question_with(goal_line));
+  if (goal_line.empty()) return keeps_last(screen, same_additional_tax_question);
+  return keeps_last(screen, same_additional_tax_question_with(goal_line).asked());
 }
 
 }  // namespace

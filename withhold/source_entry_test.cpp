@@ -558,12 +558,12 @@ struct goal_help_case {
 
 // The first form's help with `line` on row 19, and the same-as-last form's with it on row 15.
 std::vector<std::string> first_form_help(const std::string& line) {
-  const question asked = additional_tax_question_with(line);
-  return {asked.help.lines.begin(), asked.help.lines.end()};
+  const made_question made = additional_tax_question_with(line);
+  return {made.asked().help.lines.begin(), made.asked().help.lines.end()};
 }
 std::vector<std::string> same_as_last_help(const std::string& line) {
-  const question asked = same_additional_tax_question_with(line);
-  return {asked.help.lines.begin(), asked.help.lines.end()};
+  const made_question made = same_additional_tax_question_with(line);
+  return {made.asked().help.lines.begin(), made.asked().help.lines.end()};
 }
 
 const testing::step first_form_help_asked{"additional tax you wish to withhold", "?"};

@@ -10,11 +10,8 @@
 #include "number.h"
 #include "picture.h"
 #include "source_choices.h"
-#include "table_warnings.h"
 
 namespace morvane::withhold {
-
-MORVANE_TABLES_BEGIN
 
 namespace {
 
@@ -22,15 +19,28 @@ constexpr double no_highest = std::numeric_limits<double>::max();
 
 // What a choice question lists: the menu line of every entry, in order.
 template <typename entry, std::size_t count>
-std::vector<std::string_view> menu_lines(const std::array<entry, count>& entries) {
-  std::vector<std::string_view> lines;
-  for (const entry& each : entries) lines.push_back(each.menu_line);
+constexpr std::array<std::string_view, count> menu_lines(const std::array<entry, count>& entries) {
+  std::array<std::string_view, count> lines;
+  for (std::size_t each = 0; each < count; ++each) lines[each] = entries[each].menu_line;
   return lines;
 }
 
+constexpr auto marital_menu_lines = menu_lines(marital_choices);
+constexpr auto pay_period_menu_lines = menu_lines(pay_periods);
+
+constexpr std::string_view exemptions_form_help[] = {
+    "You may enter almost any number of exemptions into this program or on a",
+    "W-4 form.  Employers must report to the IRS any employee who claims a",
+    "number the IRS believes is excessive (at one time more than 10",
+    "exemptions).  You may claim whatever number of exemptions makes your",
+    "withholding equal the tax you will owe for the year."};
+constexpr placed_text exemptions_form_refusal[] = {
+    {14, 10, "You cannot claim a number of exemptions less than 0!"}};
+constexpr span exemptions_form_clearing[] = {{14, 10, 69, true}};
+
 // The number question without the default its prompt ends with: that depends on the marital
 // choice.
-const question exemptions_form{
+constexpr question exemptions_form{
     .prompt = "Enter the number of exemptions used for Withholding Purposes <",
     .prompt_column = 5,
     .answer_column = 71,
@@ -38,21 +48,26 @@ const question exemptions_form{
     .help = {.first_row = 14,
              .last_row = 19,
              .pause = pause_place::alone_on_last_row,
-             .lines = {"You may enter almost any number of exemptions into this program or on a",
-                       "W-4 form.  Employers must report to the IRS any employee who claims a",
-                       "number the IRS believes is excessive (at one time more than 10",
-                       "exemptions).  You may claim whatever number of exemptions makes your",
-                       "withholding equal the tax you will owe for the year."}},
-    .check =
-        answer_check{.lowest = 0,
-                     .highest = no_highest,
-                     .refusal = {{14, 10, "You cannot claim a number of exemptions less than 0!"}}},
-    .clear_after = {{14, 10, 69, true}},
+             .lines = exemptions_form_help},
+    .check = answer_check{.lowest = 0, .highest = no_highest, .refusal = exemptions_form_refusal},
+    .clear_after = exemptions_form_clearing,
 };
+
+constexpr std::string_view period_count_form_help[] = {
+    "This program will compute the amount of Federal tax to withhold for a pay",
+    "period and extend it through as many paydays as you choose, from one",
+    "payday to a year's worth.  Press enter alone to use the full year shown",
+    "between the brackets, or enter 6 to estimate 6 paydays.  If you are",
+    "paid weekly and 19 weeks of the year are left, enter 19: the part of",
+    "the year already past cannot be changed by the",
+    "withholding you set now."};
+constexpr placed_text period_count_form_refusal[] = {
+    {14, 10, "Your entry should be at least 1 and no more than"}};
+constexpr span period_count_form_clearing[] = {{14, 10, 69, true}};
 
 // The count question without the year's number of periods, which its prompt, its range and its
 // refusal state.
-const question period_count_form{
+constexpr question period_count_form{
     .prompt = "Enter the number of pay periods this estimate is for <",
     .prompt_column = 10,
     .answer_column = 69,
@@ -60,25 +75,24 @@ const question period_count_form{
     .help = {.first_row = 14,
              .last_row = 20,
              .pause = pause_place::last_text_row,
-             .lines = {"This program will compute the amount of Federal tax to withhold for a pay",
-                       "period and extend it through as many paydays as you choose, from one",
-                       "payday to a year's worth.  Press enter alone to use the full year shown",
-                       "between the brackets, or enter 6 to estimate 6 paydays.  If you are",
-                       "paid weekly and 19 weeks of the year are left, enter 19: the part of",
-                       "the year already past cannot be changed by the",
-                       "withholding you set now."}},
-    .check =
-        answer_check{.kind = answer_kind::number_or_empty,
-                     .lowest = 1,
-                     .refusal = {{14, 10, "Your entry should be at least 1 and no more than"}}},
+             .lines = period_count_form_help},
+    .check = answer_check{.kind = answer_kind::number_or_empty,
+                          .lowest = 1,
+                          .refusal = period_count_form_refusal},
     .prompt_again_after_refusal = true,
     // Also after Enter, so that a refusal shown before it does not stay for the whole run.
-    .clear_after = {{14, 10, 69, true}},
+    .clear_after = period_count_form_clearing,
 };
 
 }  // namespace
 
-const question source_name_question{
+constexpr std::string_view source_name_help[] = {
+    "You may enter the name of the employer you are fine-tuning the payroll",
+    "withholding for.  The name is shown across the top of the screen as a",
+    "reminder while you work, and it is printed on the withholding estimate.",
+    "Press enter alone to skip this question."};
+
+constexpr question source_name_question{
     .prompt = "Enter Income Source Name:",
     .prompt_column = 4,
     .answer_column = 30,
@@ -86,13 +100,22 @@ const question source_name_question{
     .help = {.first_row = 14,
              .last_row = 18,
              .pause = pause_place::alone_on_last_row,
-             .lines = {"You may enter the name of the employer you are fine-tuning the payroll",
-                       "withholding for.  The name is shown across the top of the screen as a",
-                       "reminder while you work, and it is printed on the withholding estimate.",
-                       "Press enter alone to skip this question."}},
+             .lines = source_name_help},
 };
 
-const question marital_status_question{
+constexpr std::string_view marital_status_help[] = {
+    "The single rates are higher than the married rates.  You may use either",
+    "rate if you are married.  If you are single, use the single rates to",
+    "avoid problems with the IRS or your employer; if too much tax is still",
+    "withheld at the single rates, claim more exemptions instead.  If you",
+    "are married and need more tax withheld, try the single rates (choice 3)",
+    "and compare the withholding."};
+constexpr placed_text marital_status_refusal[] = {
+    {18, 10, "Enter the corresponding NUMBER from the menu!"}};
+constexpr span marital_status_clearing[] = {
+    {18, 10, 69, true}, {14, 10, 69, true}, {15, 10, 69, true}, {16, 10, 69, true}};
+
+constexpr question marital_status_question{
     .prompt = "Enter your Marital Status from the following list: ",
     .prompt_column = 10,
     .answer_column = 61,
@@ -100,51 +123,51 @@ const question marital_status_question{
     .help = {.first_row = 17,
              .last_row = 23,
              .pause = pause_place::alone_on_last_row,
-             .lines = {"The single rates are higher than the married rates.  You may use either",
-                       "rate if you are married.  If you are single, use the single rates to",
-                       "avoid problems with the IRS or your employer; if too much tax is still",
-                       "withheld at the single rates, claim more exemptions instead.  If you",
-                       "are married and need more tax withheld, try the single rates (choice 3)",
-                       "and compare the withholding."}},
-    .list = menu_lines(marital_choices),
+             .lines = marital_status_help},
+    .list = marital_menu_lines,
     .check = answer_check{.kind = answer_kind::whole_number,
                           .lowest = 1,
                           .highest = marital_choice_count,
-                          .refusal = {{18, 10, "Enter the corresponding NUMBER from the menu!"}}},
-    .clear_after = {{18, 10, 69, true}, {14, 10, 69, true}, {15, 10, 69, true}, {16, 10, 69, true}},
+                          .refusal = marital_status_refusal},
+    .clear_after = marital_status_clearing,
 };
 
-question exemptions_question(std::string_view exemption_default) {
-  question asked = exemptions_form;
-  asked.prompt += std::string(exemption_default) + ">:";
-  asked.default_answer = exemption_default;
-  return asked;
+made_question exemptions_question(std::string_view exemption_default) {
+  question form = exemptions_form;
+  form.default_answer = exemption_default;
+  return {form, std::string(exemption_default) + ">:"};
 }
 
+constexpr placed_text pay_period_refusal[] = {
+    {23, 10, "Please enter the corresponding number from the menu!"}};
+constexpr span pay_period_clearing[] = {{23, 10, 69, true}, {14, 10, 69, true}, {15, 10, 69, true},
+                                        {16, 10, 69, true}, {17, 10, 69, true}, {18, 10, 69, true},
+                                        {19, 10, 69, true}, {20, 10, 69, true}, {21, 10, 69, true}};
+
 // No help: "?" counts as 0 and is refused.
-const question pay_period_question{
+constexpr question pay_period_question{
     .prompt = "Enter the Payroll Period from the following list: ",
     .prompt_column = 10,
     .answer_column = 60,
     .clear_column = 10,
-    .list = menu_lines(pay_periods),
-    .check =
-        answer_check{.kind = answer_kind::whole_number,
-                     .lowest = 1,
-                     .highest = pay_period_count,
-                     .refusal = {{23, 10, "Please enter the corresponding number from the menu!"}}},
-    .clear_after = {{23, 10, 69, true},
-                    {14, 10, 69, true},
-                    {15, 10, 69, true},
-                    {16, 10, 69, true},
-                    {17, 10, 69, true},
-                    {18, 10, 69, true},
-                    {19, 10, 69, true},
-                    {20, 10, 69, true},
-                    {21, 10, 69, true}},
+    .list = pay_period_menu_lines,
+    .check = answer_check{.kind = answer_kind::whole_number,
+                          .lowest = 1,
+                          .highest = pay_period_count,
+                          .refusal = pay_period_refusal},
+    .clear_after = pay_period_clearing,
 };
 
-const question total_pay_question{
+constexpr std::string_view total_pay_help[] = {
+    "Enter the amount of pay before any deductions.  Withholding taxes are cal-",
+    "culated before any other deduction is taken from your pay.  If your check",
+    "shows only your net pay, figure your total pay as the hours you worked",
+    "times your pay per hour."};
+constexpr placed_text total_pay_refusal[] = {
+    {14, 4, "Enter your pay before deductions - do not enter commas or a dollar sign!"}};
+constexpr span total_pay_clearing[] = {{14, 4, 72}};
+
+constexpr question total_pay_question{
     .prompt = "Enter your total pay for the Payroll Period:",
     .prompt_column = 18,
     .answer_column = 63,
@@ -152,22 +175,27 @@ const question total_pay_question{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::last_text_row,
-             .lines = {"Enter the amount of pay before any deductions.  Withholding taxes are cal-",
-                       "culated before any other deduction is taken from your pay.  If your check",
-                       "shows only your net pay, figure your total pay as the hours you worked",
-                       "times your pay per hour."}},
-    .check =
-        answer_check{
-            .lowest = 0,
-            .lowest_limit = limit::excluded,
-            .highest = no_highest,
-            .refusal =
-                {{14, 4,
-                  "Enter your pay before deductions - do not enter commas or a dollar sign!"}}},
-    .clear_after = {{14, 4, 72}},
+             .lines = total_pay_help},
+    .check = answer_check{.lowest = 0,
+                          .lowest_limit = limit::excluded,
+                          .highest = no_highest,
+                          .refusal = total_pay_refusal},
+    .clear_after = total_pay_clearing,
 };
 
-const question additional_tax_question{
+constexpr std::string_view additional_tax_help[] = {
+    "If you need more tax withheld than you can easily determine by changing",
+    "your exemptions or marital rates, you can ask for an extra amount to be",
+    "withheld each payday beyond the tables.  For example, a person paid",
+    "monthly who needs an extra $240 withheld over the next 8 months can ask",
+    "for an extra $30 each payday, then file another W-4 form after the 8",
+    "months to stop the extra withholding."};
+constexpr placed_text additional_tax_refusal[] = {
+    {14, 10, "You cannot have an amount withheld less than 0!"},
+    {15, 10, "Do not enter commas or a dollar sign."}};
+constexpr span additional_tax_clearing[] = {{14, 10, 47}, {15, 10, 37}};
+
+constexpr question additional_tax_question{
     .prompt = "Enter the amount of additional tax you wish to withhold <0>:",
     .prompt_column = 8,
     .answer_column = 69,
@@ -176,31 +204,30 @@ const question additional_tax_question{
     .help = {.first_row = 14,
              .last_row = 20,
              .pause = pause_place::alone_on_last_row,
-             .lines = {"If you need more tax withheld than you can easily determine by changing",
-                       "your exemptions or marital rates, you can ask for an extra amount to be",
-                       "withheld each payday beyond the tables.  For example, a person paid",
-                       "monthly who needs an extra $240 withheld over the next 8 months can ask",
-                       "for an extra $30 each payday, then file another W-4 form after the 8",
-                       "months to stop the extra withholding."}},
-    .check = answer_check{.lowest = 0,
-                          .highest = no_highest,
-                          .refusal = {{14, 10, "You cannot have an amount withheld less than 0!"},
-                                      {15, 10, "Do not enter commas or a dollar sign."}}},
-    .clear_after = {{14, 10, 47}, {15, 10, 37}},
+             .lines = additional_tax_help},
+    .check = answer_check{.lowest = 0, .highest = no_highest, .refusal = additional_tax_refusal},
+    .clear_after = additional_tax_clearing,
 };
 
-question period_count_question(amount max_periods) {
-  question asked = period_count_form;
-  asked.prompt += format_picture(max_periods > 9 ? "##" : "#", {max_periods}) + ">:";
-  asked.check->highest = max_periods;
-  asked.check->refusal.front().text += number_text(max_periods) + "the maximum!";
-  return asked;
+made_question period_count_question(amount max_periods) {
+  question form = period_count_form;
+  form.check->highest = max_periods;
+  return {form, format_picture(max_periods > 9 ? "##" : "#", {max_periods}) + ">:",
+          number_text(max_periods) + "the maximum!"};
 }
 
 // The same-as-last questions: Enter or a yes answer keeps the last value; any other answer asks
 // the question anew.
 
-const question same_source_question{
+constexpr std::string_view same_source_help[] = {
+    "If you wish to change a few of the withholding options for the same source",
+    "of income, answer Yes or press enter: the information that does not",
+    "change, such as the employer name, the pay period or the pay, is kept,",
+    "and you are asked about each item in turn.  Answer No to prepare the",
+    "program for a different employer; every question is then asked again",
+    "from the start."};
+
+constexpr question same_source_question{
     .prompt = "Same Income Source? <Yes>:",
     .prompt_column = 27,
     .answer_column = 54,
@@ -209,15 +236,15 @@ const question same_source_question{
     .help = {.first_row = 14,
              .last_row = 19,
              .pause = pause_place::last_text_row,
-             .lines = {"If you wish to change a few of the withholding options for the same source",
-                       "of income, answer Yes or press enter: the information that does not",
-                       "change, such as the employer name, the pay period or the pay, is kept,",
-                       "and you are asked about each item in turn.  Answer No to prepare the",
-                       "program for a different employer; every question is then asked again",
-                       "from the start."}},
+             .lines = same_source_help},
 };
 
-const question same_marital_status_question{
+constexpr std::string_view same_marital_status_help[] = {
+    "If you wish to use the same marital status this time around that you used",
+    "for the last computation, press enter.  Answer No to choose from the",
+    "marital status list again; a different status changes the withholding", "rate."};
+
+constexpr question same_marital_status_question{
     .prompt = "Same Marital Status as the last Computation? <Yes>:",
     .prompt_column = 15,
     .answer_column = 67,
@@ -226,13 +253,15 @@ const question same_marital_status_question{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::last_text_row,
-             .lines = {"If you wish to use the same marital status this time around that you used",
-                       "for the last computation, press enter.  Answer No to choose from the",
-                       "marital status list again; a different status changes the withholding",
-                       "rate."}},
+             .lines = same_marital_status_help},
 };
 
-const question same_exemptions_question{
+constexpr std::string_view same_exemptions_help[] = {
+    "Press enter to use the same number of exemptions that you last used.  If",
+    "you answer No you may enter a different number.  More exemptions",
+    "decrease the amount withheld from each paycheck, and fewer exemptions", "increase it."};
+
+constexpr question same_exemptions_question{
     .prompt = "Same number of Exemptions as the last Estimate? <Yes>:",
     .prompt_column = 13,
     .answer_column = 68,
@@ -241,13 +270,15 @@ const question same_exemptions_question{
     .help = {.first_row = 14,
              .last_row = 18,
              .pause = pause_place::alone_on_last_row,
-             .lines = {"Press enter to use the same number of exemptions that you last used.  If",
-                       "you answer No you may enter a different number.  More exemptions",
-                       "decrease the amount withheld from each paycheck, and fewer exemptions",
-                       "increase it."}},
+             .lines = same_exemptions_help},
 };
 
-const question same_pay_period_question{
+constexpr std::string_view same_pay_period_help[] = {
+    "Press enter to use the same payroll period for this estimate that you used",
+    "for the last estimate.  Answer No to see the pay period menu and choose a",
+    "different period."};
+
+constexpr question same_pay_period_question{
     .prompt = "Same Payroll Period as the last Estimate? <Yes>:",
     .prompt_column = 16,
     .answer_column = 65,
@@ -256,12 +287,15 @@ const question same_pay_period_question{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::alone_on_last_row,
-             .lines = {"Press enter to use the same payroll period for this estimate that you used",
-                       "for the last estimate.  Answer No to see the pay period menu and choose a",
-                       "different period."}},
+             .lines = same_pay_period_help},
 };
 
-const question same_total_pay_question{
+constexpr std::string_view same_total_pay_help[] = {
+    "Enter No if you wish to enter a different amount of pay than you last",
+    "used, for example to see the effect of a future raise on your",
+    "withholding.  Press enter to keep the same total pay for the pay", "period."};
+
+constexpr question same_total_pay_question{
     .prompt = "Same Total Pay as the last Estimate? <Yes>:",
     .prompt_column = 19,
     .answer_column = 63,
@@ -270,13 +304,14 @@ const question same_total_pay_question{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::last_text_row,
-             .lines = {"Enter No if you wish to enter a different amount of pay than you last",
-                       "used, for example to see the effect of a future raise on your",
-                       "withholding.  Press enter to keep the same total pay for the pay",
-                       "period."}},
+             .lines = same_total_pay_help},
 };
 
-const question same_additional_tax_question{
+constexpr std::string_view same_additional_tax_help[] = {
+    "Press enter if you do not wish to change the amount of extra tax to have",
+    "withheld each payday.  Answer No to increase or reduce the extra amount,", "or to stop it."};
+
+constexpr question same_additional_tax_question{
     .prompt = "Same amount of additional Tax Withheld as the last Estimate? <Yes>:",
     .prompt_column = 5,
     .answer_column = 73,
@@ -285,12 +320,15 @@ const question same_additional_tax_question{
     .help = {.first_row = 14,
              .last_row = 16,
              .pause = pause_place::last_text_row,
-             .lines = {"Press enter if you do not wish to change the amount of extra tax to have",
-                       "withheld each payday.  Answer No to increase or reduce the extra amount,",
-                       "or to stop it."}},
+             .lines = same_additional_tax_help},
 };
 
-const question same_period_count_question{
+constexpr std::string_view same_period_count_help[] = {
+    "Press enter to use the same number of pay periods for this estimate that",
+    "you used last time.  Answer No to enter another number of pay periods for",
+    "the estimate to be extended through."};
+
+constexpr question same_period_count_question{
     .prompt = "Same number of pay periods as the last estimate? <Yes>:",
     .prompt_column = 13,
     .answer_column = 69,
@@ -299,29 +337,24 @@ const question same_period_count_question{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::alone_on_last_row,
-             .lines = {"Press enter to use the same number of pay periods for this estimate that",
-                       "you used last time.  Answer No to enter another number of pay periods for",
-                       "the estimate to be extended through."}},
+             .lines = same_period_count_help},
 };
 
-question additional_tax_question_with(std::string_view goal_line) {
-  question asked = additional_tax_question;
-  asked.help.lines = {"If you need more tax withheld than you can easily determine by changing",
-                      "your exemptions or marital rates, ask for an extra amount beyond the",
-                      "tables each payday.  For example, a person paid monthly who needs an extra",
-                      "$240 over the next 8 months can ask for an extra $30 each payday, then",
-                      "file another W-4 form after the 8 months to stop it.",
-                      goal_line};
-  return asked;
+made_question additional_tax_question_with(std::string_view goal_line) {
+  return {additional_tax_question,
+          std::vector<std::string_view>{
+              "If you need more tax withheld than you can easily determine by changing",
+              "your exemptions or marital rates, ask for an extra amount beyond the",
+              "tables each payday.  For example, a person paid monthly who needs an extra",
+              "$240 over the next 8 months can ask for an extra $30 each payday, then",
+              "file another W-4 form after the 8 months to stop it.", goal_line}};
 }
 
-question same_additional_tax_question_with(std::string_view goal_line) {
-  question asked = same_additional_tax_question;
-  asked.help.lines = {"Press enter if you do not wish to change the amount of extra tax to have",
-                      goal_line, "withheld.  Answer No to increase or reduce it."};
-  return asked;
+made_question same_additional_tax_question_with(std::string_view goal_line) {
+  return {same_additional_tax_question,
+          std::vector<std::string_view>{
+              "Press enter if you do not wish to change the amount of extra tax to have", goal_line,
+              "withheld.  Answer No to increase or reduce it."}};
 }
-
-MORVANE_TABLES_END
 
 }  // namespace morvane::withhold

@@ -5,18 +5,19 @@
 #include <string_view>
 
 #include "amount.h"
+#include "made_question.h"
 #include "question.h"
 
 namespace morvane::withhold {
 
 extern const question source_name_question;
 extern const question marital_status_question;
-question exemptions_question(std::string_view exemption_default);
+made_question exemptions_question(std::string_view exemption_default);
 extern const question pay_period_question;
 extern const question total_pay_question;
 extern const question additional_tax_question;
 // Enter gives the empty answer, which stands for `max_periods`.
-question period_count_question(amount max_periods);
+made_question period_count_question(amount max_periods);
 
 extern const question same_source_question;
 extern const question same_marital_status_question;
@@ -28,7 +29,7 @@ extern const question same_period_count_question;
 
 // The additional-tax questions with the line that tells the extra meeting the goal on a row of
 // their help, the rest of it reworded around the line; the line must outlive the question.
-question additional_tax_question_with(std::string_view goal_line);
-question same_additional_tax_question_with(std::string_view goal_line);
+made_question additional_tax_question_with(std::string_view goal_line);
+made_question same_additional_tax_question_with(std::string_view goal_line);
 
 }  // namespace morvane::withhold

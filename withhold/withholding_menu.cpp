@@ -7,7 +7,15 @@ namespace morvane::withhold {
 
 namespace {
 
-const menu_form withholding_menu_form{
+constexpr std::string_view withholding_menu_help[] = {
+    "Enter a number from the menu shown above.  You may either load the on-line",
+    "user's guide, or compute income tax for 1987, or compute changes to your",
+    "payroll withholdings, or end"};
+constexpr span withholding_menu_clearing[] = {{12, 18, 61, true}, {14, 20, 59, true},
+                                              {15, 20, 59, true}, {16, 20, 59, true},
+                                              {17, 20, 59, true}, {21, 20, 59, true}};
+
+constexpr menu_form withholding_menu_form{
     .shows_suite_title = true,
     .prompt_row = 19,
     .lowest = 1,
@@ -16,16 +24,9 @@ const menu_form withholding_menu_form{
     .help = {.first_row = 21,
              .last_row = 23,
              .pause = pause_place::last_text_row,
-             .lines = {"Enter a number from the menu shown above.  You may either load the on-line",
-                       "user's guide, or compute income tax for 1987, or compute changes to your",
-                       "payroll withholdings, or end"}},
+             .lines = withholding_menu_help},
     .prompt_clear_column = 20,
-    .clearing = {{12, 18, 61, true},
-                 {14, 20, 59, true},
-                 {15, 20, 59, true},
-                 {16, 20, 59, true},
-                 {17, 20, 59, true},
-                 {21, 20, 59, true}},
+    .clearing = withholding_menu_clearing,
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "goal_questions.h"
 #include "layout.h"
+#include "program_names.h"
 #include "question.h"
 #include "run_program.h"
 #include "withholding_menu.h"
@@ -53,8 +54,8 @@ void run_withholding_estimator(console& screen, files& disk) {
   withholding_run(screen, disk, source, totals);
   for (;;) {
     const amount choice = withholding_menu(screen);
-    if (choice == 1) run_program(screen, disk, "MVGUIDE");
-    if (choice == 2) run_program(screen, disk, "MVINCOME");
+    if (choice == 1) run_program(screen, disk, program_name::guide);
+    if (choice == 2) run_program(screen, disk, program_name::income);
     // 4, or a fraction that is none of the entries, ends the program.
     if (choice != 3) break;
     withholding_run(screen, disk, source, totals);

@@ -17,27 +17,28 @@ constexpr trap_case printer_off_line{error_code::device_timeout,
 constexpr trap_case printer_out_of_paper{error_code::out_of_paper,
                                          "Is the printer out of paper?             "};
 
+constexpr trap_case withholding_cases[]{write_protected_case, drive_not_ready, printer_off_line,
+                                        printer_out_of_paper};
+constexpr trap_case first_printed_line_cases[]{
+    write_protected_case, drive_not_ready, printer_off_line, printer_out_of_paper, no_printer_case};
+// A folder or FIFO in the goal file's place counts as no goal file.
+constexpr trap_case goal_file_cases[]{{error_code::file_not_found, "", trap_response::resume},
+                                      {error_code::not_a_file, "", trap_response::resume},
+                                      {error_code::type_mismatch, "", trap_response::resume},
+                                      {error_code::input_past_end, "", trap_response::resume},
+                                      write_protected_case,
+                                      drive_not_ready,
+                                      printer_off_line,
+                                      printer_out_of_paper};
+
 }  // namespace
 
-const error_trap withholding_trap{
-    {write_protected_case, drive_not_ready, printer_off_line, printer_out_of_paper},
-    corrected_prompt};
+constexpr error_trap withholding_trap{withholding_cases, corrected_prompt};
 
-const error_trap first_printed_line_trap{{write_protected_case, drive_not_ready, printer_off_line,
-                                          printer_out_of_paper, no_printer_case},
-                                         corrected_prompt};
+constexpr error_trap first_printed_line_trap{first_printed_line_cases, corrected_prompt};
 
-const printer_traps estimate_printer_traps{first_printed_line_trap, withholding_trap};
+constexpr printer_traps estimate_printer_traps{first_printed_line_trap, withholding_trap};
 
-// A folder or FIFO in the goal file's place counts as no goal file.
-const error_trap goal_file_trap{{{error_code::file_not_found, "", trap_response::resume},
-                                 {error_code::not_a_file, "", trap_response::resume},
-                                 {error_code::type_mismatch, "", trap_response::resume},
-                                 {error_code::input_past_end, "", trap_response::resume},
-                                 write_protected_case,
-                                 drive_not_ready,
-                                 printer_off_line,
-                                 printer_out_of_paper},
-                                corrected_prompt};
+constexpr error_trap goal_file_trap{goal_file_cases, corrected_prompt};
 
 }  // namespace morvane::withhold

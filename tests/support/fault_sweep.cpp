@@ -53,7 +53,7 @@ program_end run_like_main(swept_run& run) {
       run.program(run.screen(), run.disk());
       run.disk().close_all();
     } catch (const file_failure& failure) {
-      standard_error_report(failure.code, failure.subject);
+      throw_fatal_error(failure.code, failure.subject);
     }
   });
 }
