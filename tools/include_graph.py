@@ -114,7 +114,7 @@ def check_folders(included, problems):
                 problems.append(f'{path} -> {target}: a folder of no layer')
             elif layer_of(there) > layer_of(here) or layer_of(there) == layer_of(here) < TOP:
                 problems.append(f'{path} -> {target}: an arrow back up or sideways')
-            if here == 'rules' and target != 'console/amount.h':
+            if here == 'rules' and target != 'console/amount/amount.h':
                 problems.append(f'{path} -> {target}: the rules see only the number type')
     found = cycle_in(arrows)
     if found:
@@ -123,8 +123,12 @@ def check_folders(included, problems):
 
 
 def console_libraries(root):
-    with open(os.path.join(root, 'console', 'CMakeLists.txt'), encoding='utf-8') as text:
-        listing = text.read()
+    listing = ''
+    for folder in sorted(os.listdir(os.path.join(root, 'console'))):
+        path = os.path.join(root, 'console', folder, 'CMakeLists.txt')
+        if os.path.isfile(path):
+            with open(path, encoding='utf-8') as text:
+                listing += text.read()
     library_of = {}
     for kind in ('add_library', 'add_executable'):
         for match in re.finditer(kind + r'\((\w+)\s+([^)]*)\)', listing):
