@@ -126,6 +126,66 @@ void remove_stale_partials(
   }
 }
 
+// Reads an input file whole at its opening; one too long is kept as nothing but that.
+void read_input_file(files::open_file_state& file, bool exists) {
+  if (!exists) fail(error_code::file_not_found, file.name);
+  // Without blocking, so that a FIFO in the file's place is refused, not waited on.
+  file.descriptor = ::open(file.target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (file.descriptor < 0) fail(disk_error_code(errno), file.name);
+  refuse_unless_plain_file(file.descriptor, file.name);
+  // One byte beyond the bound tells a file that is too long.
+  file.text.resize(longest_stored_file + 1);
+  std::size_t length = 0;
+  while (length < file.text.size()) {
+    const ssize_t got =
+        ::read(file.descriptor, file.text.data() + length, file.text.size() - length);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) fail(disk_error_code(errno), file.name);
+    if (got == 0) break;
+    length += static_cast<std::size_t>(got);
+  }
+  file.text.resize(length);
+  if (length > longest_stored_file) {
+    file.too_long = true;
+    file.text.clear();
+  }
+  ::close(file.descriptor);
+  file.descriptor = -1;
+}
+
+// Opens the hidden file beside the target that close renames over it.
+void open_output_file(files::open_file_state& file, bool exists, const fs::path& directory,
+                      const std::map<int, std::unique_ptr<files::open_file_state>>& open_files) {
+  if (exists) {
+    struct stat found {};
+    if (::stat(file.target.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
+      fail(error_code::not_a_file, file.name);
+    }
+    // A file that may not be written is not replaced behind its owner's back.
+    if (::access(file.target.c_str(), W_OK) != 0) fail(disk_error_code(errno), file.name);
+  }
+  const std::string partial_prefix = joined('.', file.target.filename().string(), ".partial-");
+  remove_stale_partials(directory, partial_prefix, open_files);
+  std::string partial =
+      (directory / (partial_prefix + std::to_string(::getpid()) + "-XXXXXX")).string();
+  file.descriptor = ::mkstemp(partial.data());
+  if (file.descriptor < 0) fail(disk_error_code(errno), file.name);
+  file.partial = partial;
+  set_close_on_exec(file.descriptor);
+  if (::fchmod(file.descriptor, new_file_mode()) != 0) fail(disk_error_code(errno), file.name);
+}
+
+void open_append_file(files::open_file_state& file, bool exists) {
+  struct stat found {};
+  if (exists && ::stat(file.target.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
+    fail(error_code::not_a_file, file.name);
+  }
+  file.descriptor =
+      ::open(file.target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (file.descriptor < 0) fail(disk_error_code(errno), file.name);
+  refuse_unless_plain_file(file.descriptor, file.name);
+}
+
 }  // namespace
 
 files::files(fs::path directory, printer_setting printer_to)
@@ -175,58 +235,12 @@ void files::open_file(std::string_view name, file_mode mode, int number) {
                                               : use::append;
   auto file = std::make_unique<open_file_state>(how, name);
   file->target = directory_ / (entry ? *entry : std::string(name));
-
   if (how == use::input) {
-    if (!entry) fail(error_code::file_not_found, name);
-    // Without blocking, so that a FIFO in the file's place is refused, not waited on.
-    file->descriptor = ::open(file->target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (file->descriptor < 0) fail(disk_error_code(errno), name);
-    refuse_unless_plain_file(file->descriptor, name);
-    // One byte beyond the bound tells a file that is too long.
-    file->text.resize(longest_stored_file + 1);
-    std::size_t length = 0;
-    while (length < file->text.size()) {
-      const ssize_t got =
-          ::read(file->descriptor, file->text.data() + length, file->text.size() - length);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) fail(disk_error_code(errno), name);
-      if (got == 0) break;
-      length += static_cast<std::size_t>(got);
-    }
-    file->text.resize(length);
-    if (length > longest_stored_file) {
-      file->too_long = true;
-      file->text.clear();
-    }
-    ::close(file->descriptor);
-    file->descriptor = -1;
+    read_input_file(*file, entry.has_value());
   } else if (how == use::output) {
-    if (entry) {
-      struct stat found {};
-      if (::stat(file->target.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
-        fail(error_code::not_a_file, name);
-      }
-      // A file that may not be written is not replaced behind its owner's back.
-      if (::access(file->target.c_str(), W_OK) != 0) fail(disk_error_code(errno), name);
-    }
-    const std::string partial_prefix = joined('.', file->target.filename().string(), ".partial-");
-    remove_stale_partials(directory_, partial_prefix, open_);
-    std::string partial =
-        (directory_ / (partial_prefix + std::to_string(::getpid()) + "-XXXXXX")).string();
-    file->descriptor = ::mkstemp(partial.data());
-    if (file->descriptor < 0) fail(disk_error_code(errno), name);
-    file->partial = partial;
-    set_close_on_exec(file->descriptor);
-    if (::fchmod(file->descriptor, new_file_mode()) != 0) fail(disk_error_code(errno), name);
+    open_output_file(*file, entry.has_value(), directory_, open_);
   } else {
-    struct stat found {};
-    if (entry && ::stat(file->target.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
-      fail(error_code::not_a_file, name);
-    }
-    file->descriptor =
-        ::open(file->target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (file->descriptor < 0) fail(disk_error_code(errno), name);
-    refuse_unless_plain_file(file->descriptor, name);
+    open_append_file(*file, entry.has_value());
   }
   open_[number] = std::move(file);
 }
