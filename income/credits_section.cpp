@@ -63,18 +63,19 @@ void take_care_credit(console& screen, estimate_values& estimate, amount& care_c
 // A credit the user brings is cut to the goal left; a credit equal to it shows no message.
 amount limited_to_goal(console& screen, amount credit, amount goal_tax,
                        const credit_messages& messages) {
-  const rules::limited_credit found = rules::credit_within_goal(credit, goal_tax);
-  if (found.reduced) {
+  const amount allowed = rules::credit_within_goal(credit, goal_tax);
+  if (credit > goal_tax) {
     screen.move_cursor(question_row, messages.reduced_column);
     screen.show_items({std::string("The credit is reduced to the amount of your income tax - "),
-                       picture{std::string(messages.amount_picture), {found.credit}}});
+                       picture{std::string(messages.amount_picture), {allowed}}});
   }
-  if (found.allowed_entirely) {
+  // A credit equal to the goal says neither.
+  if (allowed != goal_tax) {
     screen.move_cursor(question_row, messages.allowed_column);
     screen.show_items({std::string("The credit is allowed entirely - "),
-                       picture{std::string(messages.amount_picture), {found.credit}}});
+                       picture{std::string(messages.amount_picture), {allowed}}});
   }
-  return found.credit;
+  return allowed;
 }
 
 void take_elderly_credit(console& screen, estimate_values& estimate) {

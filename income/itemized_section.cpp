@@ -63,8 +63,8 @@ void show_table_row(console& screen, const estimate_values& estimate, int row) {
                     items.misc_allowed);
       break;
     case 21:
-      show_category(screen, row, "Casualty Loss", items.casualty_losses,
-                    limits.limit_10_percent + items.casualty_reduction, items.casualty_allowed);
+      show_category(screen, row, "Casualty Loss", items.casualty_losses, items.casualty_reduction,
+                    items.casualty_allowed);
       break;
     case 22:
       show_category(screen, row, "Moving Expense", items.moving_expenses, 0, items.moving_expenses);
@@ -119,7 +119,11 @@ void record_casualty_losses(console& screen, estimate_values& estimate, amount l
   const rules::casualty_deduction found =
       rules::casualty_deduction_of(totals_of(items), items.casualty_losses, items.casualty_count,
                                    estimate.adjustments.limit_10_percent);
-  items.casualty_reduction = found.reduction;
+  // With no loss the column shows what one event's loss would be reduced by.
+  items.casualty_reduction =
+      items.casualty_losses == 0
+          ? rules::casualty_reduced_by(1, estimate.adjustments.limit_10_percent)
+          : found.reduced_by;
   items.casualty_after_floor = found.after_floor;
   items.casualty_allowed = found.allowed;
   store_totals(items, found.totals);
