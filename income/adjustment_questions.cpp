@@ -19,7 +19,7 @@ const std::array<adjustment_question, 3> adjustment_questions{{
                         "earnings from self-employment.  This program accepts your entry and",
                         "does not check the 15% or the $30,000 limit, so enter no more than the",
                         "amount you may deduct."}}},
-     .item = &adjustment_values::keogh},
+     .item = &rules::adjustment_answers::keogh},
     {.asked =
          {.prompt = "Enter the estimated amount of the savings penalty <0>:",
           .prompt_column = 12,
@@ -33,7 +33,7 @@ const std::array<adjustment_question, 3> adjustment_questions{{
                .lines = {"(1040 line 28)  If you withdraw money from a time savings account before",
                          "it matures you may have to pay an early withdrawal penalty.  You report",
                          "the interest, and you may deduct the penalty."}}},
-     .item = &adjustment_values::savings_penalty},
+     .item = &rules::adjustment_answers::savings_penalty},
     {.asked =
          {.prompt = "Enter the estimated amount of alimony paid <0>:",
           .prompt_column = 16,
@@ -48,7 +48,7 @@ const std::array<adjustment_question, 3> adjustment_questions{{
                    {"(1040 line 29)  Alimony or separate maintenance continues to be deductible",
                     "in 1987, but child support is not.  Your divorce papers tell you which",
                     "amount is alimony."}}},
-     .item = &adjustment_values::alimony_paid},
+     .item = &rules::adjustment_answers::alimony_paid},
 }};
 
 const question ira_gate{

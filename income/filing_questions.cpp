@@ -58,7 +58,7 @@ const std::array<allowance_question, 4> joint_allowance_questions{{
                     "will be 65 or older by the end of the year.  If you itemize your",
                     "deductions, being 65 brings no added benefit."}}},
      .counts_as_yes = yes_rule::spelled_yes,
-     .allowance = &filing_values::special_allowance_1},
+     .answer = &rules::filing_answers::taxpayer_65_or_older},
     {.asked =
          {.prompt = "Will your spouse be 65 or older by the end of 1987? <No>: ",
           .prompt_column = 11,
@@ -74,7 +74,7 @@ const std::array<allowance_question, 4> joint_allowance_questions{{
                     "file jointly and your spouse will be 65 or older by the end of the year.",
                     "Itemizing brings no added benefit for age."}}},
      .counts_as_yes = yes_rule::spelled_yes,
-     .allowance = &filing_values::special_allowance_2},
+     .answer = &rules::filing_answers::spouse_65_or_older},
     {.asked =
          {.prompt = blind_prompt,
           .prompt_column = 6,
@@ -90,7 +90,7 @@ const std::array<allowance_question, 4> joint_allowance_questions{{
                     "are legally blind: with glasses or lenses your vision is less than 20/200,",
                     "or your field of vision is 20 degrees or less."}}},
      .counts_as_yes = yes_rule::spelled_yes,
-     .allowance = &filing_values::special_allowance_3},
+     .answer = &rules::filing_answers::taxpayer_blind},
     {.asked =
          {.prompt = "Will your Spouse qualify as legally blind? <No>: ",
           .prompt_column = 16,
@@ -106,7 +106,7 @@ const std::array<allowance_question, 4> joint_allowance_questions{{
                     "file jointly and your spouse is legally blind (corrected vision less than",
                     "20/200, or field of vision 20 degrees or less)."}}},
      .counts_as_yes = yes_rule::spelled_yes,
-     .allowance = &filing_values::special_allowance_4},
+     .answer = &rules::filing_answers::spouse_blind},
 }};
 
 const std::array<allowance_question, 2> other_allowance_questions{{
@@ -124,7 +124,7 @@ const std::array<allowance_question, 2> other_allowance_questions{{
                    {"(1040 line 6a - col 2)  In 1987 the standard deduction is increased if you",
                     "will be 65 or older by the end of 1987; itemizing brings no added benefit."}}},
      .counts_as_yes = yes_rule::not_spelled_no,
-     .allowance = &filing_values::special_allowance_1},
+     .answer = &rules::filing_answers::taxpayer_65_or_older},
     {.asked =
          {.prompt = blind_prompt,
           .prompt_column = 6,
@@ -140,7 +140,7 @@ const std::array<allowance_question, 2> other_allowance_questions{{
                     "are legally blind: with glasses or lenses your vision is less than 20/200,",
                     "or your field of vision is less than 20 degrees."}}},
      .counts_as_yes = yes_rule::spelled_yes,
-     .allowance = &filing_values::special_allowance_2},
+     .answer = &rules::filing_answers::taxpayer_blind},
 }};
 
 namespace {

@@ -15,7 +15,7 @@ const std::array<income_question, 4> common_income_questions{{
                .pause = pause_place::last_text_row,
                .lines = {"(1040 line 7)  Normally the total earnings you receive from working for",
                          "others as an employee."}}},
-     .item = &income_items::wages},
+     .item = &rules::income_answers::wages},
     {.asked =
          {.prompt = "Enter the estimated total amount of interest income <0>:",
           .prompt_column = 10,
@@ -28,7 +28,7 @@ const std::array<income_question, 4> common_income_questions{{
                .pause = pause_place::last_text_row,
                .lines = {"(1040 line 8)  Normally the total earnings you receive on money you have",
                          "saved or loaned to others."}}},
-     .item = &income_items::interest_income},
+     .item = &rules::income_answers::interest_income},
     {.asked =
          {.prompt = "Enter the estimated total amount of dividend income <0>:",
           .prompt_column = 10,
@@ -41,7 +41,7 @@ const std::array<income_question, 4> common_income_questions{{
                .pause = pause_place::last_text_row,
                .lines = {"(1040 line 9a)  This is earnings from stocks and other securities you   ",
                          "own.  There is no dividend exclusion for 1987."}}},
-     .item = &income_items::dividend_income},
+     .item = &rules::income_answers::dividend_income},
     {.asked =
          {.prompt = "Enter the taxable amount of state/local tax refunds <0>:",
           .prompt_column = 10,
@@ -56,7 +56,7 @@ const std::array<income_question, 4> common_income_questions{{
                          "refund of state or local income tax in 1987, the refund is income for",
                          "1987.  If you claimed the standard deduction in 1986, the refund is not",
                          "income: enter zero."}}},
-     .item = &income_items::state_refunds},
+     .item = &rules::income_answers::state_refunds},
 }};
 
 const question other_income_gate{
@@ -87,7 +87,7 @@ const std::array<income_question, 12> other_income_questions{{
                .pause = pause_place::last_text_row,
                .lines = {"(1040 line 11)  You may deduct alimony you pay but must also claim as   ",
                          "income the alimony you receive."}}},
-     .item = &income_items::alimony_received},
+     .item = &rules::income_answers::alimony_received},
     {.asked =
          {.prompt = "Enter the estimated amount of business income or loss <0>: ",
           .prompt_column = 8,
@@ -101,7 +101,7 @@ const std::array<income_question, 12> other_income_questions{{
                .lines = {"(1040 line 12)  This is earnings from non-farming self-employment rather",
                          "than earnings as an employee.  Enter a loss with a minus sign:",
                          "a loss of $1000 is entered as -1000."}}},
-     .item = &income_items::business_income},
+     .item = &rules::income_answers::business_income},
     {.asked =
          {.prompt = "Enter the estimated amount of net Capital gains & losses <0>:",
           .prompt_column = 6,
@@ -116,7 +116,7 @@ const std::array<income_question, 12> other_income_questions{{
                          "bonds or real estate.  Enter the net of your short-term and long-term",
                          "gains and losses: a gain of 3000 and a loss of 4000 is",
                          "entered as -1000."}}},
-     .item = &income_items::capital_gain},
+     .item = &rules::income_answers::capital_gain},
     {.asked =
          {.prompt = "Enter the amount of any other Capital gain distributions <0>:",
           .prompt_column = 6,
@@ -129,7 +129,7 @@ const std::array<income_question, 12> other_income_questions{{
                .pause = pause_place::alone_on_last_row,
                .lines = {"(1040 line 14)  Normally capital gains and losses that are not reported",
                          "on Schedule D.  Enter a loss as a negative amount."}}},
-     .item = &income_items::capital_gain_distributions},
+     .item = &rules::income_answers::capital_gain_distributions},
     {.asked =
          {.prompt = "Enter the amount of any other gains or losses <0>:",
           .prompt_column = 13,
@@ -143,7 +143,7 @@ const std::array<income_question, 12> other_income_questions{{
                .lines = {"(1040 line 15)  Income from sales, exchanges, or involuntary conversions",
                          "of assets used in a trade or business or held for rent and royalty",
                          "income.  Enter losses as negative amounts."}}},
-     .item = &income_items::other_gains},
+     .item = &rules::income_answers::other_gains},
     {.asked =
          {.prompt = "Enter the amount of fully taxable pensions, IRA's, etc <0>:",
           .prompt_column = 8,
@@ -159,7 +159,7 @@ const std::array<income_question, 12> other_income_questions{{
                     "and annuity distributions are fully taxable if you did not contribute to",
                     "their cost, or if you have already got back your tax-free cost on or",
                     "before 1987."}}},
-     .item = &income_items::pension_ira_distributions},
+     .item = &rules::income_answers::pension_ira_distributions},
     {.asked =
          {.prompt = "Enter the taxable portion of other pensions, or rollovers <0>:",
           .prompt_column = 5,
@@ -176,7 +176,7 @@ const std::array<income_question, 12> other_income_questions{{
                     "n and annuity distributions are fully taxable if you did not contribute",
                     "to their cost, or if you have already got back your tax-free cost on or",
                     "before 1987."}}},
-     .item = &income_items::other_pensions},
+     .item = &rules::income_answers::other_pensions},
     {.asked = {.prompt = "Enter the total income from rents, royalties, partnerships <0>:",
                .prompt_column = 5,
                .answer_column = 69,
@@ -191,7 +191,7 @@ const std::array<income_question, 12> other_income_questions{{
                          "a partner, and from S corporations, trusts and estates.  Enter the net",
                          "amount, and a loss with a minus sign:",
                          "a loss of $1008 is entered as -1008."}}},
-     .item = &income_items::rents_royalties},
+     .item = &rules::income_answers::rents_royalties},
     {.asked = {.prompt = "Enter the net income from farming activities <0>:",
                .prompt_column = 14,
                .answer_column = 64,
@@ -206,7 +206,7 @@ const std::array<income_question, 12> other_income_questions{{
                          "your farming expenses are subtracted: your net farm income or loss.",
                          "Enter a loss with a minus sign:",
                          "a loss of $1500 is entered as -1500."}}},
-     .item = &income_items::farm_income},
+     .item = &rules::income_answers::farm_income},
     {.asked = {.prompt = "Enter the estimated amount of Unemployment Compensation <0>:",
                .prompt_column = 7,
                .answer_column = 68,
@@ -219,7 +219,7 @@ const std::array<income_question, 12> other_income_questions{{
                     .lines =
                         {"(1040 line 20a)  All unemployment compensation is subject to income tax ",
                          "and is taxed like salaries or wages.  "}}},
-     .item = &income_items::unemployment_comp},
+     .item = &rules::income_answers::unemployment_comp},
     {.asked =
          {.prompt = "Enter the total amount of social security benefits received <0>:",
           .prompt_column = 4,
@@ -236,7 +236,7 @@ const std::array<income_question, 12> other_income_questions{{
                     "income tax.  This program computes the taxable portion and reports it",
                     "to you, but it needs more information first.  Enter",
                     "the total benefits you will receive.  "}}},
-     .item = &income_items::social_security_benefits},
+     .item = &rules::income_answers::social_security_benefits},
     {.asked =
          {.prompt = "Enter the amount of any other income <0>: ",
           .prompt_column = 19,
@@ -256,7 +256,7 @@ const std::array<income_question, 12> other_income_questions{{
                     "winnings, kickbacks, director fees, prizes, awards, illegal income,",
                     "reimbursed items you deducted in the past, and gains on the sale of",
                     "personal property."}}},
-     .item = &income_items::other_income},
+     .item = &rules::income_answers::other_income},
 }};
 
 const std::array<std::string_view, 6> capital_loss_note{

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console.h"
-#include "estimate_values.h"
+#include "estimate_answers.h"
 #include "income_tax.h"
 
 namespace morvane::income {
@@ -12,6 +12,6 @@ namespace morvane::income {
 using rules::schedule_lookup;
 using rules::schedule_of;
 
-void compute_tax_section(console& screen, estimate_values& estimate);
+void compute_tax_section(console& screen, const rules::estimate_answers& answers);
 
 }  // namespace morvane::income

@@ -25,6 +25,9 @@ struct filing_result {
   amount taxpayer_blind_allowance;
   amount spouse_65_allowance;
   amount spouse_blind_allowance;
+  // The four in the order they are asked: on a joint return the two ages, then the two
+  // blindnesses; on any other the taxpayer's age and blindness, then none.
+  std::array<amount, 4> allowances_as_asked;
   amount special_allowance_total;
   amount standard_base;
   amount standard_extra;
@@ -183,9 +186,5 @@ struct estimate {
 };
 
 estimate estimate_of(const estimate_answers& answers);
-
-// The four additions in the order they are asked: on a joint return the two ages, then the two
-// blindnesses; on any other the taxpayer's age and blindness, then none.
-std::array<amount, 4> special_allowances_as_asked(const filing_result& filing);
 
 }  // namespace morvane::rules

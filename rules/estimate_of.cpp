@@ -20,6 +20,14 @@ namespace morvane::rules {
 
 namespace {
 
+std::array<amount, 4> allowances_as_asked(const filing_result& filing) {
+  if (spouse_questions_reached(filing.status)) {
+    return {filing.taxpayer_65_allowance, filing.spouse_65_allowance,
+            filing.taxpayer_blind_allowance, filing.spouse_blind_allowance};
+  }
+  return {filing.taxpayer_65_allowance, filing.taxpayer_blind_allowance, 0, 0};
+}
+
 filing_result filing_of(const filing_answers& answers) {
   filing_result found{};
   found.filing_status = answers.filing_status;
@@ -34,8 +42,9 @@ filing_result filing_of(const filing_answers& answers) {
     found.spouse_65_allowance = addition(answers.spouse_65_or_older);
     found.spouse_blind_allowance = addition(answers.spouse_blind);
   }
+  found.allowances_as_asked = allowances_as_asked(found);
   const standard_deduction standard =
-      standard_deduction_of(found.status, special_allowances_as_asked(found));
+      standard_deduction_of(found.status, found.allowances_as_asked);
   found.special_allowance_total = standard.special_allowance_total;
   found.standard_base = standard.base;
   found.standard_extra = standard.extra;
@@ -172,14 +181,6 @@ tax_result tax_of(const estimate& so_far) {
 }
 
 }  // namespace
-
-std::array<amount, 4> special_allowances_as_asked(const filing_result& filing) {
-  if (spouse_questions_reached(filing.status)) {
-    return {filing.taxpayer_65_allowance, filing.spouse_65_allowance,
-            filing.taxpayer_blind_allowance, filing.spouse_blind_allowance};
-  }
-  return {filing.taxpayer_65_allowance, filing.taxpayer_blind_allowance, 0, 0};
-}
 
 estimate estimate_of(const estimate_answers& answers) {
   estimate found{};

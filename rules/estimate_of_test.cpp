@@ -147,11 +147,11 @@ TEST(EstimateOf, AllowancesKeepTheOrderTheyAreAskedIn) {
   joint.filing.taxpayer_blind = true;
   joint.filing.spouse_65_or_older = true;
   const std::array<amount, 4> joint_order{0, 600, 600, 0};
-  EXPECT_EQ(special_allowances_as_asked(estimate_of(joint).filing), joint_order);
+  EXPECT_EQ(estimate_of(joint).filing.allowances_as_asked, joint_order);
   estimate_answers single = single_with_wages(0);
   single.filing.taxpayer_blind = true;
   const std::array<amount, 4> single_order{0, 750, 0, 0};
-  EXPECT_EQ(special_allowances_as_asked(estimate_of(single).filing), single_order);
+  EXPECT_EQ(estimate_of(single).filing.allowances_as_asked, single_order);
 }
 
 }  // namespace
