@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "adjusting_pauses.h"
 #include "credit_questions.h"
 #include "estimate.h"
-#include "goal_adjustment.h"
 #include "layout.h"
 #include "section_banner.h"
 

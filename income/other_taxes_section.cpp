@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "adjusting_pauses.h"
 #include "estimate.h"
 #include "filing_status.h"
-#include "goal_adjustment.h"
 #include "layout.h"
 #include "other_tax_questions.h"
 #include "questions_reached.h"

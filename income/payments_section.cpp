@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "adjusting_pauses.h"
 #include "estimate.h"
 #include "filing_status.h"
-#include "goal_adjustment.h"
 #include "layout.h"
 #include "payment_questions.h"
 #include "question.h"

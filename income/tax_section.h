@@ -4,14 +4,10 @@
 
 #include "console.h"
 #include "estimate_answers.h"
-#include "income_tax.h"
 
 namespace morvane::income {
 
 // The section's schedule of a filing status and its lookup are the rules'.
-using rules::schedule_lookup;
-using rules::schedule_of;
-
 void compute_tax_section(console& screen, const rules::estimate_answers& answers);
 
 }  // namespace morvane::income

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "income_tax.h"
 #include "income_test_support.h"
 
 namespace morvane::income {
@@ -119,18 +120,18 @@ TEST(TaxSection, EveryFilingStatusFindsASchedule) {
   const row table[] = {{1, 1},    {2, 2},    {3, 3},    {4, 4},     {5, 2},    {1.2f, 1},
                        {1.5f, 2}, {2.5f, 3}, {3.5f, 4}, {4.49f, 4}, {4.5f, 2}, {4.9f, 2}};
   for (const row& each : table) {
-    EXPECT_EQ(schedule_of(each.status), each.schedule) << each.status;
+    EXPECT_EQ(rules::schedule_of_status_answer(each.status), each.schedule) << each.status;
   }
   EXPECT_FLOAT_EQ(taxable(2.5f, 2000).estimate().tax.tax, 220) << "head of household";
 }
 
 TEST(TaxSection, LookupStopsInTheBracketAboveABound) {
-  EXPECT_EQ(schedule_lookup(1, -100).row, 1);
-  EXPECT_EQ(schedule_lookup(1, -100).tax, 0);
-  EXPECT_EQ(schedule_lookup(1, 0).row, 2);
-  EXPECT_EQ(schedule_lookup(1, 16800).row, 4);
-  EXPECT_EQ(schedule_lookup(3, 80000).row, 6);
-  EXPECT_EQ(schedule_lookup(3, 5000000).row, 6);
+  EXPECT_EQ(rules::schedule_lookup(1, -100).row, 1);
+  EXPECT_EQ(rules::schedule_lookup(1, -100).tax, 0);
+  EXPECT_EQ(rules::schedule_lookup(1, 0).row, 2);
+  EXPECT_EQ(rules::schedule_lookup(1, 16800).row, 4);
+  EXPECT_EQ(rules::schedule_lookup(3, 80000).row, 6);
+  EXPECT_EQ(rules::schedule_lookup(3, 5000000).row, 6);
 }
 
 }  // namespace

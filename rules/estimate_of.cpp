@@ -171,7 +171,7 @@ tax_result tax_of(const estimate& so_far) {
       .adjusted_gross_income = so_far.adjustments.after_benefits.adjusted_gross_income,
       .deduction_used = so_far.itemized.deduction_used,
       .exemptions_total = so_far.filing.exemptions_total,
-      .filing_status = so_far.filing.filing_status,
+      .filing_status_answer = so_far.filing.filing_status,
       .capital_gain = items.capital_gain,
       .capital_gain_distributions = items.capital_gain_distributions,
       .other_gains = items.other_gains,
