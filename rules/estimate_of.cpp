@@ -196,9 +196,15 @@ estimate estimate_of(const estimate_answers& answers) {
   found.itemized.itemizing = chosen.itemizing;
   found.tax = tax_of(found);
   found.goal.after_tax = found.tax.tax;
-  found.credits = credits_of(answers.credits, found, found.goal);
-  found.other_taxes = other_taxes_of(answers.other_taxes, found, found.goal);
-  found.payments = payments_of(answers.payments, found, found.goal);
+  const part_and_goal<credit_result> credits = credits_of(answers.credits, found);
+  found.credits = credits.part;
+  found.goal = credits.goal;
+  const part_and_goal<other_tax_result> other_taxes = other_taxes_of(answers.other_taxes, found);
+  found.other_taxes = other_taxes.part;
+  found.goal = other_taxes.goal;
+  const part_and_goal<payment_result> payments = payments_of(answers.payments, found);
+  found.payments = payments.part;
+  found.goal = payments.goal;
   return found;
 }
 

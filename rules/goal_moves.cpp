@@ -51,8 +51,9 @@ amount raised_by_tips(amount goal_tax, const tips_result& found) {
 
 }  // namespace
 
-credit_result credits_of(const credit_answers& answers, const estimate& so_far, goal_steps& goal) {
+part_and_goal<credit_result> credits_of(const credit_answers& answers, const estimate& so_far) {
   credit_result found{};
+  goal_steps goal = so_far.goal;
   amount moving = goal.after_tax;
   if (answers.care) {
     const care_credit care =
@@ -74,12 +75,13 @@ credit_result credits_of(const credit_answers& answers, const estimate& so_far, 
     moving = goal_lowered_by(moving, found.other_credits);
   }
   goal.after_other_credits = moving;
-  return found;
+  return {found, goal};
 }
 
-other_tax_result other_taxes_of(const other_tax_answers& answers, const estimate& so_far,
-                                goal_steps& goal) {
+part_and_goal<other_tax_result> other_taxes_of(const other_tax_answers& answers,
+                                               const estimate& so_far) {
   other_tax_result found{};
+  goal_steps goal = so_far.goal;
   amount moving = goal.after_other_credits;
   if (self_employment_reached(so_far.income.items) && answers.self_employed) {
     found.self_employment = self_employment_of(answers.self_employment);
@@ -120,12 +122,12 @@ other_tax_result other_taxes_of(const other_tax_answers& answers, const estimate
     moving = goal_raised_by(moving, found.added_other_taxes);
   }
   goal.after_added_taxes = moving;
-  return found;
+  return {found, goal};
 }
 
-payment_result payments_of(const payment_answers& answers, const estimate& so_far,
-                           goal_steps& goal) {
+part_and_goal<payment_result> payments_of(const payment_answers& answers, const estimate& so_far) {
   payment_result found{};
+  goal_steps goal = so_far.goal;
   amount moving = goal.after_added_taxes;
   if (answers.tax_withheld) {
     found.tax_withheld = *answers.tax_withheld;
@@ -157,7 +159,7 @@ payment_result payments_of(const payment_answers& answers, const estimate& so_fa
     found.earned_income_credit = earned_income_credit_for(found.earned_income);
   }
   goal.goal_tax = goal_lowered_by(moving, found.earned_income_credit);
-  return found;
+  return {found, goal};
 }
 
 }  // namespace morvane::rules

@@ -7,14 +7,19 @@
 
 namespace morvane::rules {
 
-// Each takes the estimate worked out before its part and the goal steps so far, and fills in
-// the steps of its own part.
-credit_result credits_of(const credit_answers& answers, const estimate& so_far, goal_steps& goal);
+// One part of the estimate, and the goal's steps with those of the part taken.
+template <typename Part>
+struct part_and_goal {
+  Part part;
+  goal_steps goal;
+};
 
-other_tax_result other_taxes_of(const other_tax_answers& answers, const estimate& so_far,
-                                goal_steps& goal);
+// Each works on the estimate before its part, the goal's steps so far among it.
+part_and_goal<credit_result> credits_of(const credit_answers& answers, const estimate& so_far);
 
-payment_result payments_of(const payment_answers& answers, const estimate& so_far,
-                           goal_steps& goal);
+part_and_goal<other_tax_result> other_taxes_of(const other_tax_answers& answers,
+                                               const estimate& so_far);
+
+part_and_goal<payment_result> payments_of(const payment_answers& answers, const estimate& so_far);
 
 }  // namespace morvane::rules
