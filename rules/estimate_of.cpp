@@ -1,16 +1,11 @@
+#include "estimate.h"
+
 #include <array>
 
 #include "adjusted_gross_income.h"
-#include "care_credit.h"
-#include "credit_limit.h"
-#include "earned_income_credit.h"
-#include "estimate.h"
-#include "excess_social_security.h"
 #include "exemptions.h"
 #include "goal_moves.h"
-#include "goal_tax.h"
 #include "income_tax.h"
-#include "ira_additional_tax.h"
 #include "itemized_deductions.h"
 #include "questions_reached.h"
 #include "standard_deduction.h"
