@@ -27,7 +27,7 @@ constexpr std::array<adjustment_question, 3> adjustment_questions{{
                         .last_row = 21,
                         .pause = pause_place::alone_on_last_row,
                         .lines = keogh_help}},
-     .item = &adjustment_values::keogh},
+     .item = &rules::adjustment_answers::keogh},
     {.asked = {.prompt = "Enter the estimated amount of the savings penalty <0>:",
                .prompt_column = 12,
                .answer_column = 67,
@@ -37,7 +37,7 @@ constexpr std::array<adjustment_question, 3> adjustment_questions{{
                         .last_row = 16,
                         .pause = pause_place::last_text_row,
                         .lines = savings_penalty_help}},
-     .item = &adjustment_values::savings_penalty},
+     .item = &rules::adjustment_answers::savings_penalty},
     {.asked = {.prompt = "Enter the estimated amount of alimony paid <0>:",
                .prompt_column = 16,
                .answer_column = 64,
@@ -47,7 +47,7 @@ constexpr std::array<adjustment_question, 3> adjustment_questions{{
                         .last_row = 16,
                         .pause = pause_place::last_text_row,
                         .lines = alimony_paid_help}},
-     .item = &adjustment_values::alimony_paid},
+     .item = &rules::adjustment_answers::alimony_paid},
 }};
 
 constexpr std::string_view ira_gate_help[] = {

@@ -7,14 +7,14 @@
 #include <array>
 #include <string_view>
 
-#include "estimate_values.h"
+#include "estimate_answers.h"
 #include "question.h"
 
 namespace morvane::income {
 
 struct adjustment_question {
   question asked;
-  amount adjustment_values::*item;
+  amount rules::adjustment_answers::*item;
 };
 
 extern const std::array<adjustment_question, 3> adjustment_questions;

@@ -18,11 +18,14 @@ using testing::panel_amount;
 using testing::script;
 using testing::section_run;
 
-section_run household(float status, float covered, float total_income) {
+// A household whose total income is its wages, with social security benefits besides.
+section_run household(float status, float covered, float wages, float benefits = 0) {
   section_run run;
-  run.estimate.filing.filing_status = status;
-  run.estimate.filing.pension_covered = covered;
-  run.estimate.income.total_income = total_income;
+  run.household.filing.filing_status = status;
+  run.household.filing.pension_covered = covered == 1;
+  run.household.income.wages = wages;
+  run.household.income.other_sources = benefits != 0;
+  run.household.income.social_security_benefits = benefits;
   return run;
 }
 
@@ -88,7 +91,7 @@ TEST(AdjustmentsSection, IraMaximumFollowsStatusCoverageIncomeAndIras) {
     const std::string name = std::to_string(each.status) + " covered " +
                              std::to_string(each.covered) + " at " + std::to_string(each.income);
     ASSERT_FALSE(run.waiting) << name;
-    EXPECT_EQ(run.estimate.adjustments.ira_maximum, each.maximum) << name;
+    EXPECT_EQ(run.estimate().adjustments.ira->maximum, each.maximum) << name;
     EXPECT_EQ(run.screen.text_at(7, 67, 10), format_picture("  #,###.##", {each.maximum})) << name;
   }
 }
@@ -106,9 +109,9 @@ TEST(AdjustmentsSection, IraIncomeIsTakenAfterTheOtherAdjustments) {
   });
   run.run(ask_adjustments_section);
   ASSERT_FALSE(run.waiting);
-  EXPECT_EQ(run.estimate.adjustments.ira_income, 25000);
-  EXPECT_EQ(run.estimate.adjustments.ira_maximum, 2000);
-  EXPECT_EQ(run.estimate.adjustments.adjustments_total, 1000);
+  EXPECT_EQ(run.estimate().adjustments.ira->ira_income, 25000);
+  EXPECT_EQ(run.estimate().adjustments.ira->maximum, 2000);
+  EXPECT_EQ(run.estimate().adjustments.adjustments_total, 1000);
   EXPECT_EQ(run.screen.text_at(3, 32, 10), panel_amount(1000));
 }
 
@@ -119,14 +122,13 @@ TEST(AdjustmentsSection, CouplesQuestionsTakeTheirAnswersAfterThePrompt) {
   EXPECT_EQ(run.screen.text_at(12, 8, 63),
             "Will you make an IRA payment for a \x60nonworking' spouse? <Yes>: ");
   EXPECT_EQ(run.cursor_column(), 71);
-  EXPECT_EQ(run.estimate.adjustments.separate_iras_answer, "n");
 }
 
 TEST(AdjustmentsSection, PlannedContributionAboveTheMaximumIsCut) {
   section_run over = household(1, 0, 30000);
   answer_adjustments(over, {{ira_gate, ""}, {planned_iras, "2500"}});
   ASSERT_TRUE(over.waiting);
-  EXPECT_EQ(over.estimate.adjustments.ira_deduction, 2000);
+  EXPECT_EQ(over.estimate().adjustments.ira_deduction, 2000);
   EXPECT_EQ(over.screen.beeps(), 1);
   EXPECT_EQ(over.screen.text_at(15, 12, 60),
             "Your MAXIMUM deductible contribution will be $2000 for 1987.");
@@ -139,9 +141,9 @@ TEST(AdjustmentsSection, PlannedContributionAboveTheMaximumIsCut) {
   section_run within = household(1, 0, 30000);
   answer_adjustments(within, {{ira_gate, ""}, {planned_iras, "1500"}, {continue_pause, ""}});
   ASSERT_FALSE(within.waiting);
-  EXPECT_EQ(within.estimate.adjustments.ira_deduction, 1500);
+  EXPECT_EQ(within.estimate().adjustments.ira_deduction, 1500);
   EXPECT_EQ(within.screen.beeps(), 0);
-  EXPECT_EQ(within.estimate.adjustments.adjusted_gross_income, 28500);
+  EXPECT_EQ(within.estimate().adjustments.after_benefits.adjusted_gross_income, 28500);
   for (int row : {12, 14, 15, 16}) {
     EXPECT_EQ(within.screen.text_at(row, 5, 74), std::string(74, ' ')) << "row " << row;
     EXPECT_EQ(within.screen.text_at(row, 79, 1), frame_char) << "row " << row;
@@ -152,9 +154,9 @@ TEST(AdjustmentsSection, IraGateAnsweredNoSkipsTheIraQuestions) {
   section_run no = household(2, 1, 30000);
   answer_adjustments(no, joined({{{ira_gate, "n"}}, ira_pause}));
   ASSERT_FALSE(no.waiting);
-  EXPECT_EQ(no.estimate.adjustments.ira_deduction, 0);
-  EXPECT_EQ(no.estimate.adjustments.ira_maximum, 0);
-  EXPECT_EQ(no.estimate.adjustments.adjusted_gross_income, 30000);
+  EXPECT_EQ(no.estimate().adjustments.ira_deduction, 0);
+  EXPECT_FALSE(no.estimate().adjustments.ira);
+  EXPECT_EQ(no.estimate().adjustments.after_benefits.adjusted_gross_income, 30000);
 
   section_run unrecognised = household(1, 0, 30000);
   answer_adjustments(unrecognised, {{ira_gate, "maybe"}});
@@ -165,7 +167,7 @@ TEST(AdjustmentsSection, IraGateAnsweredNoSkipsTheIraQuestions) {
 TEST(AdjustmentsSection, LimitsArePercentagesOfAPositiveAdjustedGrossIncome) {
   section_run run = household(1, 0, 40000);
   answer_adjustments(run, joined({{{ira_gate, "n"}}, ira_pause}));
-  const adjustment_values& adjustments = run.estimate.adjustments;
+  const rules::percentage_limits adjustments = run.estimate().adjustments.after_benefits.limits;
   EXPECT_EQ(adjustments.limit_2_percent, 800);
   EXPECT_EQ(adjustments.limit_7_5_percent, 3000);
   EXPECT_EQ(adjustments.limit_10_percent, 4000);
@@ -177,9 +179,9 @@ TEST(AdjustmentsSection, LimitsArePercentagesOfAPositiveAdjustedGrossIncome) {
 
   section_run loss = household(1, 0, -500);
   answer_adjustments(loss, joined({{{ira_gate, "n"}}, ira_pause}));
-  EXPECT_EQ(loss.estimate.adjustments.limit_2_percent, 0);
-  EXPECT_EQ(loss.estimate.adjustments.limit_7_5_percent, 0);
-  EXPECT_EQ(loss.estimate.adjustments.limit_10_percent, 0);
+  EXPECT_EQ(loss.estimate().adjustments.after_benefits.limits.limit_2_percent, 0);
+  EXPECT_EQ(loss.estimate().adjustments.after_benefits.limits.limit_7_5_percent, 0);
+  EXPECT_EQ(loss.estimate().adjustments.after_benefits.limits.limit_10_percent, 0);
   EXPECT_EQ(loss.screen.text_at(4, 32, 10), panel_amount(-500));
 }
 
@@ -196,24 +198,24 @@ TEST(AdjustmentsSection, TaxableSocialSecurityReplacesTheHalfCounted) {
       {3, 10000, 10000, 0},
   };
   for (const row& each : table) {
-    section_run run = household(each.status, 0, each.other_income + each.benefits * 0.5f);
-    run.estimate.income.social_security_benefits = each.benefits;
+    section_run run = household(each.status, 0, each.other_income, each.benefits);
     answer_adjustments(
         run,
         joined({{{ira_gate, "n"}}, ira_pause, {{"Adjusting Total Income subject to Tax", ""}}}));
     const std::string name = std::to_string(each.status) + " " + std::to_string(each.other_income);
     ASSERT_FALSE(run.waiting) << name;
-    EXPECT_EQ(run.estimate.adjustments.taxable_social_security, each.taxable) << name;
-    EXPECT_EQ(run.estimate.income.total_income, each.other_income + each.taxable) << name;
-    EXPECT_EQ(run.estimate.adjustments.adjusted_gross_income, each.other_income + each.taxable);
+    EXPECT_EQ(run.estimate().adjustments.taxable_social_security, each.taxable) << name;
+    EXPECT_EQ(run.estimate().adjustments.total_income, each.other_income + each.taxable) << name;
+    EXPECT_EQ(run.estimate().adjustments.after_benefits.adjusted_gross_income,
+              each.other_income + each.taxable);
     EXPECT_EQ(run.screen.text_at(2, 32, 10), panel_amount(each.other_income + each.taxable));
-    EXPECT_EQ(run.estimate.adjustments.limit_2_percent, (each.other_income + each.taxable) * 0.02f);
+    EXPECT_EQ(run.estimate().adjustments.after_benefits.limits.limit_2_percent,
+              (each.other_income + each.taxable) * 0.02f);
   }
 }
 
 TEST(AdjustmentsSection, TaxableSocialSecurityIsShownBeforeTheAdjustment) {
-  section_run run = household(1, 0, 29000);
-  run.estimate.income.social_security_benefits = 10000;
+  section_run run = household(1, 0, 24000, 10000);
   answer_adjustments(run, joined({{{ira_gate, "n"}}, ira_pause}));
   ASSERT_TRUE(run.waiting);
   EXPECT_EQ(run.screen.text_at(12, 10, 53),

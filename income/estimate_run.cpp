@@ -4,6 +4,7 @@
 
 #include "adjustments_section.h"
 #include "credits_section.h"
+#include "estimate_answers.h"
 #include "filing_section.h"
 #include "income_section.h"
 #include "itemized_section.h"
@@ -15,28 +16,22 @@
 
 namespace morvane::income {
 
-namespace {
-
-void start_estimate_run(console& screen, income_program_values& values) {
+void estimate_run(console& screen, files& disk, income_program_values& values) {
   show_title_line(screen,
                   std::string(26, ' ') + "1987 INCOME TAX FORECASTER" + std::string(27, ' '));
-  // No answer of an earlier run is offered again; only the last care credit rate stays.
-  values.estimate = estimate_values{};
-}
-
-}  // namespace
-
-void estimate_run(console& screen, files& disk, income_program_values& values) {
-  start_estimate_run(screen, values);
-  estimate_values& estimate = values.estimate;
-  ask_filing_section(screen, estimate);
-  ask_income_section(screen, estimate);
-  ask_adjustments_section(screen, estimate);
-  ask_itemized_section(screen, estimate);
-  compute_tax_section(screen, estimate);
-  ask_credits_section(screen, estimate, values.care_credit_rate);
-  ask_other_taxes_section(screen, estimate);
-  ask_payments_section(screen, estimate);
+  // No answer of an earlier run is offered again.
+  rules::estimate_answers answers;
+  ask_filing_section(screen, answers);
+  ask_income_section(screen, answers);
+  ask_adjustments_section(screen, answers);
+  ask_itemized_section(screen, answers);
+  compute_tax_section(screen, answers);
+  ask_credits_section(screen, answers);
+  ask_other_taxes_section(screen, answers);
+  ask_payments_section(screen, answers);
+  values.estimate = rules::estimate_of(answers);
+  if (values.estimate.credits.care)
+    values.last_care_credit_rate = values.estimate.credits.care->rate;
   save_estimate(screen, disk, values);
 }
 

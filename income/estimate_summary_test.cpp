@@ -3,161 +3,139 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
 
-#include "income_test_support.h"
+#include "estimate.h"
+#include "estimate_answers.h"
+#include "summary_record.h"
 
 namespace morvane::income {
 namespace {
 
-// Where a field of the record comes from: a value of one part of the estimate, of the estimate
-// itself, or of the program.
-using value_source = amount& (*)(income_program_values&);
-
-template <auto part, auto member>
-amount& of_part(income_program_values& values) {
-  return (values.estimate.*part).*member;
+// A couple that answers nearly every question: 65 and over, three exemptions, every income
+// item, an IRA, itemized deductions, credits, other taxes and payments.
+rules::estimate_answers busy_couple() {
+  rules::estimate_answers answers;
+  answers.filing = {2, true, false, false, false, 3, false};
+  answers.income = {40000, 500, 300, 200, true, 1000, 2000, -5000, 100,
+                    50,    400, 600, 700, 800,  900,  0,    250};
+  answers.adjustments = {1000, 50, 450, rules::ira_answers{rules::couple_iras::two_iras, 2000}};
+  answers.itemized = rules::itemized_answers{.medical_expenses = 4000,
+                                             .state_local_income_taxes = 2000,
+                                             .real_estate_taxes = 1500,
+                                             .mortgage_interest = 6000,
+                                             .other_interest = 1000,
+                                             .contributions = 500,
+                                             .misc_expenses = 1000,
+                                             .moving_expenses = 300};
+  answers.credits = {rules::care_answers{1, 3000}, std::nullopt, 100};
+  answers.other_taxes.self_employed = true;
+  answers.other_taxes.self_employment = {2000, 40000};
+  answers.other_taxes.credit_recapture = 50;
+  answers.other_taxes.tips = rules::tips_answers{1000, 43000};
+  answers.other_taxes.ira_amount_subject_to_tax = 1000;
+  answers.other_taxes.added_other_taxes = 25;
+  answers.payments.tax_withheld = 3000;
+  answers.payments.estimated_payments = 500;
+  answers.payments.excess_ss_earnings = 50000;
+  return answers;
 }
 
-template <auto member>
-amount& of_estimate(income_program_values& values) {
-  return values.estimate.*member;
-}
-
-template <auto member>
-amount& of_program(income_program_values& values) {
-  return values.*member;
-}
-
-constexpr auto filing = &estimate_values::filing;
-constexpr auto income = &estimate_values::income;
-constexpr auto adjustments = &estimate_values::adjustments;
-constexpr auto itemized = &estimate_values::itemized;
-constexpr auto tax = &estimate_values::tax;
-constexpr auto credits = &estimate_values::credits;
-constexpr auto other_taxes = &estimate_values::other_taxes;
-constexpr auto payments = &estimate_values::payments;
-
-struct field_source {
+struct expected_field {
   summary_field field;
-  value_source source;
+  amount value;
 };
 
-// In the record's order.
-const std::array<field_source, summary_field_count> field_sources{{
-    {&summary_record::filing_status, of_part<filing, &filing_values::filing_status>},
-    {&summary_record::dependents, of_part<filing, &filing_values::dependents>},
-    {&summary_record::special_allowance_total,
-     of_part<filing, &filing_values::special_allowance_total>},
-    {&summary_record::special_allowance_1, of_part<filing, &filing_values::special_allowance_1>},
-    {&summary_record::special_allowance_2, of_part<filing, &filing_values::special_allowance_2>},
-    {&summary_record::special_allowance_3, of_part<filing, &filing_values::special_allowance_3>},
-    {&summary_record::special_allowance_4, of_part<filing, &filing_values::special_allowance_4>},
-    {&summary_record::itemized_total, of_part<itemized, &itemized_values::itemized_total>},
-    {&summary_record::standard_deduction, of_part<filing, &filing_values::standard_deduction>},
-    {&summary_record::wages, of_part<income, &income_items::wages>},
-    {&summary_record::interest_income, of_part<income, &income_items::interest_income>},
-    {&summary_record::dividend_income, of_part<income, &income_items::dividend_income>},
-    {&summary_record::state_refunds, of_part<income, &income_items::state_refunds>},
-    {&summary_record::alimony_received, of_part<income, &income_items::alimony_received>},
-    {&summary_record::business_income, of_part<income, &income_items::business_income>},
-    {&summary_record::capital_gain, of_part<income, &income_items::capital_gain>},
-    {&summary_record::capital_gain_distributions,
-     of_part<income, &income_items::capital_gain_distributions>},
-    {&summary_record::other_gains, of_part<income, &income_items::other_gains>},
-    {&summary_record::pension_ira_distributions,
-     of_part<income, &income_items::pension_ira_distributions>},
-    {&summary_record::other_pensions, of_part<income, &income_items::other_pensions>},
-    {&summary_record::rents_royalties, of_part<income, &income_items::rents_royalties>},
-    {&summary_record::farm_income, of_part<income, &income_items::farm_income>},
-    {&summary_record::unemployment_comp, of_part<income, &income_items::unemployment_comp>},
-    {&summary_record::taxable_social_security,
-     of_part<adjustments, &adjustment_values::taxable_social_security>},
-    {&summary_record::other_income, of_part<income, &income_items::other_income>},
-    {&summary_record::total_income, of_part<income, &income_items::total_income>},
-    {&summary_record::adjustments_total,
-     of_part<adjustments, &adjustment_values::adjustments_total>},
-    {&summary_record::keogh, of_part<adjustments, &adjustment_values::keogh>},
-    {&summary_record::savings_penalty, of_part<adjustments, &adjustment_values::savings_penalty>},
-    {&summary_record::alimony_paid, of_part<adjustments, &adjustment_values::alimony_paid>},
-    {&summary_record::ira_deduction, of_part<adjustments, &adjustment_values::ira_deduction>},
-    {&summary_record::adjusted_gross_income,
-     of_part<adjustments, &adjustment_values::adjusted_gross_income>},
-    {&summary_record::medical_allowed, of_part<itemized, &itemized_values::medical_allowed>},
-    {&summary_record::taxes_total, of_part<itemized, &itemized_values::taxes_total>},
-    {&summary_record::interest_allowed, of_part<itemized, &itemized_values::interest_allowed>},
-    {&summary_record::contributions, of_part<itemized, &itemized_values::contributions>},
-    {&summary_record::misc_allowed, of_part<itemized, &itemized_values::misc_allowed>},
-    {&summary_record::casualty_allowed, of_part<itemized, &itemized_values::casualty_allowed>},
-    {&summary_record::moving_expenses, of_part<itemized, &itemized_values::moving_expenses>},
-    {&summary_record::taxable_income, of_part<tax, &tax_values::taxable_income>},
-    {&summary_record::tax, of_part<tax, &tax_values::tax>},
-    {&summary_record::care_credit_rate, of_program<&income_program_values::care_credit_rate>},
-    {&summary_record::care_credit, of_part<credits, &credit_values::care_credit>},
-    {&summary_record::elderly_credit, of_part<credits, &credit_values::elderly_credit>},
-    {&summary_record::other_credits, of_part<credits, &credit_values::other_credits>},
-    {&summary_record::se_tax, of_part<other_taxes, &other_tax_values::se_tax>},
-    {&summary_record::spouse_se_tax, of_part<other_taxes, &other_tax_values::spouse_se_tax>},
-    {&summary_record::credit_recapture, of_part<other_taxes, &other_tax_values::credit_recapture>},
-    {&summary_record::tips_ss_tax, of_part<other_taxes, &other_tax_values::tips_ss_tax>},
-    {&summary_record::spouse_tips_ss_tax,
-     of_part<other_taxes, &other_tax_values::spouse_tips_ss_tax>},
-    {&summary_record::ira_additional_tax,
-     of_part<other_taxes, &other_tax_values::ira_additional_tax>},
-    {&summary_record::added_other_taxes,
-     of_part<other_taxes, &other_tax_values::added_other_taxes>},
-    {&summary_record::tax_withheld, of_part<payments, &payment_values::tax_withheld>},
-    {&summary_record::estimated_payments, of_part<payments, &payment_values::estimated_payments>},
-    {&summary_record::excess_ss, of_part<payments, &payment_values::excess_ss>},
-    {&summary_record::spouse_excess_ss, of_part<payments, &payment_values::spouse_excess_ss>},
-    {&summary_record::earned_income_credit,
-     of_part<payments, &payment_values::earned_income_credit>},
-    {&summary_record::exemptions_total, of_part<filing, &filing_values::exemptions_total>},
-    {&summary_record::goal_tax, of_estimate<&estimate_values::goal_tax>},
-}};
+// Worked by hand. Total income 44800, the capital loss held to 3000; adjustments 1500 and the
+// IRA's 2000; the limits of an adjusted gross income of 41300: 826, 3097.50 and 4130. Itemized:
+// medical 902.50, taxes 3500, interest 6000 + 650, contributions 500, miscellaneous 174, moving
+// 300. Taxable 41300 - 12026.50 - 5700; its tax 330 + 20573.50 x .15. Care credit 2400 x 20%;
+// self-employment tax 2000 x 12.3%; tips taxed on the 800 of the wage base left at 7.15%; the
+// excess social security 6200 x 7.15%.
+const expected_field busy_couple_fields[] = {
+    {&summary_record::filing_status, 2},
+    {&summary_record::dependents, 3},
+    {&summary_record::special_allowance_total, 600},
+    {&summary_record::special_allowance_1, 600},
+    {&summary_record::special_allowance_2, 0},
+    {&summary_record::special_allowance_3, 0},
+    {&summary_record::special_allowance_4, 0},
+    {&summary_record::itemized_total, 12026.5f},
+    {&summary_record::standard_deduction, 5600},
+    {&summary_record::wages, 40000},
+    {&summary_record::interest_income, 500},
+    {&summary_record::dividend_income, 300},
+    {&summary_record::state_refunds, 200},
+    {&summary_record::alimony_received, 1000},
+    {&summary_record::business_income, 2000},
+    {&summary_record::capital_gain, -3000},
+    {&summary_record::capital_gain_distributions, 100},
+    {&summary_record::other_gains, 50},
+    {&summary_record::pension_ira_distributions, 400},
+    {&summary_record::other_pensions, 600},
+    {&summary_record::rents_royalties, 700},
+    {&summary_record::farm_income, 800},
+    {&summary_record::unemployment_comp, 900},
+    {&summary_record::taxable_social_security, 0},
+    {&summary_record::other_income, 250},
+    {&summary_record::total_income, 44800},
+    {&summary_record::adjustments_total, 3500},
+    {&summary_record::keogh, 1000},
+    {&summary_record::savings_penalty, 50},
+    {&summary_record::alimony_paid, 450},
+    {&summary_record::ira_deduction, 2000},
+    {&summary_record::adjusted_gross_income, 41300},
+    {&summary_record::medical_allowed, 902.5f},
+    {&summary_record::taxes_total, 3500},
+    {&summary_record::interest_allowed, 6650},
+    {&summary_record::contributions, 500},
+    {&summary_record::misc_allowed, 174},
+    {&summary_record::casualty_allowed, 0},
+    {&summary_record::moving_expenses, 300},
+    {&summary_record::taxable_income, 23573.5f},
+    {&summary_record::tax, 3416.025f},
+    {&summary_record::care_credit_rate, 0.25f},  // an earlier run's
+    {&summary_record::care_credit, 480},
+    {&summary_record::elderly_credit, 0},
+    {&summary_record::other_credits, 100},
+    {&summary_record::se_tax, 246},
+    {&summary_record::spouse_se_tax, 0},
+    {&summary_record::credit_recapture, 50},
+    {&summary_record::tips_ss_tax, 57.2f},
+    {&summary_record::spouse_tips_ss_tax, 0},
+    {&summary_record::ira_additional_tax, 100},
+    {&summary_record::added_other_taxes, 25},
+    {&summary_record::tax_withheld, 3000},
+    {&summary_record::estimated_payments, 500},
+    {&summary_record::excess_ss, 443.3f},
+    {&summary_record::spouse_excess_ss, 0},
+    {&summary_record::earned_income_credit, 0},
+    {&summary_record::exemptions_total, 5700},
+    {&summary_record::goal_tax,
+     3416.025f - 480 - 100 + 246 + 50 + 57.2f + 100 + 25 - 3000 - 500 - 443.3f},
+};
 
-// A value no other source is given, with a fraction that survives single precision.
-amount distinct_value(std::size_t index) {
-  return 1000.25f + static_cast<amount>(index) * 7;
-}
-
-TEST(EstimateSummary, EveryFieldIsTakenFromItsOwnValue) {
-  income_program_values values;
-  for (std::size_t index = 0; index < field_sources.size(); ++index) {
-    field_sources[index].source(values) = distinct_value(index);
+TEST(EstimateSummary, EveryFieldOfAWholeHousehold) {
+  const summary_record summary = summary_of(rules::estimate_of(busy_couple()), 0.25f);
+  for (const expected_field& each : busy_couple_fields) {
+    EXPECT_NEAR(summary.*each.field, each.value, 0.005f)
+        << "field " << summary_field_number(each.field);
   }
-  const summary_record summary = summary_of(values);
-  for (std::size_t index = 0; index < field_sources.size(); ++index) {
-    const summary_field field = field_sources[index].field;
-    EXPECT_EQ(summary.*field, distinct_value(index)) << "field " << summary_field_number(field);
-  }
-  // The table names every field of the record once, so none goes unchecked.
-  for (summary_field field : summary_fields) {
-    const auto named = std::count_if(field_sources.begin(), field_sources.end(),
-                                     [&](const field_source& each) { return each.field == field; });
-    EXPECT_EQ(named, 1) << "field " << summary_field_number(field);
+  for (const summary_field field : summary_fields) {
+    EXPECT_EQ(std::count_if(std::begin(busy_couple_fields), std::end(busy_couple_fields),
+                            [field](const expected_field& each) { return each.field == field; }),
+              1)
+        << "field " << summary_field_number(field) << " is worked out once above";
   }
 }
 
-TEST(EstimateSummary, EstimateValuesGoToTheirFields) {
-  const summary_record summary = summary_of(testing::overpaid_estimate());
-  EXPECT_EQ(summary.filing_status, 2);
-  EXPECT_EQ(summary.dependents, 3);
-  EXPECT_EQ(summary.special_allowance_1, 600);
-  EXPECT_EQ(summary.wages, 41234.56f);
-  EXPECT_EQ(summary.business_income, -1500.5f);
-  EXPECT_EQ(summary.ira_deduction, 2000);
-  EXPECT_EQ(summary.adjusted_gross_income, 37734.06f);
-  EXPECT_EQ(summary.taxable_income, 26434.06f);
-  EXPECT_EQ(summary.tax, 3645.1f);
-  EXPECT_EQ(summary.care_credit_rate, 0.2f);
-  EXPECT_EQ(summary.care_credit, 480);
-  EXPECT_EQ(summary.tips_ss_tax, 57.2f);
-  EXPECT_EQ(summary.tax_withheld, 4000);
-  EXPECT_EQ(summary.excess_ss, 443.3f);
-  EXPECT_EQ(summary.exemptions_total, 5700);
-  EXPECT_EQ(summary.goal_tax, -1221);
+TEST(EstimateSummary, ASingleFilerKeepsTheBlindnessAdditionSecond) {
+  rules::estimate_answers answers;
+  answers.filing = {1, false, true, false, false, 1, false};
+  const summary_record summary = summary_of(rules::estimate_of(answers), 0);
+  EXPECT_EQ(summary.special_allowance_1, 0);
+  EXPECT_EQ(summary.special_allowance_2, 750);
+  EXPECT_EQ(summary.special_allowance_total, 750);
+  EXPECT_EQ(summary.standard_deduction, 3750);
 }
 
 }  // namespace

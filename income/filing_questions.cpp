@@ -69,7 +69,7 @@ constexpr std::array<allowance_question, 4> joint_allowance_questions{{
                         .pause = pause_place::last_text_row,
                         .lines = special_allowance_1_help}},
      .counts_as_yes = yes_rule::spelled_yes,
-     .allowance = &filing_values::special_allowance_1},
+     .answer = &rules::filing_answers::taxpayer_65_or_older},
     {.asked = {.prompt = "Will your spouse be 65 or older by the end of 1987? <No>: ",
                .prompt_column = 11,
                .answer_column = 69,
@@ -80,7 +80,7 @@ constexpr std::array<allowance_question, 4> joint_allowance_questions{{
                         .pause = pause_place::last_text_row,
                         .lines = special_allowance_2_help}},
      .counts_as_yes = yes_rule::spelled_yes,
-     .allowance = &filing_values::special_allowance_2},
+     .answer = &rules::filing_answers::spouse_65_or_older},
     {.asked = {.prompt = blind_prompt,
                .prompt_column = 6,
                .answer_column = 71,
@@ -91,7 +91,7 @@ constexpr std::array<allowance_question, 4> joint_allowance_questions{{
                         .pause = pause_place::last_text_row,
                         .lines = special_allowance_3_help}},
      .counts_as_yes = yes_rule::spelled_yes,
-     .allowance = &filing_values::special_allowance_3},
+     .answer = &rules::filing_answers::taxpayer_blind},
     {.asked = {.prompt = "Will your Spouse qualify as legally blind? <No>: ",
                .prompt_column = 16,
                .answer_column = 65,
@@ -102,7 +102,7 @@ constexpr std::array<allowance_question, 4> joint_allowance_questions{{
                         .pause = pause_place::last_text_row,
                         .lines = special_allowance_4_help}},
      .counts_as_yes = yes_rule::spelled_yes,
-     .allowance = &filing_values::special_allowance_4},
+     .answer = &rules::filing_answers::spouse_blind},
 }};
 
 constexpr std::string_view special_allowance_1_help_2[] = {
@@ -124,7 +124,7 @@ constexpr std::array<allowance_question, 2> other_allowance_questions{{
                         .pause = pause_place::alone_on_last_row,
                         .lines = special_allowance_1_help_2}},
      .counts_as_yes = yes_rule::not_spelled_no,
-     .allowance = &filing_values::special_allowance_1},
+     .answer = &rules::filing_answers::taxpayer_65_or_older},
     {.asked = {.prompt = blind_prompt,
                .prompt_column = 6,
                .answer_column = 71,
@@ -135,7 +135,7 @@ constexpr std::array<allowance_question, 2> other_allowance_questions{{
                         .pause = pause_place::last_text_row,
                         .lines = special_allowance_2_help_2}},
      .counts_as_yes = yes_rule::spelled_yes,
-     .allowance = &filing_values::special_allowance_2},
+     .answer = &rules::filing_answers::taxpayer_blind},
 }};
 
 namespace {

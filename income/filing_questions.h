@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "estimate_values.h"
+#include "estimate_answers.h"
 #include "question.h"
 
 namespace morvane::income {
@@ -22,7 +22,7 @@ enum class yes_rule {
 struct allowance_question {
   question asked;
   yes_rule counts_as_yes;
-  amount filing_values::*allowance;  // set when the answer counts as yes
+  bool rules::filing_answers::*answer;  // yes when the answer counts as yes
 };
 
 // Asked on a joint return: age and blindness of both spouses.

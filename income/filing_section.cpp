@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "estimate.h"
 #include "exemptions.h"
 #include "filing_questions.h"
 #include "filing_status.h"
@@ -10,41 +11,25 @@
 #include "law_1987.h"
 #include "layout.h"
 #include "number.h"
-#include "standard_deduction.h"
+#include "questions_reached.h"
 #include "summary_panel.h"
 
 namespace morvane::income {
 
 namespace {
 
-rules::filing_status status_of(const filing_values& filing) {
-  return rules::filing_status_of(filing.filing_status);
-}
-
-amount ask_filing_status(console& screen) {
-  return amount_answer(question_step(screen, filing_status_question));
-}
-
 bool counts_as_yes(yes_rule rule, const std::string& answer) {
   return rule == yes_rule::spelled_yes ? is_yes_answer(answer) : !is_no_answer(answer);
 }
 
-void ask_allowances(console& screen, filing_values& filing) {
-  const amount allowance = rules::age_or_blindness_allowance(status_of(filing));
+void ask_allowances(console& screen, rules::filing_answers& filing, rules::filing_status status) {
   using questions = std::span<const allowance_question>;
-  const questions asked = rules::is_joint(status_of(filing)) ? questions(joint_allowance_questions)
-                                                             : questions(other_allowance_questions);
+  const questions asked = rules::spouse_questions_reached(status)
+                              ? questions(joint_allowance_questions)
+                              : questions(other_allowance_questions);
   for (const allowance_question& each : asked) {
-    if (counts_as_yes(each.counts_as_yes, question_step(screen, each.asked))) {
-      filing.*each.allowance = allowance;
-    }
+    filing.*each.answer = counts_as_yes(each.counts_as_yes, question_step(screen, each.asked));
   }
-}
-
-amount ask_dependents(console& screen, const filing_values& filing) {
-  return amount_answer(question_step(screen, rules::is_joint(status_of(filing))
-                                                 ? joint_dependents_question
-                                                 : other_dependents_question));
 }
 
 // The status word, and the column where the exemptions text follows it.
@@ -71,12 +56,12 @@ status_text status_text_of(rules::filing_status status) {
   return {"", 59};
 }
 
-void draw_filing_panel(console& screen, const filing_values& filing) {
+void draw_filing_panel(console& screen, const rules::filing_result& filing) {
   clear_span(screen, {6, 10, 60});
   draw_summary_panel(screen);
   screen.show_at(panel_row::pension_plan, panel_text_column,
-                 filing.pension_covered == 1 ? "Company Pension Plan" : "No Company Pension Plan");
-  const status_text status = status_text_of(status_of(filing));
+                 filing.pension_covered ? "Company Pension Plan" : "No Company Pension Plan");
+  const status_text status = status_text_of(filing.status);
   screen.show_at(panel_row::filing_status, panel_text_column, status.word);
   const std::string exemptions = joined(',', number_text(filing.dependents),
                                         filing.dependents == 1 ? "exemption" : "exemptions");
@@ -87,35 +72,24 @@ void draw_filing_panel(console& screen, const filing_values& filing) {
   show_panel_criterion(screen, panel_row::each_exemption, rules::exemption_amount);
 }
 
-void work_out_standard_deduction(filing_values& filing) {
-  const rules::standard_deduction found = rules::standard_deduction_of(
-      status_of(filing), {filing.special_allowance_1, filing.special_allowance_2,
-                          filing.special_allowance_3, filing.special_allowance_4});
-  filing.special_allowance_total = found.special_allowance_total;
-  filing.standard_base = found.base;
-  filing.standard_extra = found.extra;
-  filing.standard_deduction = found.deduction;
-}
-
 }  // namespace
 
-void ask_filing_section(console& screen, estimate_values& estimate) {
-  filing_values& filing = estimate.filing;
+void ask_filing_section(console& screen, rules::estimate_answers& answers) {
+  rules::filing_answers& filing = answers.filing;
   screen.show_at(6, 17, "First to gather some basic filing information.");
-  filing.filing_status = ask_filing_status(screen);
-  ask_allowances(screen, filing);
-  filing.dependents = ask_dependents(screen, filing);
-  const rules::filing_status status = status_of(filing);
+  filing.filing_status = amount_answer(question_step(screen, filing_status_question));
+  const rules::filing_status status = rules::filing_status_of(filing.filing_status);
+  ask_allowances(screen, filing, status);
+  // The wording of these two differs for a married couple.
+  filing.dependents = amount_answer(question_step(
+      screen, rules::is_joint(status) ? joint_dependents_question : other_dependents_question));
   const bool couple = rules::is_joint(status) || status == rules::filing_status::married_separate;
-  const std::string pension_answer =
-      question_step(screen, couple ? couple_pension_question : pension_question);
-  filing.pension_covered = is_yes_answer(pension_answer) ? 1.0f : 0.0f;
-  draw_filing_panel(screen, filing);
-
-  work_out_standard_deduction(filing);
-  show_panel_amount(screen, panel_row::standard_deduction, filing.standard_deduction);
-  filing.exemptions_total = rules::exemptions_total_of(filing.dependents);
-  show_panel_amount(screen, panel_row::exemptions, filing.exemptions_total);
+  filing.pension_covered =
+      is_yes_answer(question_step(screen, couple ? couple_pension_question : pension_question));
+  const rules::filing_result found = rules::estimate_of(answers).filing;
+  draw_filing_panel(screen, found);
+  show_panel_amount(screen, panel_row::standard_deduction, found.standard_deduction);
+  show_panel_amount(screen, panel_row::exemptions, found.exemptions_total);
 }
 
 }  // namespace morvane::income

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "console.h"
-#include "estimate_values.h"
+#include "estimate_answers.h"
 
 namespace morvane::income {
 
-void ask_filing_section(console& screen, estimate_values& estimate);
+void ask_filing_section(console& screen, rules::estimate_answers& answers);
 
 }  // namespace morvane::income

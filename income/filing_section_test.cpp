@@ -78,7 +78,7 @@ TEST(FilingSection, StandardDeductionForEveryStatusAndAllowance) {
     const std::string name =
         std::string(each.status) + " with " + std::to_string(each.allowances) + " allowances";
     ASSERT_FALSE(run.waiting) << name;
-    EXPECT_EQ(run.estimate.filing.standard_deduction, each.deduction) << name;
+    EXPECT_EQ(run.estimate().filing.standard_deduction, each.deduction) << name;
     EXPECT_EQ(run.screen.text_at(6, 32, 10), panel_amount(each.deduction)) << name;
   }
 }
@@ -86,12 +86,12 @@ TEST(FilingSection, StandardDeductionForEveryStatusAndAllowance) {
 TEST(FilingSection, BlindnessAloneAndWidowerAllowances) {
   section_run head_blind;
   answer_filing(head_blind, "3", alone("", "yes"), "1");
-  EXPECT_EQ(head_blind.estimate.filing.special_allowance_2, 750);
-  EXPECT_EQ(head_blind.estimate.filing.standard_deduction, 5150);
+  EXPECT_EQ(head_blind.estimate().filing.allowances_as_asked[1], 750);
+  EXPECT_EQ(head_blind.estimate().filing.standard_deduction, 5150);
 
   section_run widower;
   answer_filing(widower, "5", alone("y", "y"), "1");
-  EXPECT_EQ(widower.estimate.filing.special_allowance_total, 1200);
+  EXPECT_EQ(widower.estimate().filing.special_allowance_total, 1200);
 }
 
 TEST(FilingSection, EachAgeQuestionHasItsOwnYesRule) {
@@ -115,9 +115,9 @@ TEST(FilingSection, EachAgeQuestionHasItsOwnYesRule) {
     section_run run;
     answer_filing(run, each.status, each.answers, "1");
     ASSERT_FALSE(run.waiting) << each.status << " " << each.answers[0].answer;
-    EXPECT_EQ(run.estimate.filing.special_allowance_1, each.first_allowance)
+    EXPECT_EQ(run.estimate().filing.allowances_as_asked[0], each.first_allowance)
         << each.status << " " << each.answers[0].answer;
-    EXPECT_EQ(run.estimate.filing.special_allowance_2, each.second_allowance)
+    EXPECT_EQ(run.estimate().filing.allowances_as_asked[1], each.second_allowance)
         << each.status << " " << each.answers[1].answer;
   }
 }
@@ -171,7 +171,7 @@ TEST(FilingSection, DependentsWarningTakesACountAtItsPause) {
                         }}));
   whole.run(ask_filing_section);
   ASSERT_FALSE(whole.waiting);
-  EXPECT_EQ(whole.estimate.filing.dependents, 2);
+  EXPECT_EQ(whole.estimate().filing.dependents, 2);
   EXPECT_EQ(whole.screen.beeps(), 1);
   for (int row = 14; row <= 17; ++row) {
     EXPECT_EQ(whole.screen.text_at(row, 4, 75), std::string(75, ' ')) << "row " << row;
@@ -204,7 +204,7 @@ TEST(FilingSection, DependentsWarningDismissedAsksAgain) {
                         }}));
   whole.run(ask_filing_section);
   ASSERT_FALSE(whole.waiting);
-  EXPECT_EQ(whole.estimate.filing.dependents, 3);
+  EXPECT_EQ(whole.estimate().filing.dependents, 3);
   EXPECT_EQ(whole.screen.beeps(), 1);
 }
 
@@ -262,9 +262,9 @@ TEST(FilingSection, FractionalStatusIsTakenAsNoneOfTheStatuses) {
   section_run run;
   answer_filing(run, "2.5", alone("y", "y"), "1");
   ASSERT_FALSE(run.waiting);
-  EXPECT_EQ(run.estimate.filing.filing_status, 2.5f);
-  EXPECT_EQ(run.estimate.filing.special_allowance_total, 1500);
-  EXPECT_EQ(run.estimate.filing.standard_deduction, 3100);
+  EXPECT_EQ(run.estimate().filing.filing_status, 2.5f);
+  EXPECT_EQ(run.estimate().filing.special_allowance_total, 1500);
+  EXPECT_EQ(run.estimate().filing.standard_deduction, 3100);
 }
 
 TEST(FilingSection, HeadingGoesWhenThePanelIsDrawn) {

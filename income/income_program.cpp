@@ -39,7 +39,7 @@ void run_income(console& screen, files& disk) {
   estimate_run(screen, disk, values);
   for (;;) {
     const amount choice = selection_menu(screen, income_menu_form);
-    write_goal_file(screen, disk, values.estimate.goal_tax);
+    write_goal_file(screen, disk, values.estimate.goal.goal_tax);
     if (choice == 1) hand_over_to(screen, disk, program_name::guide);
     if (choice == 3) hand_over_to(screen, disk, program_name::withhold);
     if (choice == 4) break;

@@ -79,12 +79,12 @@ TEST(IncomeProgram, StartsStraightIntoAnEstimate) {
 TEST(IncomeProgram, PanelAfterTheTaxShowsEveryTotalAndMarker) {
   testing::section_run run;
   run.answers(simple_estimate());
-  run.run([](console& screen, estimate_values& estimate) {
-    ask_filing_section(screen, estimate);
-    ask_income_section(screen, estimate);
-    ask_adjustments_section(screen, estimate);
-    ask_itemized_section(screen, estimate);
-    compute_tax_section(screen, estimate);
+  run.run([](console& screen, rules::estimate_answers& answers) {
+    ask_filing_section(screen, answers);
+    ask_income_section(screen, answers);
+    ask_adjustments_section(screen, answers);
+    ask_itemized_section(screen, answers);
+    compute_tax_section(screen, answers);
   });
   ASSERT_FALSE(run.waiting);
   for (int row = 2; row <= 9; ++row) {

@@ -7,14 +7,14 @@
 #include <array>
 #include <string_view>
 
-#include "estimate_values.h"
+#include "estimate_answers.h"
 #include "question.h"
 
 namespace morvane::income {
 
 struct income_question {
   question asked;
-  amount income_items::*item;
+  amount rules::income_answers::*item;
 };
 
 extern const std::array<income_question, 4> common_income_questions;

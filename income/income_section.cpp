@@ -2,25 +2,22 @@
 
 #include <string>
 
+#include "estimate.h"
 #include "income_questions.h"
 #include "layout.h"
+#include "questions_reached.h"
 #include "section_banner.h"
 #include "summary_panel.h"
-#include "total_income.h"
 
 namespace morvane::income {
 
 namespace {
 
-void limit_capital_loss(console& screen, income_items& income) {
-  const rules::capital_gain_counted counted =
-      rules::capital_gain_within_loss_limit(income.capital_gain);
-  if (!counted.limited) return;
+void show_capital_loss_note(console& screen) {
   for (std::size_t line = 0; line < capital_loss_note.size(); ++line) {
     screen.show_at(14 + static_cast<int>(line), help_column, capital_loss_note[line]);
   }
   standalone_pause(screen, 21, help_pause_column);
-  income.capital_gain = counted.capital_gain;
   for (int row = 14; row <= 21; ++row) clear_span(screen, {row, help_column, 75, row == 21});
 }
 
@@ -34,30 +31,32 @@ void announce_social_security_adjustment(console& screen) {
   clear_span(screen, {13, 6, 73, true});
 }
 
-void ask_income_item(console& screen, const income_question& asked, income_items& income) {
-  const std::string answer = question_step(screen, asked.asked);
-  income.*asked.item = amount_answer(answer);
-  if (asked.item == &income_items::capital_gain) limit_capital_loss(screen, income);
-  const bool benefits = asked.item == &income_items::social_security_benefits;
-  income.total_income =
-      benefits ? rules::total_income_with_benefits(income.total_income, income.*asked.item)
-               : rules::total_income_with(income.total_income, income.*asked.item);
-  show_panel_amount(screen, panel_row::total_income, income.total_income);
-  if (benefits && income.social_security_benefits != 0) announce_social_security_adjustment(screen);
+void ask_income_item(console& screen, const income_question& asked,
+                     rules::estimate_answers& answers) {
+  answers.income.*asked.item = amount_answer(question_step(screen, asked.asked));
+  const rules::income_result found = rules::estimate_of(answers).income;
+  if (asked.item == &rules::income_answers::capital_gain && found.capital_loss_limited) {
+    show_capital_loss_note(screen);
+  }
+  show_panel_amount(screen, panel_row::total_income, found.total_income);
+  if (asked.item == &rules::income_answers::social_security_benefits &&
+      rules::benefits_taxed(found.items.social_security_benefits)) {
+    announce_social_security_adjustment(screen);
+  }
 }
 
 }  // namespace
 
-void ask_income_section(console& screen, estimate_values& estimate) {
-  income_items& income = estimate.income;
+void ask_income_section(console& screen, rules::estimate_answers& answers) {
   section_banner(screen, {"Preparing to accept Income Information.", 21, 20, 27});
   show_panel_marker(screen, panel_row::total_income, asking_marker);
   for (const income_question& asked : common_income_questions) {
-    ask_income_item(screen, asked, income);
+    ask_income_item(screen, asked, answers);
   }
-  if (!is_yes_answer(question_step(screen, other_income_gate))) return;
+  answers.income.other_sources = is_yes_answer(question_step(screen, other_income_gate));
+  if (!answers.income.other_sources) return;
   for (const income_question& asked : other_income_questions) {
-    ask_income_item(screen, asked, income);
+    ask_income_item(screen, asked, answers);
   }
 }
 

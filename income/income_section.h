@@ -2,10 +2,10 @@
 #pragma once
 
 #include "console.h"
-#include "estimate_values.h"
+#include "estimate_answers.h"
 
 namespace morvane::income {
 
-void ask_income_section(console& screen, estimate_values& estimate);
+void ask_income_section(console& screen, rules::estimate_answers& answers);
 
 }  // namespace morvane::income

@@ -80,11 +80,12 @@ TEST(IncomeSection, DecliningTheGateSkipsEveryOtherItem) {
   });
   run.run(ask_income_section);
   ASSERT_FALSE(run.waiting);
-  const income_items& income = run.estimate.income;
+  const rules::estimate found = run.estimate();
+  const rules::income_answers& income = found.income.items;
   EXPECT_EQ(income.wages, 20000);
   EXPECT_EQ(income.interest_income, 150.5f);
   EXPECT_EQ(income.state_refunds, -25);
-  EXPECT_EQ(income.total_income, 20125.5f);
+  EXPECT_EQ(found.income.total_income, 20125.5f);
   EXPECT_EQ(run.screen.text_at(2, 32, 10), panel_amount(20125.5f));
   EXPECT_EQ(run.screen.text_at(12, 4, 75), std::string(75, ' '));
 }
@@ -110,12 +111,13 @@ TEST(IncomeSection, AcceptingTheGateAsksEveryItemInOrder) {
                       }}));
   run.run(ask_income_section);
   ASSERT_FALSE(run.waiting);
-  const income_items& income = run.estimate.income;
+  const rules::estimate found = run.estimate();
+  const rules::income_answers& income = found.income.items;
   EXPECT_EQ(income.alimony_received, 1);
   EXPECT_EQ(income.capital_gain, 3);
   EXPECT_EQ(income.unemployment_comp, 10);
   EXPECT_EQ(income.other_income, 12);
-  EXPECT_EQ(income.total_income, 1000 + 1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10 + 12);
+  EXPECT_EQ(found.income.total_income, 1000 + 1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10 + 12);
 }
 
 TEST(IncomeSection, CapitalLossBeyondTheLimitIsCutWithANote) {
@@ -143,8 +145,8 @@ TEST(IncomeSection, CapitalLossBeyondTheLimitIsCutWithANote) {
               {{"social security benefits received", ""}, {"amount of any other income", ""}}}));
   whole.run(ask_income_section);
   ASSERT_FALSE(whole.waiting);
-  EXPECT_EQ(whole.estimate.income.capital_gain, -3000);
-  EXPECT_EQ(whole.estimate.income.total_income, 7000);
+  EXPECT_EQ(whole.estimate().income.items.capital_gain, -3000);
+  EXPECT_EQ(whole.estimate().income.total_income, 7000);
   for (int row = 14; row <= 21; ++row) {
     EXPECT_EQ(whole.screen.text_at(row, 4, 75), std::string(75, ' ')) << "row " << row;
   }
@@ -156,8 +158,8 @@ TEST(IncomeSection, CapitalLossOfExactlyTheLimitIsKeptWithoutNote) {
   run.answers(joined({up_to_the_gate("10000"), gate_accepted, up_to_the_capital_gains("-3000")}));
   run.run(ask_income_section);
   ASSERT_TRUE(run.waiting);
-  EXPECT_EQ(run.estimate.income.capital_gain, -3000);
-  EXPECT_EQ(run.estimate.income.total_income, 7000);
+  EXPECT_EQ(run.estimate().income.items.capital_gain, -3000);
+  EXPECT_EQ(run.estimate().income.total_income, 7000);
   EXPECT_EQ(run.screen.text_at(17, 4, 75), std::string(75, ' '));
   EXPECT_EQ(run.screen.text_at(12, 6, 61),
             "Enter the amount of any other Capital gain distributions <0>:");
@@ -174,7 +176,7 @@ TEST(IncomeSection, HalfTheSocialSecurityBenefitsCountUntilTheirTaxablePartIsKno
   run.answers(joined({up_to_the_gate("20000"), benefits_of_12000}));
   run.run(ask_income_section);
   ASSERT_TRUE(run.waiting);
-  EXPECT_EQ(run.estimate.income.social_security_benefits, 12000);
+  EXPECT_EQ(run.estimate().income.items.social_security_benefits, 12000);
   EXPECT_EQ(run.screen.text_at(2, 32, 10), " 26,000.00");
   EXPECT_EQ(run.screen.text_at(12, 6, 68),
             "You may have no Taxable Social Security Benefits.  After a few more ");
@@ -189,7 +191,7 @@ TEST(IncomeSection, HalfTheSocialSecurityBenefitsCountUntilTheirTaxablePartIsKno
               {{"an income adjustment will be made", ""}, {"amount of any other income", ""}}}));
   whole.run(ask_income_section);
   ASSERT_FALSE(whole.waiting);
-  EXPECT_EQ(whole.estimate.income.total_income, 26000);
+  EXPECT_EQ(whole.estimate().income.total_income, 26000);
   EXPECT_EQ(whole.screen.text_at(12, 6, 73), std::string(73, ' '));
   EXPECT_EQ(whole.screen.text_at(13, 6, 73), std::string(73, ' '));
 }
@@ -217,7 +219,7 @@ TEST(IncomeSection, HelpShowsAndTheQuestionIsAskedAgain) {
   });
   again.run(ask_income_section);
   ASSERT_FALSE(again.waiting);
-  EXPECT_EQ(again.estimate.income.wages, 500);
+  EXPECT_EQ(again.estimate().income.items.wages, 500);
 }
 
 }  // namespace

@@ -18,14 +18,12 @@ using testing::panel_amount;
 using testing::script;
 using testing::section_run;
 
-section_run with_income(float adjusted_gross_income, float standard_deduction = 2540) {
+// Wages alone, so that they are the adjusted gross income; a single filer's standard deduction
+// is 2540, a couple's 3760.
+section_run with_income(float wages, float filing_status = 1) {
   section_run run;
-  adjustment_values& limits = run.estimate.adjustments;
-  limits.adjusted_gross_income = adjusted_gross_income;
-  limits.limit_2_percent = adjusted_gross_income * 0.02f;
-  limits.limit_7_5_percent = adjusted_gross_income * 0.075f;
-  limits.limit_10_percent = adjusted_gross_income * 0.1f;
-  run.estimate.filing.standard_deduction = standard_deduction;
+  run.household.filing.filing_status = filing_status;
+  run.household.income.wages = wages;
   return run;
 }
 
@@ -91,9 +89,9 @@ TEST(ItemizedSection, MedicalExpensesCountAboveSevenAndAHalfPercent) {
     section_run run = with_income(40000);
     answer_itemized(run, eleven({{1, each.medical}}));
     ASSERT_TRUE(run.waiting) << "at the closing pause";
-    EXPECT_EQ(run.estimate.itemized.medical_allowed, each.allowed) << each.medical;
+    EXPECT_EQ(run.estimate().itemized.medical_allowed, each.allowed) << each.medical;
     EXPECT_EQ(run.screen.text_at(16, 7, 62),
-              table_row("Medical", run.estimate.itemized.medical_expenses, 3000, each.allowed));
+              table_row("Medical", run.estimate().itemized.medical_expenses, 3000, each.allowed));
   }
 }
 
@@ -114,11 +112,11 @@ TEST(ItemizedSection, TwoPercentFloorIsTakenOnceInEitherOrder) {
     section_run run = with_income(40000);
     answer_itemized(run, in_order({"", "", "", "", "", "", "", each.employee}));
     ASSERT_TRUE(run.waiting);
-    EXPECT_EQ(run.estimate.itemized.itemized_total, each.after_employee) << each.employee;
+    EXPECT_EQ(run.estimate().itemized.itemized_total, each.after_employee) << each.employee;
 
     section_run whole = with_income(40000);
     answer_itemized(whole, eleven({{8, each.employee}, {9, each.misc}}));
-    const itemized_values& items = whole.estimate.itemized;
+    const rules::itemized_result items = whole.estimate().itemized;
     EXPECT_EQ(items.misc_allowed, each.allowed) << each.employee << " and " << each.misc;
     EXPECT_EQ(items.itemized_total, each.allowed) << each.employee << " and " << each.misc;
     EXPECT_EQ(whole.screen.text_at(20, 7, 62),
@@ -130,8 +128,8 @@ TEST(ItemizedSection, OnlySixtyFivePercentOfOtherInterestCounts) {
   section_run run = with_income(40000);
   answer_itemized(run, eleven({{5, "5000"}, {6, "1000"}}));
   EXPECT_EQ(run.screen.text_at(18, 7, 62), table_row("Interest", 6000, 350, 5650));
-  EXPECT_EQ(run.estimate.itemized.itemized_total, 5650);
-  EXPECT_EQ(run.estimate.itemized.itemized_expense_total, 6000);
+  EXPECT_EQ(run.estimate().itemized.itemized_total, 5650);
+  EXPECT_EQ(run.estimate().itemized.expense_total, 6000);
 }
 
 TEST(ItemizedSection, TaxesContributionsAndMovingCountInFull) {
@@ -164,7 +162,7 @@ TEST(ItemizedSection, CasualtyLossesAreReducedPerEventAndByTenPercent) {
     section_run run = with_income(30000);
     answer_itemized(run, answers);
     ASSERT_TRUE(run.waiting) << each.losses;
-    const itemized_values& items = run.estimate.itemized;
+    const rules::itemized_result items = run.estimate().itemized;
     EXPECT_EQ(items.casualty_allowed, each.allowed) << each.losses;
     EXPECT_EQ(run.screen.text_at(21, 7, 62),
               table_row("Casualty Loss", items.casualty_losses, each.reduced_by, each.allowed))
@@ -232,7 +230,7 @@ TEST(ItemizedSection, HelpOverTheTableCoversEveryRowItOwns) {
 }
 
 TEST(ItemizedSection, EndClearsTheTableAndChoosesTheLargerDeduction) {
-  section_run run = with_income(40000, 2540);
+  section_run run = with_income(40000);
   script answers = eleven({{2, "3000"}});
   answers.push_back({scripted::continue_pause, ""});
   answer_itemized(run, answers);
@@ -241,26 +239,26 @@ TEST(ItemizedSection, EndClearsTheTableAndChoosesTheLargerDeduction) {
     EXPECT_EQ(run.screen.text_at(row, 7, 72), std::string(72, ' ')) << "row " << row;
   }
   EXPECT_EQ(run.screen.text_at(12, 25, 54), std::string(54, ' '));
-  EXPECT_EQ(run.estimate.itemized.deduction_used, 3000);
+  EXPECT_EQ(run.estimate().itemized.deduction_used, 3000);
   EXPECT_EQ(run.screen.text_at(5, 32, 10), panel_amount(3000));
   EXPECT_EQ(run.screen.text_at(5, 43, 2), "<*");
   EXPECT_EQ(run.screen.text_at(6, 43, 2), "<-");
 }
 
 TEST(ItemizedSection, StandardDeductionIsUsedUnlessItemizingIsLarger) {
-  section_run equal = with_income(40000, 3000);
-  script answers = eleven({{2, "3000"}});
+  section_run equal = with_income(40000, 2);
+  script answers = eleven({{2, "3760"}});
   answers.push_back({scripted::continue_pause, ""});
   answer_itemized(equal, answers);
-  EXPECT_EQ(equal.estimate.itemized.deduction_used, 3000);
+  EXPECT_EQ(equal.estimate().itemized.deduction_used, 3760);
   EXPECT_EQ(equal.screen.text_at(5, 43, 2), "<-");
   EXPECT_EQ(equal.screen.text_at(6, 43, 2), "<*");
 
-  section_run declined = with_income(40000, 3760);
+  section_run declined = with_income(40000, 2);
   declined.answers({{scripted::continue_pause, ""}, {"itemize deductions", "no"}});
   declined.run(ask_itemized_section);
   ASSERT_FALSE(declined.waiting);
-  EXPECT_EQ(declined.estimate.itemized.deduction_used, 3760);
+  EXPECT_EQ(declined.estimate().itemized.deduction_used, 3760);
   EXPECT_EQ(declined.screen.text_at(5, 32, 10), panel_amount(0));
   EXPECT_EQ(declined.screen.text_at(5, 43, 2), "<-");
   EXPECT_EQ(declined.screen.text_at(6, 43, 2), "<*");

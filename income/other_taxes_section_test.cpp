@@ -23,11 +23,17 @@ constexpr std::string_view less_than_400 = "No self-employment tax, earnings are
 constexpr std::string_view maximum_paid =
     "No self-employment tax, maximum social security already paid.";
 
+// The other taxes section entered with a goal of 1000: a credit brought the tax, whatever the
+// business income made it, to that.
 struct taxes_run : section_run {
-  explicit taxes_run(amount status = 1, amount business_income = 0) {
-    estimate.filing.filing_status = status;
-    estimate.income.business_income = business_income;
-    estimate.goal_tax = 1000;
+  explicit taxes_run(amount status = 1, amount business_income = 0, amount rents = 0,
+                     amount farm = 0) {
+    household.filing.filing_status = status;
+    household.income.other_sources = true;
+    household.income.business_income = business_income;
+    household.income.rents_royalties = rents;
+    household.income.farm_income = farm;
+    household.credits.other_credits = estimate().tax.tax - 1000;
   }
 
   void go(const testing::script& steps) {
@@ -99,10 +105,7 @@ TEST(OtherTaxesSection, SelfEmploymentIsAskedOnlyAboveFourHundred) {
   };
   for (const row& each : {row{400, 0, 0, false}, row{100, 200, 100, false},
                           row{400.01f, 0, 0, true}, row{0, 0, 500, true}, row{0, 450, 0, true}}) {
-    taxes_run run(2);
-    run.estimate.income.business_income = each.business;
-    run.estimate.income.rents_royalties = each.rents;
-    run.estimate.income.farm_income = each.farm;
+    taxes_run run(2, each.business, each.rents, each.farm);
     run.go(banner);
     ASSERT_TRUE(run.waiting);
     if (each.asked) {
@@ -154,7 +157,7 @@ TEST(OtherTaxesSection, SelfEmploymentTaxIsOnTheBaseLeftByWages) {
     run.go(joined({self_employed, each.answers}));
     const std::string name(each.answers[0].answer);
     ASSERT_TRUE(run.waiting) << name;
-    EXPECT_FLOAT_EQ(run.estimate.other_taxes.se_tax, each.tax) << name;
+    EXPECT_FLOAT_EQ(run.estimate().other_taxes.se_tax, each.tax) << name;
     EXPECT_EQ(run.screen.text_at(12, each.message_column, static_cast<int>(each.message.size())),
               each.message)
         << name;
@@ -163,7 +166,7 @@ TEST(OtherTaxesSection, SelfEmploymentTaxIsOnTheBaseLeftByWages) {
 
     taxes_run after(1, 50000);
     after.go(joined({self_employed, each.answers, pause}));
-    EXPECT_FLOAT_EQ(after.estimate.goal_tax, 1000 + each.tax) << name;
+    EXPECT_FLOAT_EQ(after.estimate().goal.after_added_taxes, 1000 + each.tax) << name;
     EXPECT_EQ(after.screen.text_at(9, 32, 10), panel_amount(1000 + each.tax)) << name;
     EXPECT_EQ(after.row(13), std::string(75, ' ')) << name;
     EXPECT_EQ(after.screen.text_at(13, 79, 1), frame_char) << name;
@@ -195,9 +198,9 @@ TEST(OtherTaxesSection, SpouseSelfEmploymentOnlyOnAJointReturn) {
                   pause,
                   {{spouse_se_earnings, "10000"}, {spouse_ss_earnings, "40000"}},
                   pause}));
-  EXPECT_FLOAT_EQ(both.estimate.other_taxes.se_tax, 5387.40f);
-  EXPECT_FLOAT_EQ(both.estimate.other_taxes.spouse_se_tax, 467.40f);
-  EXPECT_FLOAT_EQ(both.estimate.goal_tax, 1000 + 5387.40f + 467.40f);
+  EXPECT_FLOAT_EQ(both.estimate().other_taxes.se_tax, 5387.40f);
+  EXPECT_FLOAT_EQ(both.estimate().other_taxes.spouse_se_tax, 467.40f);
+  EXPECT_FLOAT_EQ(both.estimate().goal.after_added_taxes, 1000 + 5387.40f + 467.40f);
 
   taxes_run little(2, 50000);
   little.go(joined({self_employed,
@@ -232,15 +235,15 @@ TEST(OtherTaxesSection, RecaptureAddsWhatIsTyped) {
       {other_taxes, ""},
   });
   ASSERT_FALSE(after.waiting);
-  EXPECT_EQ(after.estimate.other_taxes.credit_recapture, 250.5f);
-  EXPECT_EQ(after.estimate.goal_tax, 1250.5f);
+  EXPECT_EQ(after.estimate().other_taxes.credit_recapture, 250.5f);
+  EXPECT_EQ(after.estimate().goal.after_added_taxes, 1250.5f);
 
   // A spelling of no at the amount adds nothing and shows nothing.
   taxes_run declined;
   declined.go({{continue_pause, ""}, {recapture, "y"}, {recaptured, "N"}});
   ASSERT_TRUE(declined.waiting);
-  EXPECT_EQ(declined.estimate.other_taxes.credit_recapture, 0);
-  EXPECT_EQ(declined.estimate.goal_tax, 1000);
+  EXPECT_EQ(declined.estimate().other_taxes.credit_recapture, 0);
+  EXPECT_EQ(declined.estimate().goal.after_added_taxes, 1000);
   EXPECT_EQ(declined.screen.text_at(12, 8, 59),
             "Do you have tip income not reported to your employer? <No>:");
   EXPECT_EQ(declined.row(13), std::string(75, ' '));
@@ -265,7 +268,7 @@ TEST(OtherTaxesSection, TipsAreTaxedUpToTheBaseLeft) {
     run.go(joined({{{continue_pause, ""}, {recapture, ""}, {tips, "y"}}, each.answers}));
     const std::string name(each.answers[0].answer);
     ASSERT_TRUE(run.waiting) << name;
-    EXPECT_FLOAT_EQ(run.estimate.other_taxes.tips_ss_tax, each.tax) << name;
+    EXPECT_FLOAT_EQ(run.estimate().other_taxes.tips_ss_tax, each.tax) << name;
     EXPECT_EQ(run.screen.text_at(12, each.message_column, static_cast<int>(each.message.size())),
               each.message)
         << name;
@@ -277,7 +280,7 @@ TEST(OtherTaxesSection, TipsAreTaxedUpToTheBaseLeft) {
                    pause,
                    {{ira_penalty, ""}, {other_taxes, ""}}}));
   ASSERT_FALSE(after.waiting);
-  EXPECT_FLOAT_EQ(after.estimate.goal_tax, 1071.5f);
+  EXPECT_FLOAT_EQ(after.estimate().goal.after_added_taxes, 1071.5f);
   EXPECT_EQ(after.screen.text_at(9, 32, 10), panel_amount(1071.5f));
 }
 
@@ -301,9 +304,9 @@ TEST(OtherTaxesSection, SpouseTipsFollowTheTaxpayersOnAJointReturn) {
                   pause,
                   {{ira_penalty, ""}, {other_taxes, ""}}}));
   ASSERT_FALSE(both.waiting);
-  EXPECT_FLOAT_EQ(both.estimate.other_taxes.tips_ss_tax, 57.2f);
-  EXPECT_FLOAT_EQ(both.estimate.other_taxes.spouse_tips_ss_tax, 71.5f);
-  EXPECT_FLOAT_EQ(both.estimate.goal_tax, 1000 + 57.2f + 71.5f);
+  EXPECT_FLOAT_EQ(both.estimate().other_taxes.tips_ss_tax, 57.2f);
+  EXPECT_FLOAT_EQ(both.estimate().other_taxes.spouse_tips_ss_tax, 71.5f);
+  EXPECT_FLOAT_EQ(both.estimate().goal.after_added_taxes, 1000 + 57.2f + 71.5f);
 }
 
 TEST(OtherTaxesSection, IraPenaltyIsATenthOfTheNumberTyped) {
@@ -318,8 +321,8 @@ TEST(OtherTaxesSection, IraPenaltyIsATenthOfTheNumberTyped) {
       {other_taxes, ""},
   });
   ASSERT_FALSE(run.waiting);
-  EXPECT_EQ(run.estimate.other_taxes.ira_additional_tax, 500);
-  EXPECT_EQ(run.estimate.goal_tax, 1500);
+  EXPECT_EQ(run.estimate().other_taxes.ira_additional_tax, 500);
+  EXPECT_EQ(run.estimate().goal.after_added_taxes, 1500);
 
   // The tenth of the number as read, rounded once: a tenth of the amount would be 123.456009.
   taxes_run cents;
@@ -332,7 +335,7 @@ TEST(OtherTaxesSection, IraPenaltyIsATenthOfTheNumberTyped) {
       {continue_pause, ""},
       {other_taxes, ""},
   });
-  EXPECT_EQ(cents.estimate.other_taxes.ira_additional_tax, static_cast<amount>(1234.56 * 0.1));
+  EXPECT_EQ(cents.estimate().other_taxes.ira_additional_tax, static_cast<amount>(1234.56 * 0.1));
 }
 
 TEST(OtherTaxesSection, OtherTaxesAreAddedAsTyped) {
@@ -347,8 +350,8 @@ TEST(OtherTaxesSection, OtherTaxesAreAddedAsTyped) {
   taxes_run after;
   after.go(joined({to_the_amount, {{continue_pause, ""}}}));
   ASSERT_FALSE(after.waiting);
-  EXPECT_EQ(after.estimate.other_taxes.added_other_taxes, -250);
-  EXPECT_EQ(after.estimate.goal_tax, 750);
+  EXPECT_EQ(after.estimate().other_taxes.added_other_taxes, -250);
+  EXPECT_EQ(after.estimate().goal.after_added_taxes, 750);
   for (int row = 12; row <= 23; ++row) {
     EXPECT_EQ(after.row(row), std::string(75, ' ')) << "row " << row;
   }
@@ -358,7 +361,7 @@ TEST(OtherTaxesSection, SingleFilerAnsweringNoHearsOnlyTheFourQuestions) {
   taxes_run run(1, 300);
   run.go(joined({banner, nothing_else}));
   ASSERT_FALSE(run.waiting);
-  EXPECT_EQ(run.estimate.goal_tax, 1000);
+  EXPECT_EQ(run.estimate().goal.after_added_taxes, 1000);
   EXPECT_EQ(run.screen.beeps(), 0);
 }
 

@@ -39,13 +39,15 @@ constexpr std::string_view qualifies = "Your income level qualifies for an earne
 constexpr std::string_view no_credit = "Earned Income Credit calculated No credit allowed.";
 constexpr std::string_view credit_taken = "Earned Income Credit calculated Adjusting tax needed.";
 
-// Wages alone; a joint return unless said otherwise, so that the earned income credit applies.
+// Wages, and a business income besides; a joint return unless said otherwise, so that the
+// earned income credit applies. A credit brought the goal to 2000, whatever the tax.
 struct payments_run : section_run {
-  explicit payments_run(amount wages = 50000, amount status = 2) {
-    estimate.filing.filing_status = status;
-    estimate.income.wages = wages;
-    estimate.adjustments.adjusted_gross_income = wages;
-    estimate.goal_tax = 2000;
+  explicit payments_run(amount wages = 50000, amount status = 2, amount business_income = 0) {
+    household.filing.filing_status = status;
+    household.income.wages = wages;
+    household.income.other_sources = true;
+    household.income.business_income = business_income;
+    household.credits.other_credits = estimate().tax.tax - 2000;
   }
 
   void go(const testing::script& steps) {
@@ -90,7 +92,7 @@ TEST(PaymentsSection, NoPaymentsStillWorksOutTheEarnedIncomeCredit) {
   payments_run after(50000, 1);
   after.go({{selection, "no"}, {continue_pause, ""}});
   ASSERT_FALSE(after.waiting);
-  EXPECT_EQ(after.estimate.goal_tax, 2000);
+  EXPECT_EQ(after.estimate().goal.goal_tax, 2000);
   EXPECT_EQ(after.screen.text_at(9, 32, 10), panel_amount(2000));
   EXPECT_EQ(after.screen.text_at(12, 15, 64), std::string(64, ' '));
   EXPECT_EQ(after.screen.text_at(13, 29, 50), std::string(50, ' '));
@@ -140,8 +142,8 @@ TEST(PaymentsSection, WithholdingIsAskedOnTwoRows) {
                        {continue_pause, ""},
                    }}));
   ASSERT_FALSE(after.waiting);
-  EXPECT_EQ(after.estimate.payments.tax_withheld, 1500);
-  EXPECT_EQ(after.estimate.goal_tax, 500);
+  EXPECT_EQ(after.estimate().payments.tax_withheld, 1500);
+  EXPECT_EQ(after.estimate().goal.goal_tax, 500);
 
   payments_run skipped;
   skipped.go(joined({selected, {{withheld, ""}}}));
@@ -173,8 +175,8 @@ TEST(PaymentsSection, EstimatedPaymentsLowerTheGoal) {
                       {continue_pause, ""},
                   }}));
   ASSERT_FALSE(paid.waiting);
-  EXPECT_EQ(paid.estimate.payments.estimated_payments, 2500.75f);
-  EXPECT_FLOAT_EQ(paid.estimate.goal_tax, -500.75f);
+  EXPECT_EQ(paid.estimate().payments.estimated_payments, 2500.75f);
+  EXPECT_FLOAT_EQ(paid.estimate().goal.goal_tax, -500.75f);
   EXPECT_EQ(paid.screen.text_at(9, 32, 10), "   -500.75") << "an overpayment";
 }
 
@@ -200,14 +202,14 @@ TEST(PaymentsSection, ExcessSocialSecurityIsOnEarningsAboveTheBase) {
                    }}));
     const std::string name(each.earnings);
     ASSERT_TRUE(run.waiting) << name;
-    EXPECT_FLOAT_EQ(run.estimate.payments.excess_ss, each.excess) << name;
+    EXPECT_FLOAT_EQ(run.estimate().payments.excess_ss, each.excess) << name;
     EXPECT_EQ(run.screen.text_at(12, 21, 37), "Adjusting amount of tax you will owe!") << name;
   }
   // The base comes off the number as read, then the rate applies to the amount.
   payments_run cents(50000, 1);
   cents.go(
       joined({selected, {{withheld, ""}, {estimated, ""}, {excess, "y"}, {earnings, "50000.01"}}}));
-  EXPECT_EQ(cents.estimate.payments.excess_ss, static_cast<amount>(50000.01 - 43800) * 0.0715f);
+  EXPECT_EQ(cents.estimate().payments.excess_ss, static_cast<amount>(50000.01 - 43800) * 0.0715f);
 }
 
 TEST(PaymentsSection, SpouseExcessOnlyOnAJointReturn) {
@@ -233,7 +235,7 @@ TEST(PaymentsSection, SpouseExcessOnlyOnAJointReturn) {
                    }}));
   ASSERT_TRUE(joint.waiting);
   EXPECT_EQ(joint.screen.text_at(12, 21, 37), "Adjusting amount of tax you will owe!");
-  EXPECT_FLOAT_EQ(joint.estimate.payments.spouse_excess_ss, 443.3f);
+  EXPECT_FLOAT_EQ(joint.estimate().payments.spouse_excess_ss, 443.3f);
 }
 
 TEST(PaymentsSection, EarnedIncomeCreditFromTheEarnedIncome) {
@@ -251,15 +253,13 @@ TEST(PaymentsSection, EarnedIncomeCreditFromTheEarnedIncome) {
       {0, -500, 3, false, 0},  {0, 0.5f, 2, true, 800},
   };
   for (const row& each : table) {
-    payments_run run(each.wages, each.status);
-    run.estimate.income.business_income = each.business;
-    run.estimate.adjustments.adjusted_gross_income = each.wages + each.business;
+    payments_run run(each.wages, each.status, each.business);
     script answers{{selection, "n"}};
     if (each.child_asked) answers.push_back({child, "y"});
     run.go(answers);
     const std::string name = std::to_string(each.wages) + " " + std::to_string(each.business);
     ASSERT_TRUE(run.waiting) << name;
-    EXPECT_FLOAT_EQ(run.estimate.payments.earned_income_credit, each.credit) << name;
+    EXPECT_FLOAT_EQ(run.estimate().payments.earned_income_credit, each.credit) << name;
     EXPECT_EQ(run.screen.text_at(12, 15, 64),
               std::string(each.credit == 0 ? no_credit : credit_taken) +
                   std::string(each.credit == 0 ? 14 : 11, ' '))
@@ -287,12 +287,12 @@ TEST(PaymentsSection, ChildQuestionStandsBelowTheQualifyingLine) {
   payments_run declined(10000, 2);
   declined.go({{selection, "n"}, {child, ""}, {continue_pause, ""}});
   ASSERT_FALSE(declined.waiting);
-  EXPECT_EQ(declined.estimate.payments.earned_income_credit, 0);
+  EXPECT_EQ(declined.estimate().payments.earned_income_credit, 0);
 
   payments_run taken(10000, 2);
   taken.go({{selection, "n"}, {child, "yes"}, {continue_pause, ""}});
   ASSERT_FALSE(taken.waiting);
-  EXPECT_FLOAT_EQ(taken.estimate.goal_tax, 2000 - 450);
+  EXPECT_FLOAT_EQ(taken.estimate().goal.goal_tax, 2000 - 450);
   EXPECT_EQ(taken.screen.text_at(9, 32, 10), panel_amount(1550));
   for (int row = 12; row <= 13; ++row) {
     EXPECT_EQ(taken.screen.text_at(row, 10, 69), std::string(69, ' ')) << "row " << row;

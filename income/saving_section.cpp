@@ -22,8 +22,8 @@ void save_estimate(console& screen, files& disk, const income_program_values& va
     clear_summary_panel(screen);
     return;
   }
-  write_goal_file(screen, disk, values.estimate.goal_tax);
-  write_summary_file(screen, disk, summary_of(values));
+  write_goal_file(screen, disk, values.estimate.goal.goal_tax);
+  write_summary_file(screen, disk, summary_of(values.estimate, values.last_care_credit_rate));
   standalone_pause(screen, 14, 29);
   clear_upper_pane(screen, true);
   run_program(screen, disk, program_name::print);

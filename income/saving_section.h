@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console.h"
-#include "estimate_values.h"
+#include "estimate_run.h"
 #include "files.h"
 
 namespace morvane::income {

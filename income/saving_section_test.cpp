@@ -79,7 +79,7 @@ TEST(SavingSection, AnyOtherAnswerSavesAndHandsOverToThePrinting) {
     saving_run handed;
     handed.go(testing::overpaid_estimate(), {answer, ""});
     EXPECT_EQ(handed.handed_to, "MVPRINT") << answer;
-    EXPECT_EQ(handed.folder.read("mvest.tax"), "-1221\r\n") << "an overpayment keeps its sign";
+    EXPECT_EQ(handed.folder.read("mvest.tax"), "-1020.991\r\n") << "an overpayment keeps its sign";
     for (int row = 2; row <= 9; ++row) {
       EXPECT_EQ(handed.screen.text_at(row, 3, 76), std::string(76, ' ')) << "row " << row;
     }
@@ -107,14 +107,14 @@ TEST(SavingSection, SummaryFileIsReadBackFieldForField) {
   files reader(run.folder.path(), printer_setting::parse(""));
   summary_record read;
   for (const record_step& step : summary_reading_steps(reader, 1, read)) step.run();
-  const summary_record written = summary_of(values);
+  const summary_record written = summary_of(values.estimate, values.last_care_credit_rate);
   for (int number = 1; number <= summary_field_count; ++number) {
     const amount value = written.*summary_fields[number - 1];
-    EXPECT_EQ(read.*summary_fields[number - 1], value) << "field " << number;
+    EXPECT_FLOAT_EQ(read.*summary_fields[number - 1], value) << "field " << number;
     EXPECT_EQ(value_text(read.*summary_fields[number - 1]), value_text(value))
         << "field " << number;
   }
-  EXPECT_EQ(read.goal_tax, -1221);
+  EXPECT_FLOAT_EQ(read.goal_tax, -1020.991f);
   EXPECT_EQ(read.business_income, -1500.5f);
   EXPECT_EQ(read.care_credit_rate, 0.2f);
 }

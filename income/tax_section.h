@@ -3,15 +3,11 @@
 #pragma once
 
 #include "console.h"
-#include "estimate_values.h"
-#include "income_tax.h"
+#include "estimate_answers.h"
 
 namespace morvane::income {
 
 // The section's schedule of a filing status and its lookup are the rules'.
-using rules::schedule_lookup;
-using rules::schedule_of;
-
-void compute_tax_section(console& screen, estimate_values& estimate);
+void compute_tax_section(console& screen, const rules::estimate_answers& answers);
 
 }  // namespace morvane::income

@@ -2,11 +2,8 @@
 
 namespace morvane::rules {
 
-limited_credit credit_within_goal(amount credit, amount goal_tax) {
-  limited_credit found{credit, credit > goal_tax, false};
-  if (found.reduced) found.credit = goal_tax;
-  found.allowed_entirely = found.credit != goal_tax;
-  return found;
+amount credit_within_goal(amount credit, amount goal_tax) {
+  return credit > goal_tax ? goal_tax : credit;
 }
 
 }  // namespace morvane::rules

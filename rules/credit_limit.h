@@ -6,12 +6,7 @@
 
 namespace morvane::rules {
 
-struct limited_credit {
-  amount credit;
-  bool reduced;           // it came to more than the goal and is the goal
-  bool allowed_entirely;  // it differs from the goal: a credit equal to the goal is neither
-};
-
-limited_credit credit_within_goal(amount credit, amount goal_tax);
+// The credit, or the goal when it came to more.
+amount credit_within_goal(amount credit, amount goal_tax);
 
 }  // namespace morvane::rules

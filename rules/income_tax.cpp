@@ -30,12 +30,12 @@ schedule_tax schedule_lookup(int schedule, amount income) {
   return {tax_above + found.tax_at_lower_bound, row};
 }
 
-int schedule_of(amount filing_status) {
-  // Statuses outside 1 to 5 go to the nearest end of the schedules.
-  if (!(filing_status >= 0.5f)) return 1;
-  if (filing_status >= 5.5f) return schedule_count;
+int schedule_of_status_answer(amount status_answer) {
+  // Answers outside 1 to 5 go to the nearest end of the schedules.
+  if (!(status_answer >= 0.5f)) return 1;
+  if (status_answer >= 5.5f) return schedule_count;
   // Exact in double for every float of this range.
-  const int whole = static_cast<int>(static_cast<double>(filing_status) + 0.5);
+  const int whole = static_cast<int>(static_cast<double>(status_answer) + 0.5);
   switch (filing_status_of(static_cast<amount>(whole))) {
     case filing_status::married_joint:
     case filing_status::qualifying_widow:
@@ -62,7 +62,7 @@ income_tax income_tax_of(const tax_base& base) {
   income_tax found{};
   found.taxable_income =
       taxable_income_of(base.adjusted_gross_income, base.deduction_used, base.exemptions_total);
-  found.schedule = schedule_of(base.filing_status);
+  found.schedule = schedule_of_status_answer(base.filing_status_answer);
   if (found.taxable_income == 0) {
     found.tax = 0;
     return found;

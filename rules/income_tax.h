@@ -15,10 +15,10 @@ struct schedule_tax {
 // continuous, so its rate goes on above its bound.
 schedule_tax schedule_lookup(int schedule, amount income);
 
-// The schedule of a filing status: a qualifying widow(er) uses the joint one. A fractional status
-// goes to the nearest whole one, an exact half upward, and a status that comes to 5 that way is
-// taken as a qualifying widow(er)'s.
-int schedule_of(amount filing_status);
+// The schedule of the filing status as typed: a qualifying widow(er) uses the joint one. A
+// fractional answer goes to the nearest whole status, an exact half upward, and one that comes to
+// 5 that way is taken as a qualifying widow(er)'s.
+int schedule_of_status_answer(amount status_answer);
 
 // Adjusted gross income less the deduction used and the exemptions; none below a cent.
 amount taxable_income_of(amount adjusted_gross_income, amount deduction_used,
@@ -28,7 +28,7 @@ struct tax_base {
   amount adjusted_gross_income;
   amount deduction_used;  // the itemized deductions or the standard deduction
   amount exemptions_total;
-  amount filing_status;  // as typed
+  amount filing_status_answer;  // as typed
   amount capital_gain;
   amount capital_gain_distributions;
   amount other_gains;

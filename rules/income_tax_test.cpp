@@ -45,7 +45,8 @@ TEST(IncomeTax, EveryFilingStatusHasASchedule) {
   };
   const row table[] = {{1, 1},    {2, 2},     {3, 3},    {4, 4},     {5, 2}, {1.49f, 1}, {1.5f, 2},
                        {2.5f, 3}, {4.49f, 4}, {4.5f, 2}, {5.49f, 2}, {0, 1}, {6, 4}};
-  for (const row& each : table) EXPECT_EQ(schedule_of(each.status), each.schedule) << each.status;
+  for (const row& each : table)
+    EXPECT_EQ(schedule_of_status_answer(each.status), each.schedule) << each.status;
 }
 
 TEST(IncomeTax, TaxableIncomeBelowACentIsNone) {
@@ -59,7 +60,7 @@ tax_base single_with_gains(float taxable_income, float net_gains) {
   return {.adjusted_gross_income = taxable_income + 4440,
           .deduction_used = 2540,
           .exemptions_total = 1900,
-          .filing_status = 1,
+          .filing_status_answer = 1,
           .capital_gain = net_gains,
           .capital_gain_distributions = 0,
           .other_gains = 0};
@@ -108,9 +109,9 @@ TEST(IncomeTax, NoTaxableIncomeNoTaxAndNoGainsWorkedOut) {
 
 TEST(IncomeTax, AQualifyingWidowPaysTheJointTax) {
   tax_base base = single_with_gains(50000, 0);
-  base.filing_status = 5;
+  base.filing_status_answer = 5;
   EXPECT_FLOAT_EQ(income_tax_of(base).tax, 10590);
-  base.filing_status = 2;
+  base.filing_status_answer = 2;
   EXPECT_FLOAT_EQ(income_tax_of(base).tax, 10590);
 }
 

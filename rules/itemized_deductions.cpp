@@ -67,13 +67,17 @@ miscellaneous_deduction miscellaneous_deduction_of(const itemized_totals& totals
   return found;
 }
 
+amount casualty_reduced_by(amount events, amount limit_10_percent) {
+  return limit_10_percent + events * casualty_floor_per_event;
+}
+
 casualty_deduction casualty_deduction_of(const itemized_totals& totals, amount casualty_losses,
                                          amount events, amount limit_10_percent) {
   casualty_deduction found{};
-  found.reduction = events * casualty_floor_per_event;
-  found.after_floor = casualty_losses - found.reduction;
+  const amount floors = events * casualty_floor_per_event;
+  found.reduced_by = casualty_reduced_by(events, limit_10_percent);
+  found.after_floor = casualty_losses - floors;
   found.allowed = above_limit(found.after_floor, limit_10_percent);
-  if (casualty_losses == 0) found.reduction = casualty_floor_per_event;
   found.totals = {totals.expense_total + casualty_losses, totals.allowed_total + found.allowed};
   return found;
 }

@@ -57,12 +57,14 @@ miscellaneous_deduction miscellaneous_deduction_of(const itemized_totals& totals
                                                    amount misc_expenses, amount limit_2_percent);
 
 struct casualty_deduction {
-  // The floor of the events; with no loss, the floor of one event, for the table's Reduced By.
-  amount reduction;
+  amount reduced_by;  // the floors of the events and the 10% limit
   amount after_floor;
   amount allowed;  // the part after the floors above the 10% limit
   itemized_totals totals;
 };
+
+// What a loss from `events` separate casualties is reduced by before it is allowed.
+amount casualty_reduced_by(amount events, amount limit_10_percent);
 
 // `events` is the number of separate casualties, 0 when there is no loss.
 casualty_deduction casualty_deduction_of(const itemized_totals& totals, amount casualty_losses,

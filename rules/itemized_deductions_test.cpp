@@ -65,24 +65,24 @@ TEST(ItemizedDeductions, CasualtyLossesPassAFloorPerEventThenTheTenPercentLimit)
   struct row {
     float losses;
     float events;
-    float reduction;
+    float reduced_by;
     float after_floor;
     float allowed;
   };
   // The 10% limit of an adjusted gross income of 30000.
   const float limit_10_percent = 3000;
   const row table[] = {
-      {5000, 2, 200, 4800, 1800},
-      {5000, 1, 100, 4900, 1900},
-      {3100, 1, 100, 3000, 0},
-      {3101, 1, 100, 3001, 1},
-      // No loss: the count is not asked, and the Reduced By column shows one event's floor.
-      {0, 0, 100, 0, 0},
+      {5000, 2, 3200, 4800, 1800},
+      {5000, 1, 3100, 4900, 1900},
+      {3100, 1, 3100, 3000, 0},
+      {3101, 1, 3100, 3001, 1},
+      // No loss: the count is not asked, and nothing is reduced but by the limit.
+      {0, 0, 3000, 0, 0},
   };
   for (const row& each : table) {
     const casualty_deduction found =
         casualty_deduction_of({2000, 1500}, each.losses, each.events, limit_10_percent);
-    EXPECT_EQ(found.reduction, each.reduction) << each.losses << " in " << each.events;
+    EXPECT_EQ(found.reduced_by, each.reduced_by) << each.losses << " in " << each.events;
     EXPECT_EQ(found.after_floor, each.after_floor) << each.losses << " in " << each.events;
     EXPECT_EQ(found.allowed, each.allowed) << each.losses << " in " << each.events;
     EXPECT_EQ(found.totals.expense_total, 2000 + each.losses);

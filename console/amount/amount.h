@@ -1,4 +1,4 @@
-// Every money value, count and menu choice of the suite is held in single precision.
+// Every money value, and every number kept as typed (counts, menu choices), is single precision.
 #pragma once
 
 namespace morvane {

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "console.h"
-#include "estimate_values.h"
+#include "estimate.h"
+#include "estimate_answers.h"
+#include "estimate_run.h"
 #include "picture.h"
 #include "program_run.h"
 #include "summary_panel.h"
@@ -14,41 +16,38 @@
 namespace morvane::testing {
 
 struct section_run : program_run {
-  income::estimate_values estimate;
+  rules::estimate_answers household;  // the answers given so far
 
-  // Runs a section, or several, on the estimate; none of them hands over or stops.
+  // Runs a section, or several, on the answers; none of them hands over or stops.
   template <typename Section>
   void run(Section section) {
-    const program_end end = run_steps([&] { section(screen, estimate); });
+    const program_end end = run_steps([&] { section(screen, household); });
     EXPECT_TRUE(ended || waiting) << "the section " << end_text(end);
   }
+
+  rules::estimate estimate() const { return rules::estimate_of(household); }
 };
 
-// An estimate of a couple with cents, a loss and an overpayment among its values.
+// A couple with cents, a loss and an overpayment among its answers: 65 and over, three
+// exemptions, an IRA, a care credit, unreported tips and more paid than the tax.
+inline rules::estimate_answers overpaid_household() {
+  rules::estimate_answers answers;
+  answers.filing = {2, true, false, false, false, 3, false};
+  answers.income.wages = 41234.56f;
+  answers.income.other_sources = true;
+  answers.income.business_income = -1500.5f;
+  answers.adjustments.ira = rules::ira_answers{rules::couple_iras::two_iras, 2000};
+  answers.credits.care = rules::care_answers{1, 3000};
+  answers.other_taxes.tips = rules::tips_answers{800, 0};
+  answers.payments.tax_withheld = 4000;
+  answers.payments.excess_ss_earnings = 50000;
+  return answers;
+}
+
+// The program's values after the overpaid household's run, an earlier run's care credit rate
+// kept.
 inline income::income_program_values overpaid_estimate() {
-  income::income_program_values values;
-  income::estimate_values& estimate = values.estimate;
-  estimate.filing.filing_status = 2;
-  estimate.filing.dependents = 3;
-  estimate.filing.special_allowance_1 = 600;
-  estimate.filing.special_allowance_total = 600;
-  estimate.filing.standard_deduction = 5600;
-  estimate.filing.exemptions_total = 5700;
-  estimate.income.wages = 41234.56f;
-  estimate.income.business_income = -1500.5f;
-  estimate.income.total_income = 39734.06f;
-  estimate.adjustments.ira_deduction = 2000;
-  estimate.adjustments.adjustments_total = 2000;
-  estimate.adjustments.adjusted_gross_income = 37734.06f;
-  estimate.tax.taxable_income = 26434.06f;
-  estimate.tax.tax = 3645.1f;
-  estimate.credits.care_credit = 480;
-  estimate.other_taxes.tips_ss_tax = 57.2f;
-  estimate.payments.tax_withheld = 4000;
-  estimate.payments.excess_ss = 443.3f;
-  estimate.goal_tax = -1221.0f;
-  values.care_credit_rate = 0.2f;
-  return values;
+  return {rules::estimate_of(overpaid_household()), 0.2f};
 }
 
 // An amount as the summary panel shows it.

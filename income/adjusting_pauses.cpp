@@ -1,4 +1,4 @@
-#include "goal_adjustment.h"
+#include "adjusting_pauses.h"
 
 #include "summary_panel.h"
 
