@@ -141,7 +141,4 @@ inline constexpr amount earned_income_phase_out_rate = 0.1f;
 // estimates, are percentages of the same scale.
 inline constexpr amount goal_percent = 100;
 
-// An estimate of this many percent of the goal or more shows no percentages.
-inline constexpr amount goal_percent_cut_off = 9999;
-
 }  // namespace morvane::rules

@@ -16,10 +16,6 @@ amount period_percent_of(amount total_times_periods, amount goal_tax) {
   return has_goal(goal_tax) ? percent_of_goal(total_times_periods, goal_tax) : 0;
 }
 
-bool shows_goal_percentages(amount goal_tax, amount period_percent) {
-  return has_goal(goal_tax) && period_percent < goal_percent_cut_off;
-}
-
 amount accumulated_amount_with(amount accumulated_amount, amount total_times_periods) {
   return total_times_periods + accumulated_amount;
 }

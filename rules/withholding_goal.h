@@ -15,10 +15,6 @@ amount percent_of_goal(amount part, amount goal_tax);
 // An estimate's share of the goal over its periods, 0 without a goal.
 amount period_percent_of(amount total_times_periods, amount goal_tax);
 
-// The percentages stand beside an estimate only against a goal, and only while the estimate's
-// own share is below the cut-off; the accumulated one is gated by the estimate's too.
-bool shows_goal_percentages(amount goal_tax, amount period_percent);
-
 // The accumulated amount once one more estimate over its periods is added.
 amount accumulated_amount_with(amount accumulated_amount, amount total_times_periods);
 

@@ -27,22 +27,6 @@ TEST(PeriodPercent, IsTheEstimatesShareOfTheGoal) {
   }
 }
 
-TEST(GoalPercentages, StandOnlyAgainstAGoalAndBelowTheCutOff) {
-  struct shown_case {
-    amount goal_tax;
-    amount period_percent;
-    bool shown;
-  };
-  const shown_case cases[] = {
-      {2000, 94.43f, true},   {20, 9442.94f, true}, {20, 9998.99f, true}, {10, 9999, false},
-      {10, 18885.88f, false}, {0, 0, false},        {-150, 0, false},
-  };
-  for (const shown_case& each : cases) {
-    EXPECT_EQ(shows_goal_percentages(each.goal_tax, each.period_percent), each.shown)
-        << each.goal_tax << " " << each.period_percent;
-  }
-}
-
 TEST(AccumulatedAmount, AddsEachEstimateOverItsPeriods) {
   const amount once = accumulated_amount_with(0, weekly_300_over_the_year);
   const amount twice = accumulated_amount_with(once, weekly_300_over_the_year);

@@ -16,7 +16,7 @@ void ask_accumulate(console& screen, run_totals& totals,
   }
   show_panel_amount(screen, panel_row::accumulated_amount, totals.accumulated_amount);
   // Gated by the current estimate's share, not by the accumulated one.
-  const bool shown = rules::shows_goal_percentages(totals.goal_tax, estimate.period_percent) &&
+  const bool shown = shows_goal_percentages(totals.goal_tax, estimate.period_percent) &&
                      totals.accumulated_amount > 0;
   show_goal_percent(
       screen, panel_row::accumulated_amount, shown,

@@ -26,6 +26,10 @@ constexpr double widest_percent = widest_whole_number(percent_picture);
 
 }  // namespace
 
+bool shows_goal_percentages(amount goal_tax, amount period_percent) {
+  return rules::has_goal(goal_tax) && period_percent < widest_percent;
+}
+
 void show_goal_percent(console& screen, int row, bool shown, amount percent) {
   if (shown && round_to_integer(percent) <= widest_percent) {
     screen.show_at(row, percent_field_column, format_picture(percent_picture, {percent}));
@@ -36,7 +40,7 @@ void show_goal_percent(console& screen, int row, bool shown, amount percent) {
 
 void show_percentage_status(console& screen, amount goal_tax,
                             const rules::withholding_result& estimate) {
-  const bool shown = rules::shows_goal_percentages(goal_tax, estimate.period_percent);
+  const bool shown = shows_goal_percentages(goal_tax, estimate.period_percent);
   show_goal_percent(screen, panel_row::total_times_periods, shown, estimate.period_percent);
   show_goal_percent(screen, panel_row::goal_tax, shown, rules::goal_percent);
 }

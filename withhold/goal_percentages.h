@@ -12,6 +12,10 @@ namespace morvane::withhold {
 void show_percentage_status(console& screen, amount goal_tax,
                             const rules::withholding_result& estimate);
 
+// The percentages stand beside an estimate only against a goal, and only while the estimate's
+// own share is below what the picture holds; the accumulated one is gated by the estimate's too.
+bool shows_goal_percentages(amount goal_tax, amount period_percent);
+
 // One percentage at column 74 of `row`; one not shown, or too wide for the picture, is blanked,
 // so that no earlier one stays beside the new amounts.
 void show_goal_percent(console& screen, int row, bool shown, amount percent);
