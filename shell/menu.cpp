@@ -18,6 +18,10 @@ constexpr std::string_view entries[] = {
 amount selection_menu(console& screen, const menu_form& form) {
   if (form.shows_suite_title) show_suite_title(screen);
   screen.show_at(12, 18, heading);
+  const answer_check choice_check{.lowest = form.lowest,
+                                  .lowest_limit = form.lowest_limit,
+                                  .highest = 4,
+                                  .refusal = {&form.refusal, 1}};
   const question choice{
       .prompt = choice_prompt,
       .prompt_column = 27,
@@ -29,10 +33,7 @@ amount selection_menu(console& screen, const menu_form& form) {
       .list = entries,
       .list_row = 14,
       .list_column = 20,
-      .check = answer_check{.lowest = form.lowest,
-                            .lowest_limit = form.lowest_limit,
-                            .highest = 4,
-                            .refusal = {&form.refusal, 1}},
+      .check = &choice_check,
       .prompt_again_after_refusal = true,
       .clear_after = form.clearing,
   };

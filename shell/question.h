@@ -31,13 +31,14 @@ enum class pause_place {
 // The tables of questions are constant data: their texts and lists point at constant arrays
 // beside them, so that no table is built when a program starts.
 
-// The paragraph shown on "?", one text a row from column 4. It owns its rows from `first_row` to
+// The paragraph shown on "?", one line a row from column 4. It owns its rows from `first_row` to
 // `last_row` in full, columns 4 to 78, so nothing under it shows beside a short line.
 struct help_paragraph {
   int first_row = 14;
   int last_row = 14;
   pause_place pause = pause_place::last_text_row;
-  std::span<const std::string_view> lines = {};  // none: "?" is an answer like any other
+  // Its lines separated by '\n' (see text_lines); empty: "?" is an answer like any other.
+  std::string_view text = {};
 };
 
 // Whether a number equal to a limit of the range is accepted.
@@ -91,7 +92,8 @@ struct question {
   std::span<const std::string_view> list = {};
   int list_row = 14;
   int list_column = 10;
-  std::optional<answer_check> check = {};
+  // None: every answer is taken. A constant beside the question's own.
+  const answer_check* check = nullptr;
   bool prompt_again_after_refusal = false;
   // Further rows cleared after an accepted answer (the list, the message rows, row 12 above a
   // question asked on row 13).
