@@ -16,11 +16,11 @@ constexpr question self_employment_question{
     .answer_column = 69,
     .default_answer = "Y",
     .clear_column = 5,
+    .row = 13,
     .help = {.first_row = 14,
              .last_row = 18,
              .pause = pause_place::last_text_row,
              .text = self_employment_help},
-    .row = 13,
     .first_line = "It appears that you will owe self-employment tax, do you wish",
     .clear_after = self_employment_clearing,
 };

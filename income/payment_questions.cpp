@@ -60,11 +60,11 @@ constexpr question withholding_amount_question{
     .prompt_column = 16,
     .answer_column = 66,
     .clear_column = 16,
+    .row = 13,
     .help = {.first_row = 15,
              .last_row = 19,
              .pause = pause_place::last_text_row,
              .text = withholding_amount_help},
-    .row = 13,
     .first_line = "Enter the amount of income tax that has already",
     .clear_after = withholding_amount_clearing,
 };
@@ -180,11 +180,11 @@ constexpr question dependent_child_question{
     .answer_column = 67,
     .default_answer = "N",
     .clear_column = 10,
+    .row = 13,
     .help = {.first_row = 15,
              .last_row = 18,
              .pause = pause_place::last_text_row,
              .text = dependent_child_help},
-    .row = 13,
     // Row 12 holds the message that the income qualifies.
     .clear_after = dependent_child_clearing,
 };

@@ -27,15 +27,15 @@ amount selection_menu(console& screen, const menu_form& form) {
       .prompt_column = 27,
       .answer_column = 51,
       .clear_column = form.prompt_clear_column,
-      .help = form.help,
       .row = form.prompt_row,
-      .prompt_again_after_help = true,
+      .help = form.help,
       .list = entries,
       .list_row = 14,
       .list_column = 20,
       .check = &choice_check,
-      .prompt_again_after_refusal = true,
       .clear_after = form.clearing,
+      .prompt_again_after_help = true,
+      .prompt_again_after_refusal = true,
   };
   return amount_answer(question_step(screen, choice));
 }

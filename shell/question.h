@@ -73,7 +73,8 @@ struct answer_check {
   bool accepts_answer(std::string_view answer) const;
 };
 
-// One question as a constant table entry.
+// One question as a constant table entry. Its members are in the order that leaves the least
+// padding between them: the tables of all six programs are relocated at every start.
 struct question {
   std::string_view prompt;
   int prompt_column = 1;
@@ -82,22 +83,22 @@ struct question {
   std::string_view default_answer = {};
   // After an accepted answer: the question row is cleared from here through column 78.
   int clear_column = 1;
-  help_paragraph help = {};
   // The row of the prompt's last line and of the answer.
   int row = question_row;
+  help_paragraph help = {};
   // The first line of a prompt of two lines, on the row above, from the prompt's column.
   std::string_view first_line = {};
-  bool prompt_again_after_help = false;
   // The choices shown below the question row from `list_row`, one a row, at `list_column`.
   std::span<const std::string_view> list = {};
   int list_row = 14;
   int list_column = 10;
   // None: every answer is taken. A constant beside the question's own.
   const answer_check* check = nullptr;
-  bool prompt_again_after_refusal = false;
   // Further rows cleared after an accepted answer (the list, the message rows, row 12 above a
   // question asked on row 13).
   std::span<const span> clear_after = {};
+  bool prompt_again_after_help = false;
+  bool prompt_again_after_refusal = false;
 };
 
 // What a question shows again after its help, where the paragraph covered it.

@@ -83,9 +83,9 @@ constexpr question period_count_form{
              .pause = pause_place::last_text_row,
              .text = period_count_form_help},
     .check = &period_count_form_check,
-    .prompt_again_after_refusal = true,
     // Also after Enter, so that a refusal shown before it does not stay for the whole run.
     .clear_after = period_count_form_clearing,
+    .prompt_again_after_refusal = true,
 };
 
 }  // namespace
