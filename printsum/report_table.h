@@ -2,14 +2,11 @@
 // which picture, and when it is printed at all.
 #pragma once
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string_view>
 
 #include "filing_status.h"
+#include "held_picture.h"
 #include "summary_record.h"
 
 namespace morvane::printsum {
@@ -28,23 +25,6 @@ enum class print_test {
 
 // What fills the picture's one field, if it has one.
 enum class line_value { none, field, status_text, allowance_count };
-
-// A picture held in the line itself rather than pointed at: the table of lines then holds no
-// address for the loader to fix at every start, and stays in the program file's read-only pages.
-class held_picture {
- public:
-  constexpr held_picture() = default;
-  constexpr held_picture(std::string_view text) : size_(static_cast<std::uint8_t>(text.size())) {
-    // Thrown while the table is compiled, so a picture too wide does not build.
-    if (text.size() > chars_.size()) throw std::length_error("a picture wider than the line");
-    std::copy(text.begin(), text.end(), chars_.begin());
-  }
-  constexpr std::string_view text() const { return {chars_.data(), size_}; }
-
- private:
-  std::array<char, 80> chars_{};  // the printed line's width
-  std::uint8_t size_ = 0;
-};
 
 struct report_line {
   print_test when = print_test::always;
