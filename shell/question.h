@@ -73,7 +73,7 @@ struct answer_check {
   bool accepts_answer(std::string_view answer) const;
 };
 
-// One question as a constant table entry. Its members are in the order that leaves the least
+// One question as a constant table entry. Its members stand in an order that leaves little
 // padding between them: the tables of all six programs are relocated at every start.
 struct question {
   std::string_view prompt;
