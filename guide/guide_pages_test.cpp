@@ -50,14 +50,14 @@ TEST(GuidePages, EachPageWritesEveryRowOfItsPanesOnce) {
   ASSERT_EQ(guide_pages.size(), layouts().size());
   for (std::size_t page = 0; page < guide_pages.size(); ++page) {
     std::vector<int> written;
-    for (const guide_line& line : guide_pages[page]) written.push_back(line.row);
+    for (const guide_line& line : page_lines(guide_pages[page])) written.push_back(line.row);
     EXPECT_EQ(written, layouts()[page].rows) << "page " << page + 1;
   }
 }
 
 TEST(GuidePages, TextsStayInsideTheFrameAndCoverThePane) {
   for (std::size_t page = 0; page < guide_pages.size(); ++page) {
-    for (const guide_line& line : guide_pages[page]) {
+    for (const guide_line& line : page_lines(guide_pages[page])) {
       const std::string where =
           "page " + std::to_string(page + 1) + " row " + std::to_string(line.row);
       // Column 4 plus 75 characters ends at column 78, the last one inside the frame.
@@ -76,7 +76,7 @@ TEST(GuidePages, ItemsBeginAtTheirRowsAndContinueIndented) {
   for (std::size_t page = 0; page < guide_pages.size(); ++page) {
     const page_layout& layout = layouts()[page];
     int number = layout.first_item_number;
-    for (const guide_line& line : guide_pages[page]) {
+    for (const guide_line& line : page_lines(guide_pages[page])) {
       if (line.row < 11 || contains(layout.headings, line.row)) continue;
       const std::string where =
           "page " + std::to_string(page + 1) + " row " + std::to_string(line.row);
@@ -94,7 +94,7 @@ TEST(GuidePages, ItemsBeginAtTheirRowsAndContinueIndented) {
 TEST(GuidePages, NameThePrinterSettingAndItsDefault) {
   std::string guide;
   for (const guide_page& page : guide_pages) {
-    for (const guide_line& line : page) guide += std::string(line.text) + '\n';
+    for (const guide_line& line : page_lines(page)) guide += std::string(line.text) + '\n';
   }
   EXPECT_NE(guide.find("MORVANE_PRINTER"), std::string::npos);
   EXPECT_NE(guide.find(printer_setting::parse("").path), std::string::npos);

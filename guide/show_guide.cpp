@@ -35,7 +35,8 @@ void blank_panes(console& screen) {
 void show_guide(console& screen) {
   show_title_line(screen, guide_title);
   for (const guide_page& page : guide_pages) {
-    for (const guide_line& line : page) screen.show_at(line.row, guide_column, line.text);
+    for (const guide_line& line : page_lines(page))
+      screen.show_at(line.row, guide_column, line.text);
     wait_for_enter(screen);
   }
   blank_panes(screen);

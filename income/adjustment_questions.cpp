@@ -2,20 +2,21 @@
 
 namespace morvane::income {
 
-constexpr std::string_view keogh_help[] = {
-    "(1040 line 27)  Self-employed persons may establish a retirement plan and",
-    "contribute the lesser of $30,000 or 15% of their earnings, besides any",
-    "IRA.  The amount you may deduct depends on the kind of plan and on your",
-    "earnings from self-employment.  This program accepts your entry and",
-    "does not check the 15% or the $30,000 limit, so enter no more than the",
-    "amount you may deduct."};
-constexpr std::string_view savings_penalty_help[] = {
-    "(1040 line 28)  If you withdraw money from a time savings account before",
-    "it matures you may have to pay an early withdrawal penalty.  You report",
-    "the interest, and you may deduct the penalty."};
-constexpr std::string_view alimony_paid_help[] = {
-    "(1040 line 29)  Alimony or separate maintenance continues to be deductible",
-    "in 1987, but child support is not.  Your divorce papers tell you which", "amount is alimony."};
+constexpr std::string_view keogh_help =
+    "(1040 line 27)  Self-employed persons may establish a retirement plan and\n"
+    "contribute the lesser of $30,000 or 15% of their earnings, besides any\n"
+    "IRA.  The amount you may deduct depends on the kind of plan and on your\n"
+    "earnings from self-employment.  This program accepts your entry and\n"
+    "does not check the 15% or the $30,000 limit, so enter no more than the\n"
+    "amount you may deduct.";
+constexpr std::string_view savings_penalty_help =
+    "(1040 line 28)  If you withdraw money from a time savings account before\n"
+    "it matures you may have to pay an early withdrawal penalty.  You report\n"
+    "the interest, and you may deduct the penalty.";
+constexpr std::string_view alimony_paid_help =
+    "(1040 line 29)  Alimony or separate maintenance continues to be deductible\n"
+    "in 1987, but child support is not.  Your divorce papers tell you which\n"
+    "amount is alimony.";
 
 constexpr std::array<adjustment_question, 3> adjustment_questions{{
     {.asked = {.prompt = "Enter the estimated amount of your Keogh contribution <0>:",
@@ -26,7 +27,7 @@ constexpr std::array<adjustment_question, 3> adjustment_questions{{
                .help = {.first_row = 14,
                         .last_row = 21,
                         .pause = pause_place::alone_on_last_row,
-                        .lines = keogh_help}},
+                        .text = keogh_help}},
      .item = &rules::adjustment_answers::keogh},
     {.asked = {.prompt = "Enter the estimated amount of the savings penalty <0>:",
                .prompt_column = 12,
@@ -36,7 +37,7 @@ constexpr std::array<adjustment_question, 3> adjustment_questions{{
                .help = {.first_row = 14,
                         .last_row = 16,
                         .pause = pause_place::last_text_row,
-                        .lines = savings_penalty_help}},
+                        .text = savings_penalty_help}},
      .item = &rules::adjustment_answers::savings_penalty},
     {.asked = {.prompt = "Enter the estimated amount of alimony paid <0>:",
                .prompt_column = 16,
@@ -46,17 +47,17 @@ constexpr std::array<adjustment_question, 3> adjustment_questions{{
                .help = {.first_row = 14,
                         .last_row = 16,
                         .pause = pause_place::last_text_row,
-                        .lines = alimony_paid_help}},
+                        .text = alimony_paid_help}},
      .item = &rules::adjustment_answers::alimony_paid},
 }};
 
-constexpr std::string_view ira_gate_help[] = {
-    "For 1987 and future years the IRA deduction is being phased out for anyone",
-    "covered by a pension plan at work.  The full deduction is allowed below",
-    "an income of $25000 ($40000 for a joint return).  A reduced deduction",
-    "is allowed up to an income of $35000 ($50000 for a joint return), and",
-    "above that there is none.  The program works out your maximum",
-    "deduction from your answers."};
+constexpr std::string_view ira_gate_help =
+    "For 1987 and future years the IRA deduction is being phased out for anyone\n"
+    "covered by a pension plan at work.  The full deduction is allowed below\n"
+    "an income of $25000 ($40000 for a joint return).  A reduced deduction\n"
+    "is allowed up to an income of $35000 ($50000 for a joint return), and\n"
+    "above that there is none.  The program works out your maximum\n"
+    "deduction from your answers.";
 
 constexpr question ira_gate{
     .prompt = "Do you plan to make IRA contributions? <Yes>:",
@@ -67,7 +68,7 @@ constexpr question ira_gate{
     .help = {.first_row = 14,
              .last_row = 19,
              .pause = pause_place::last_text_row,
-             .lines = ira_gate_help},
+             .text = ira_gate_help},
 };
 
 constexpr question separate_iras_question{

@@ -6,11 +6,11 @@
 
 namespace morvane::income {
 
-constexpr std::string_view filing_status_help[] = {
-    "(1040 line 1-5) If married you should file jointly to obtain the greatest",
-    "benefit.  A qualifying widow(er) may claim the deceased spouse in the",
-    "year of death, and may use the joint rates for the next two years if",
-    "not remarried and keeping dependent children."};
+constexpr std::string_view filing_status_help =
+    "(1040 line 1-5) If married you should file jointly to obtain the greatest\n"
+    "benefit.  A qualifying widow(er) may claim the deceased spouse in the\n"
+    "year of death, and may use the joint rates for the next two years if\n"
+    "not remarried and keeping dependent children.";
 constexpr std::string_view filing_status_list[] = {
     "1. Single status.", "2. Married filing a joint status.", "3. Head of household status.",
     "4. Married filing separate returns.", "5. Qualifying Widow(er)."};
@@ -18,6 +18,9 @@ constexpr placed_text filing_status_refusal[] = {
     {20, 10, "Please enter the MENU number that matches your filing status!"}};
 constexpr span filing_status_clearing[] = {{14, 10, 17}, {15, 10, 33}, {16, 10, 28},
                                            {17, 10, 69}, {18, 10, 69}, {20, 10, 69}};
+
+constexpr answer_check filing_status_check{
+    .lowest = 1, .highest = 5, .refusal = filing_status_refusal};
 
 constexpr question filing_status_question{
     .prompt = "Enter the filing status you will use on your 1987 return:",
@@ -27,9 +30,9 @@ constexpr question filing_status_question{
     .help = {.first_row = 20,
              .last_row = 23,
              .pause = pause_place::last_text_row,
-             .lines = filing_status_help},
+             .text = filing_status_help},
     .list = filing_status_list,
-    .check = answer_check{.lowest = 1, .highest = 5, .refusal = filing_status_refusal},
+    .check = &filing_status_check,
     // The status lines are blanked by their own lengths, the rest of the list area in full.
     .clear_after = filing_status_clearing,
 };
@@ -41,22 +44,22 @@ constexpr char blind_prompt[] = "Will you qualify as legally blind for income ta
 
 }  // namespace
 
-constexpr std::string_view special_allowance_1_help[] = {
-    "(1040 line 6a - col 2)  In 1987 the standard deduction is increased if you",
-    "will be 65 or older by the end of the year.  If you itemize your",
-    "deductions, being 65 brings no added benefit."};
-constexpr std::string_view special_allowance_2_help[] = {
-    "(1040 line 6b - col 2)  In 1987 the standard deduction is increased if you",
-    "file jointly and your spouse will be 65 or older by the end of the year.",
-    "Itemizing brings no added benefit for age."};
-constexpr std::string_view special_allowance_3_help[] = {
-    "(1040 line 6a - col 3)  In 1987 the standard deduction is increased if you",
-    "are legally blind: with glasses or lenses your vision is less than 20/200,",
-    "or your field of vision is 20 degrees or less."};
-constexpr std::string_view special_allowance_4_help[] = {
-    "(1040 line 6b - col 3)  In 1987 the standard deduction is increased if you",
-    "file jointly and your spouse is legally blind (corrected vision less than",
-    "20/200, or field of vision 20 degrees or less)."};
+constexpr std::string_view special_allowance_1_help =
+    "(1040 line 6a - col 2)  In 1987 the standard deduction is increased if you\n"
+    "will be 65 or older by the end of the year.  If you itemize your\n"
+    "deductions, being 65 brings no added benefit.";
+constexpr std::string_view special_allowance_2_help =
+    "(1040 line 6b - col 2)  In 1987 the standard deduction is increased if you\n"
+    "file jointly and your spouse will be 65 or older by the end of the year.\n"
+    "Itemizing brings no added benefit for age.";
+constexpr std::string_view special_allowance_3_help =
+    "(1040 line 6a - col 3)  In 1987 the standard deduction is increased if you\n"
+    "are legally blind: with glasses or lenses your vision is less than 20/200,\n"
+    "or your field of vision is 20 degrees or less.";
+constexpr std::string_view special_allowance_4_help =
+    "(1040 line 6b - col 3)  In 1987 the standard deduction is increased if you\n"
+    "file jointly and your spouse is legally blind (corrected vision less than\n"
+    "20/200, or field of vision 20 degrees or less).";
 
 constexpr std::array<allowance_question, 4> joint_allowance_questions{{
     {.asked = {.prompt = age_prompt,
@@ -67,7 +70,7 @@ constexpr std::array<allowance_question, 4> joint_allowance_questions{{
                .help = {.first_row = 14,
                         .last_row = 16,
                         .pause = pause_place::last_text_row,
-                        .lines = special_allowance_1_help}},
+                        .text = special_allowance_1_help}},
      .counts_as_yes = yes_rule::spelled_yes,
      .answer = &rules::filing_answers::taxpayer_65_or_older},
     {.asked = {.prompt = "Will your spouse be 65 or older by the end of 1987? <No>: ",
@@ -78,7 +81,7 @@ constexpr std::array<allowance_question, 4> joint_allowance_questions{{
                .help = {.first_row = 14,
                         .last_row = 16,
                         .pause = pause_place::last_text_row,
-                        .lines = special_allowance_2_help}},
+                        .text = special_allowance_2_help}},
      .counts_as_yes = yes_rule::spelled_yes,
      .answer = &rules::filing_answers::spouse_65_or_older},
     {.asked = {.prompt = blind_prompt,
@@ -89,7 +92,7 @@ constexpr std::array<allowance_question, 4> joint_allowance_questions{{
                .help = {.first_row = 14,
                         .last_row = 16,
                         .pause = pause_place::last_text_row,
-                        .lines = special_allowance_3_help}},
+                        .text = special_allowance_3_help}},
      .counts_as_yes = yes_rule::spelled_yes,
      .answer = &rules::filing_answers::taxpayer_blind},
     {.asked = {.prompt = "Will your Spouse qualify as legally blind? <No>: ",
@@ -100,18 +103,18 @@ constexpr std::array<allowance_question, 4> joint_allowance_questions{{
                .help = {.first_row = 14,
                         .last_row = 16,
                         .pause = pause_place::last_text_row,
-                        .lines = special_allowance_4_help}},
+                        .text = special_allowance_4_help}},
      .counts_as_yes = yes_rule::spelled_yes,
      .answer = &rules::filing_answers::spouse_blind},
 }};
 
-constexpr std::string_view special_allowance_1_help_2[] = {
-    "(1040 line 6a - col 2)  In 1987 the standard deduction is increased if you",
-    "will be 65 or older by the end of 1987; itemizing brings no added benefit."};
-constexpr std::string_view special_allowance_2_help_2[] = {
-    "(1040 line 6a - col 3)  In 1987 the standard deduction is increased if you",
-    "are legally blind: with glasses or lenses your vision is less than 20/200,",
-    "or your field of vision is less than 20 degrees."};
+constexpr std::string_view special_allowance_1_help_2 =
+    "(1040 line 6a - col 2)  In 1987 the standard deduction is increased if you\n"
+    "will be 65 or older by the end of 1987; itemizing brings no added benefit.";
+constexpr std::string_view special_allowance_2_help_2 =
+    "(1040 line 6a - col 3)  In 1987 the standard deduction is increased if you\n"
+    "are legally blind: with glasses or lenses your vision is less than 20/200,\n"
+    "or your field of vision is less than 20 degrees.";
 
 constexpr std::array<allowance_question, 2> other_allowance_questions{{
     {.asked = {.prompt = age_prompt,
@@ -122,7 +125,7 @@ constexpr std::array<allowance_question, 2> other_allowance_questions{{
                .help = {.first_row = 14,
                         .last_row = 16,
                         .pause = pause_place::alone_on_last_row,
-                        .lines = special_allowance_1_help_2}},
+                        .text = special_allowance_1_help_2}},
      .counts_as_yes = yes_rule::not_spelled_no,
      .answer = &rules::filing_answers::taxpayer_65_or_older},
     {.asked = {.prompt = blind_prompt,
@@ -133,7 +136,7 @@ constexpr std::array<allowance_question, 2> other_allowance_questions{{
                .help = {.first_row = 14,
                         .last_row = 16,
                         .pause = pause_place::last_text_row,
-                        .lines = special_allowance_2_help_2}},
+                        .text = special_allowance_2_help_2}},
      .counts_as_yes = yes_rule::spelled_yes,
      .answer = &rules::filing_answers::taxpayer_blind},
 }};
@@ -166,9 +169,9 @@ constexpr span dependents_clearing[]{{14, help_column, 75},
 
 }  // namespace
 
-constexpr std::string_view joint_dependents_help[] = {
-    "(1040 lines 6a - col 1, 6b - col 1, 6c, 6d, and 6e)  You will be allowed",
-    "a $1900 deduction for each exemption claimed. "};
+constexpr std::string_view joint_dependents_help =
+    "(1040 lines 6a - col 1, 6b - col 1, 6c, 6d, and 6e)  You will be allowed\n"
+    "a $1900 deduction for each exemption claimed. ";
 
 constexpr question joint_dependents_question{
     .prompt = dependents_prompt,
@@ -178,14 +181,14 @@ constexpr question joint_dependents_question{
     .help = {.first_row = 14,
              .last_row = 15,
              .pause = pause_place::after_text,
-             .lines = joint_dependents_help},
-    .check = dependents_check,
+             .text = joint_dependents_help},
+    .check = &dependents_check,
     .clear_after = dependents_clearing,
 };
 
-constexpr std::string_view other_dependents_help[] = {
-    "(1040 lines 6a - col 1, 6c, 6d and 6e)  You will be allowed a $1900",
-    "deduction for each exemption you claim. "};
+constexpr std::string_view other_dependents_help =
+    "(1040 lines 6a - col 1, 6c, 6d and 6e)  You will be allowed a $1900\n"
+    "deduction for each exemption you claim. ";
 
 constexpr question other_dependents_question{
     .prompt = dependents_prompt,
@@ -195,15 +198,15 @@ constexpr question other_dependents_question{
     .help = {.first_row = 14,
              .last_row = 15,
              .pause = pause_place::after_text,
-             .lines = other_dependents_help},
-    .check = dependents_check,
+             .text = other_dependents_help},
+    .check = &dependents_check,
     .clear_after = dependents_clearing,
 };
 
-constexpr std::string_view couple_pension_help[] = {
-    "Your IRA deduction may be limited if you are covered by a company plan,",
-    "even when you are married filing separately, if your spouse is covered",
-    "by a plan where he or she works."};
+constexpr std::string_view couple_pension_help =
+    "Your IRA deduction may be limited if you are covered by a company plan,\n"
+    "even when you are married filing separately, if your spouse is covered\n"
+    "by a plan where he or she works.";
 
 constexpr question couple_pension_question{
     .prompt = "Are you or your spouse covered by a company pension plan? <No>: ",
@@ -214,12 +217,12 @@ constexpr question couple_pension_question{
     .help = {.first_row = 14,
              .last_row = 16,
              .pause = pause_place::last_text_row,
-             .lines = couple_pension_help},
+             .text = couple_pension_help},
 };
 
-constexpr std::string_view pension_help[] = {
-    "Your IRA deduction may be limited if you are covered by a company",
-    "pension plan where you work."};
+constexpr std::string_view pension_help =
+    "Your IRA deduction may be limited if you are covered by a company\n"
+    "pension plan where you work.";
 
 constexpr question pension_question{
     .prompt = "Are you covered by a company pension plan? <No>: ",
@@ -230,7 +233,7 @@ constexpr question pension_question{
     .help = {.first_row = 14,
              .last_row = 15,
              .pause = pause_place::last_text_row,
-             .lines = pension_help},
+             .text = pension_help},
 };
 
 std::vector<const question*> every_filing_question() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "adjustment_questions.h"
@@ -10,6 +11,7 @@
 #include "itemized_questions.h"
 #include "other_tax_questions.h"
 #include "payment_questions.h"
+#include "text_lines.h"
 
 namespace morvane::income {
 namespace {
@@ -35,12 +37,13 @@ TEST(HelpParagraphs, FitTheirRowsAndLeaveRoomForThePause) {
   for (const question* asked : every_question()) {
     const help_paragraph& help = asked->help;
     const std::string name(asked->prompt);
-    if (help.lines.empty()) continue;
+    if (help.text.empty()) continue;
     ASSERT_LE(help.last_row, 23) << name;
+    const std::vector<std::string_view> text = text_lines(help.text);
     const int rows = help.last_row - help.first_row + 1;
-    const int lines = static_cast<int>(help.lines.size());
-    for (std::string_view line : help.lines) EXPECT_LE(line.size(), widest_line) << line;
-    const std::string_view last = help.lines.back();
+    const int lines = static_cast<int>(text.size());
+    for (std::string_view line : text) EXPECT_LE(line.size(), widest_line) << line;
+    const std::string_view last = text.back();
     switch (help.pause) {
       case pause_place::last_text_row:
         EXPECT_EQ(lines, rows) << name;
@@ -64,7 +67,7 @@ TEST(HelpParagraphs, PauseAtColumn52FollowsTheLastLine) {
        {&taxpayer_self_employment_questions.earnings, &spouse_self_employment_questions.earnings,
         &ira_penalty_question}) {
     EXPECT_EQ(asked->help.pause, pause_place::after_text) << asked->prompt;
-    EXPECT_EQ(4 + asked->help.lines.back().size(), 52u) << asked->prompt;
+    EXPECT_EQ(4 + text_lines(asked->help.text).back().size(), 52u) << asked->prompt;
   }
 }
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "estimate_script.h"
 #include "income_test_support.h"
 #include "itemized_questions.h"
 #include "layout.h"
+#include "text_lines.h"
 
 namespace morvane::income {
 namespace {
@@ -211,20 +213,21 @@ TEST(ItemizedSection, HelpOverTheTableCoversEveryRowItOwns) {
   };
   for (const row& each : {row{6, 6}, row{7, 7}, row{8, 8}, row{9, 9}, row{10, 11}}) {
     const help_paragraph& help = itemized_questions[each.question].asked.help;
+    const std::vector<std::string_view> lines = text_lines(help.text);
     section_run run = with_income(40000);
     script answers(filling.begin(), filling.begin() + static_cast<long>(each.answered));
     answers.push_back({asked_after_a_loss[each.answered], "?"});
     answer_itemized(run, answers);
-    ASSERT_TRUE(run.waiting) << help.lines.front() << ": at the help's pause";
+    ASSERT_TRUE(run.waiting) << lines.front() << ": at the help's pause";
     for (int shown_row = help.first_row; shown_row <= help.last_row; ++shown_row) {
       const auto line = static_cast<std::size_t>(shown_row - help.first_row);
       std::string expected(75, ' ');
-      if (line < help.lines.size()) expected.replace(0, help.lines[line].size(), help.lines[line]);
+      if (line < lines.size()) expected.replace(0, lines[line].size(), lines[line]);
       if (shown_row == help.last_row) {
         expected.replace(help_pause_column - help_column, continue_prompt.size(), continue_prompt);
       }
       EXPECT_EQ(run.screen.text_at(shown_row, help_column, 75), expected)
-          << help.lines.front() << ", row " << shown_row;
+          << lines.front() << ", row " << shown_row;
     }
   }
 }

@@ -2,12 +2,12 @@
 
 namespace morvane::income {
 
-constexpr std::string_view self_employment_help[] = {
-    "If you have earnings from your own business, or from a partnership, or   ",
-    "from a farm, you owe self-employment tax on them when they are more",
-    "than $400.  The maximum earnings subject to the tax in 1987 are $43,800,",
-    "reduced by any earnings on which you paid social security tax.",
-    "Answer Yes to have the tax worked out."};
+constexpr std::string_view self_employment_help =
+    "If you have earnings from your own business, or from a partnership, or   \n"
+    "from a farm, you owe self-employment tax on them when they are more\n"
+    "than $400.  The maximum earnings subject to the tax in 1987 are $43,800,\n"
+    "reduced by any earnings on which you paid social security tax.\n"
+    "Answer Yes to have the tax worked out.";
 constexpr span self_employment_clearing[] = {{12, 5, 74, true}};
 
 constexpr question self_employment_question{
@@ -16,31 +16,24 @@ constexpr question self_employment_question{
     .answer_column = 69,
     .default_answer = "Y",
     .clear_column = 5,
+    .row = 13,
     .help = {.first_row = 14,
              .last_row = 18,
              .pause = pause_place::last_text_row,
-             .lines = self_employment_help},
-    .row = 13,
+             .text = self_employment_help},
     .first_line = "It appears that you will owe self-employment tax, do you wish",
     .clear_after = self_employment_clearing,
 };
 
-namespace {
-
-constexpr std::string_view wages_help_rest[]{
-    "before the self-employment tax is computed.  The program subtracts them,",
-    "computes the tax and adds it to the total tax needed in 1987.",
-    "Enter the earnings from which social security tax was withheld.",
-};
-
-}  // namespace
-
-constexpr std::string_view taxpayer_self_employment_earnings_help[] = {
-    "Enter the total earnings from your own business, earnings from       ",
-    "farming, and your share of partnerships.        "};
-constexpr std::string_view taxpayer_self_employment_wages_help[] = {
-    "Your self-employment earnings are reduced by social security earnings    ", wages_help_rest[0],
-    wages_help_rest[1], wages_help_rest[2], "Press Enter if there are none."};
+constexpr std::string_view taxpayer_self_employment_earnings_help =
+    "Enter the total earnings from your own business, earnings from       \n"
+    "farming, and your share of partnerships.        ";
+constexpr std::string_view taxpayer_self_employment_wages_help =
+    "Your self-employment earnings are reduced by social security earnings    \n"
+    "before the self-employment tax is computed.  The program subtracts them,\n"
+    "computes the tax and adds it to the total tax needed in 1987.\n"
+    "Enter the earnings from which social security tax was withheld.\n"
+    "Press Enter if there are none.";
 
 constexpr self_employment_questions taxpayer_self_employment_questions{
     .earnings = {.prompt = "Enter the total earnings subject to self-employment tax? <0>:",
@@ -50,7 +43,7 @@ constexpr self_employment_questions taxpayer_self_employment_questions{
                  .help = {.first_row = 14,
                           .last_row = 15,
                           .pause = pause_place::after_text,
-                          .lines = taxpayer_self_employment_earnings_help}},
+                          .text = taxpayer_self_employment_earnings_help}},
     .wages = {.prompt = "Enter the total of your social security earnings? <0>:",
               .prompt_column = 12,
               .answer_column = 67,
@@ -58,15 +51,18 @@ constexpr self_employment_questions taxpayer_self_employment_questions{
               .help = {.first_row = 14,
                        .last_row = 18,
                        .pause = pause_place::last_text_row,
-                       .lines = taxpayer_self_employment_wages_help}},
+                       .text = taxpayer_self_employment_wages_help}},
 };
 
-constexpr std::string_view spouse_self_employment_earnings_help[] = {
-    "Enter the total earnings from your spouses business, earnings from   ",
-    "farming, and your spouses partnerships.         "};
-constexpr std::string_view spouse_self_employment_wages_help[] = {
-    "Your self-employment earnings are reduced by social security earnings", wages_help_rest[0],
-    wages_help_rest[1], wages_help_rest[2], "Press Enter if there are none."};
+constexpr std::string_view spouse_self_employment_earnings_help =
+    "Enter the total earnings from your spouses business, earnings from   \n"
+    "farming, and your spouses partnerships.         ";
+constexpr std::string_view spouse_self_employment_wages_help =
+    "Your self-employment earnings are reduced by social security earnings\n"
+    "before the self-employment tax is computed.  The program subtracts them,\n"
+    "computes the tax and adds it to the total tax needed in 1987.\n"
+    "Enter the earnings from which social security tax was withheld.\n"
+    "Press Enter if there are none.";
 
 constexpr self_employment_questions spouse_self_employment_questions{
     .earnings = {.prompt = "Enter your spouses earnings subject to self-employment tax? <0>:",
@@ -76,7 +72,7 @@ constexpr self_employment_questions spouse_self_employment_questions{
                  .help = {.first_row = 14,
                           .last_row = 15,
                           .pause = pause_place::after_text,
-                          .lines = spouse_self_employment_earnings_help}},
+                          .text = spouse_self_employment_earnings_help}},
     .wages = {.prompt = "Enter the total of your spouses social security earnings? <0>:",
               .prompt_column = 7,
               .answer_column = 70,
@@ -84,14 +80,14 @@ constexpr self_employment_questions spouse_self_employment_questions{
               .help = {.first_row = 14,
                        .last_row = 18,
                        .pause = pause_place::last_text_row,
-                       .lines = spouse_self_employment_wages_help}},
+                       .text = spouse_self_employment_wages_help}},
 };
 
-constexpr std::string_view recapture_help[] = {
-    "If you had your own business prior to 1986 and purchased equipment or   ",
-    "other assets, you may have received an investment credit for them.  If",
-    "you disposed of the assets before the credit was earned, the credit is",
-    "subject to recapture."};
+constexpr std::string_view recapture_help =
+    "If you had your own business prior to 1986 and purchased equipment or   \n"
+    "other assets, you may have received an investment credit for them.  If\n"
+    "you disposed of the assets before the credit was earned, the credit is\n"
+    "subject to recapture.";
 
 constexpr question recapture_question{
     .prompt = "Do you have investment credits to recapture? <No>:",
@@ -102,15 +98,15 @@ constexpr question recapture_question{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::last_text_row,
-             .lines = recapture_help},
+             .text = recapture_help},
 };
 
-constexpr std::string_view recapture_amount_help[] = {
-    "Investment credit is based both on an assets type (either new or used)  ",
-    "and on its useful life.  If you kept an asset more than three years you",
-    "may need no recapture at all, or recapture only part of the credit.",
-    "IRS publication 572 explains how to work out the recapture.",
-    "Enter the credit to recapture."};
+constexpr std::string_view recapture_amount_help =
+    "Investment credit is based both on an assets type (either new or used)  \n"
+    "and on its useful life.  If you kept an asset more than three years you\n"
+    "may need no recapture at all, or recapture only part of the credit.\n"
+    "IRS publication 572 explains how to work out the recapture.\n"
+    "Enter the credit to recapture.";
 
 constexpr question recapture_amount_question{
     .prompt = "Enter the amount of investment credit to recapture? <0>:",
@@ -120,38 +116,41 @@ constexpr question recapture_amount_question{
     .help = {.first_row = 14,
              .last_row = 18,
              .pause = pause_place::last_text_row,
-             .lines = recapture_amount_help},
+             .text = recapture_amount_help},
 };
 
 namespace {
 
-constexpr std::string_view tips_gate_help_lines[] = {
-    "If you had tip earnings that were not reported to your employer you must,",
-    "report them on your return and pay social security tax on them.  The",
-    "program works out that tax for you.  If there are no unreported tips,", "just press Enter."};
+constexpr std::string_view tips_gate_help_lines =
+    "If you had tip earnings that were not reported to your employer you must,\n"
+    "report them on your return and pay social security tax on them.  The\n"
+    "program works out that tax for you.  If there are no unreported tips,\n"
+    "just press Enter.";
 
 constexpr help_paragraph tips_gate_help{.first_row = 14,
                                         .last_row = 17,
                                         .pause = pause_place::last_text_row,
-                                        .lines = tips_gate_help_lines};
+                                        .text = tips_gate_help_lines};
 
-constexpr std::string_view tips_help_lines[] = {
-    "Enter only the amount of tips which you did not report to your employer.",
-    "The other earnings subject to social security are asked next, so that",
-    "social security is computed on no more than the 1987", "maximum of $43,800."};
+constexpr std::string_view tips_help_lines =
+    "Enter only the amount of tips which you did not report to your employer.\n"
+    "The other earnings subject to social security are asked next, so that\n"
+    "social security is computed on no more than the 1987\n"
+    "maximum of $43,800.";
 
 constexpr help_paragraph tips_help{
-    .first_row = 14, .last_row = 17, .pause = pause_place::last_text_row, .lines = tips_help_lines};
+    .first_row = 14, .last_row = 17, .pause = pause_place::last_text_row, .text = tips_help_lines};
 
-constexpr std::string_view tips_other_income_help_lines[] = {
-    "Enter the amount of all other income that was subject to social security.",
-    "This includes wages and self-employment earnings.  The social security",
-    "tax on the tips will not exceed the 1987 maximum.", "Press Enter if there is none."};
+constexpr std::string_view tips_other_income_help_lines =
+    "Enter the amount of all other income that was subject to social security.\n"
+    "This includes wages and self-employment earnings.  The social security\n"
+    "tax on the tips will not exceed the 1987 maximum.\n"
+    "Press Enter if there is none.";
 
 constexpr help_paragraph tips_other_income_help{.first_row = 14,
                                                 .last_row = 17,
                                                 .pause = pause_place::last_text_row,
-                                                .lines = tips_other_income_help_lines};
+                                                .text = tips_other_income_help_lines};
 
 }  // namespace
 
@@ -193,13 +192,13 @@ constexpr tips_questions spouse_tips_questions{
                      .help = tips_other_income_help},
 };
 
-constexpr std::string_view ira_penalty_help[] = {
-    "You may owe a penalty on your IRA if you contributed excess amounts which",
-    "you did not withdraw by the due date of your return, if you withdrew",
-    "amounts before age 59 1/2, or if you used your IRA in a prohibited",
-    "transaction such as borrowing from it.  IRS publication 590 explains",
-    "these penalties.",
-    "Answer Yes to add the penalty tax.              "};
+constexpr std::string_view ira_penalty_help =
+    "You may owe a penalty on your IRA if you contributed excess amounts which\n"
+    "you did not withdraw by the due date of your return, if you withdrew\n"
+    "amounts before age 59 1/2, or if you used your IRA in a prohibited\n"
+    "transaction such as borrowing from it.  IRS publication 590 explains\n"
+    "these penalties.\n"
+    "Answer Yes to add the penalty tax.              ";
 
 constexpr question ira_penalty_question{
     .prompt = "Do you owe any penalty taxes on your IRA's? <No>:",
@@ -210,14 +209,14 @@ constexpr question ira_penalty_question{
     .help = {.first_row = 14,
              .last_row = 19,
              .pause = pause_place::after_text,
-             .lines = ira_penalty_help},
+             .text = ira_penalty_help},
 };
 
-constexpr std::string_view ira_penalty_amount_help[] = {
-    "The additional tax, or penalty, is based on the amount of the IRA that",
-    "was distributed before age 59 1/2, on the excess contribution, or on the",
-    "amount used for prohibited transactions.  The program adds 10% of the",
-    "amount you enter to your tax."};
+constexpr std::string_view ira_penalty_amount_help =
+    "The additional tax, or penalty, is based on the amount of the IRA that\n"
+    "was distributed before age 59 1/2, on the excess contribution, or on the\n"
+    "amount used for prohibited transactions.  The program adds 10% of the\n"
+    "amount you enter to your tax.";
 
 constexpr question ira_penalty_amount_question{
     .prompt = "Enter the amount of the IRA subject to tax <0>:",
@@ -228,14 +227,14 @@ constexpr question ira_penalty_amount_question{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::last_text_row,
-             .lines = ira_penalty_amount_help},
+             .text = ira_penalty_amount_help},
 };
 
-constexpr std::string_view added_taxes_help[] = {
-    "Other taxes may apply in special situations.  Alternative minimum tax is",
-    "one of them: it may apply when you have large deductions, or income that",
-    "is otherwise not taxed.  IRS publication 909 explains the minimum tax.",
-    "Answer Yes to add other taxes."};
+constexpr std::string_view added_taxes_help =
+    "Other taxes may apply in special situations.  Alternative minimum tax is\n"
+    "one of them: it may apply when you have large deductions, or income that\n"
+    "is otherwise not taxed.  IRS publication 909 explains the minimum tax.\n"
+    "Answer Yes to add other taxes.";
 
 constexpr question added_taxes_question{
     .prompt = "Do you wish to include other taxes in this estimate? <No>:",
@@ -246,14 +245,14 @@ constexpr question added_taxes_question{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::last_text_row,
-             .lines = added_taxes_help},
+             .text = added_taxes_help},
 };
 
-constexpr std::string_view added_taxes_amount_help[] = {
-    "If you withdraw your contributions before age 59 1/2, or if you put too ",
-    "much into your IRA, the amount withdrawn early or put in above the limit",
-    "is taxed a penalty, and so are prohibited transactions.  Enter the",
-    "amount of the IRA on which the tax is based."};
+constexpr std::string_view added_taxes_amount_help =
+    "If you withdraw your contributions before age 59 1/2, or if you put too \n"
+    "much into your IRA, the amount withdrawn early or put in above the limit\n"
+    "is taxed a penalty, and so are prohibited transactions.  Enter the\n"
+    "amount of the IRA on which the tax is based.";
 
 constexpr question added_taxes_amount_question{
     .prompt = "Enter the amount of other taxes to add to this estimate <0>:",
@@ -263,7 +262,7 @@ constexpr question added_taxes_amount_question{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::last_text_row,
-             .lines = added_taxes_amount_help},
+             .text = added_taxes_amount_help},
 };
 
 std::vector<const question*> every_other_tax_question() {

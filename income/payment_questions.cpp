@@ -13,6 +13,9 @@ constexpr span payments_selection_clearing[] = {
     {13, 4, 75, true}, {14, 4, 75, true}, {15, 4, 75, true}, {16, 4, 75, true},
     {17, 4, 75, true}, {18, 4, 75, true}, {19, 4, 75, true}};
 
+constexpr answer_check payments_selection_check{
+    .kind = answer_kind::yes_or_no, .refusal = payments_selection_refusal, .refusal_beeps = false};
+
 constexpr question payments_selection_question{
     .prompt = "Do you wish to include any of these payments into the estimate? (Y/N):",
     .prompt_column = 4,
@@ -21,17 +24,16 @@ constexpr question payments_selection_question{
     .list = payments_selection_list,
     .list_row = 15,
     .list_column = 4,
-    .check = answer_check{.kind = answer_kind::yes_or_no,
-                          .refusal = payments_selection_refusal,
-                          .refusal_beeps = false},
+    .check = &payments_selection_check,
     .clear_after = payments_selection_clearing,
 };
 
-constexpr std::string_view withholding_help[] = {
-    "This option allows you to reduce the amount of tax calculated above by any",
-    "amounts already withheld from your pay this year.  The amount carried",
-    "over to the withholding program is then the tax you still need to set",
-    "aside from now to the end of the year.", "Answer Yes to enter the amount."};
+constexpr std::string_view withholding_help =
+    "This option allows you to reduce the amount of tax calculated above by any\n"
+    "amounts already withheld from your pay this year.  The amount carried\n"
+    "over to the withholding program is then the tax you still need to set\n"
+    "aside from now to the end of the year.\n"
+    "Answer Yes to enter the amount.";
 
 constexpr question withholding_question{
     .prompt = "Do you wish to include amounts withheld from your pay? <No>:",
@@ -42,14 +44,15 @@ constexpr question withholding_question{
     .help = {.first_row = 14,
              .last_row = 18,
              .pause = pause_place::last_text_row,
-             .lines = withholding_help},
+             .text = withholding_help},
 };
 
-constexpr std::string_view withholding_amount_help[] = {
-    "You may enter the amount of tax already withheld from your paycheck here",
-    "so that you need not enter the payroll amounts twice in the withholding",
-    "program.  The amount reduces the tax shown above, and what is left is",
-    "carried forward to the withholding program.", "Enter the total withheld so far."};
+constexpr std::string_view withholding_amount_help =
+    "You may enter the amount of tax already withheld from your paycheck here\n"
+    "so that you need not enter the payroll amounts twice in the withholding\n"
+    "program.  The amount reduces the tax shown above, and what is left is\n"
+    "carried forward to the withholding program.\n"
+    "Enter the total withheld so far.";
 constexpr span withholding_amount_clearing[] = {{12, 16, 63, true}};
 
 constexpr question withholding_amount_question{
@@ -57,20 +60,20 @@ constexpr question withholding_amount_question{
     .prompt_column = 16,
     .answer_column = 66,
     .clear_column = 16,
+    .row = 13,
     .help = {.first_row = 15,
              .last_row = 19,
              .pause = pause_place::last_text_row,
-             .lines = withholding_amount_help},
-    .row = 13,
+             .text = withholding_amount_help},
     .first_line = "Enter the amount of income tax that has already",
     .clear_after = withholding_amount_clearing,
 };
 
-constexpr std::string_view estimated_payments_help[] = {
-    "Some people make estimated tax payments throughout the year on their in-",
-    "come that has no tax withheld, such as business or investment income.",
-    "If you made no estimated payments, answer No or just press Enter.",
-    "Answer Yes to enter the payments."};
+constexpr std::string_view estimated_payments_help =
+    "Some people make estimated tax payments throughout the year on their in-\n"
+    "come that has no tax withheld, such as business or investment income.\n"
+    "If you made no estimated payments, answer No or just press Enter.\n"
+    "Answer Yes to enter the payments.";
 
 constexpr question estimated_payments_question{
     .prompt = "Have you made any estimated tax payments? <No>:",
@@ -81,12 +84,12 @@ constexpr question estimated_payments_question{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::last_text_row,
-             .lines = estimated_payments_help},
+             .text = estimated_payments_help},
 };
 
-constexpr std::string_view estimated_payments_amount_help[] = {
-    "Add up the total amount that you have paid in estimated tax payments for",
-    "1987 and enter the total."};
+constexpr std::string_view estimated_payments_amount_help =
+    "Add up the total amount that you have paid in estimated tax payments for\n"
+    "1987 and enter the total.";
 
 constexpr question estimated_payments_amount_question{
     .prompt = "Enter the amount of estimated tax payments <0>:",
@@ -97,27 +100,20 @@ constexpr question estimated_payments_amount_question{
     .help = {.first_row = 14,
              .last_row = 15,
              .pause = pause_place::last_text_row,
-             .lines = estimated_payments_amount_help},
+             .text = estimated_payments_amount_help},
 };
 
-namespace {
-
-constexpr std::string_view excess_gate_rest[]{
-    "the tax you need.  Answer Yes to continue, or just press Enter to skip",
-    "this question.",
-};
-
-}  // namespace
-
-constexpr std::string_view taxpayer_excess_ss_gate_help[] = {
-    "If you have more than one job that were subject to social security you  ",
-    "may have had too much social security tax withheld.  The excess lowers", excess_gate_rest[0],
-    excess_gate_rest[1]};
-constexpr std::string_view taxpayer_excess_ss_earnings_help[] = {
-    "Add up your estimated earnings that will be subject to social security",
-    "from all your jobs and other sources.  Only the tax on earnings above",
-    "the 1987 maximum of $43,800 is an excess; below the maximum there is no",
-    "excess to offset your other taxes.", "Enter the total of the earnings."};
+constexpr std::string_view taxpayer_excess_ss_gate_help =
+    "If you have more than one job that were subject to social security you  \n"
+    "may have had too much social security tax withheld.  The excess lowers\n"
+    "the tax you need.  Answer Yes to continue, or just press Enter to skip\n"
+    "this question.";
+constexpr std::string_view taxpayer_excess_ss_earnings_help =
+    "Add up your estimated earnings that will be subject to social security\n"
+    "from all your jobs and other sources.  Only the tax on earnings above\n"
+    "the 1987 maximum of $43,800 is an excess; below the maximum there is no\n"
+    "excess to offset your other taxes.\n"
+    "Enter the total of the earnings.";
 
 constexpr excess_ss_questions taxpayer_excess_ss_questions{
     .gate = {.prompt = "Do you have excess social security withholdings? <No>:",
@@ -128,7 +124,7 @@ constexpr excess_ss_questions taxpayer_excess_ss_questions{
              .help = {.first_row = 14,
                       .last_row = 17,
                       .pause = pause_place::last_text_row,
-                      .lines = taxpayer_excess_ss_gate_help}},
+                      .text = taxpayer_excess_ss_gate_help}},
     .earnings = {.prompt = "Enter the total earnings subject to social security <0>:",
                  .prompt_column = 11,
                  .answer_column = 68,
@@ -136,18 +132,20 @@ constexpr excess_ss_questions taxpayer_excess_ss_questions{
                  .help = {.first_row = 14,
                           .last_row = 18,
                           .pause = pause_place::last_text_row,
-                          .lines = taxpayer_excess_ss_earnings_help}},
+                          .text = taxpayer_excess_ss_earnings_help}},
 };
 
-constexpr std::string_view spouse_excess_ss_gate_help[] = {
-    "If your spouse has more than one job that is subject to social security",
-    "too much social security tax may have been withheld.  The excess lowers", excess_gate_rest[0],
-    excess_gate_rest[1]};
-constexpr std::string_view spouse_excess_ss_earnings_help[] = {
-    "Add up your estimated earnings that will be subject to social security",
-    "for your spouse, from all jobs and other sources.  Only the tax on",
-    "earnings above the 1987 maximum of $43,800 is an excess; below the",
-    "maximum there is no excess to offset your other taxes.", "Enter the total of the earnings."};
+constexpr std::string_view spouse_excess_ss_gate_help =
+    "If your spouse has more than one job that is subject to social security\n"
+    "too much social security tax may have been withheld.  The excess lowers\n"
+    "the tax you need.  Answer Yes to continue, or just press Enter to skip\n"
+    "this question.";
+constexpr std::string_view spouse_excess_ss_earnings_help =
+    "Add up your estimated earnings that will be subject to social security\n"
+    "for your spouse, from all jobs and other sources.  Only the tax on\n"
+    "earnings above the 1987 maximum of $43,800 is an excess; below the\n"
+    "maximum there is no excess to offset your other taxes.\n"
+    "Enter the total of the earnings.";
 
 constexpr excess_ss_questions spouse_excess_ss_questions{
     .gate = {.prompt = "Does your spouse have excess social security withholdings? <No>:",
@@ -158,7 +156,7 @@ constexpr excess_ss_questions spouse_excess_ss_questions{
              .help = {.first_row = 14,
                       .last_row = 17,
                       .pause = pause_place::last_text_row,
-                      .lines = spouse_excess_ss_gate_help}},
+                      .text = spouse_excess_ss_gate_help}},
     .earnings = {.prompt = "Enter spouses total earnings subject to social security <0>:",
                  .prompt_column = 8,
                  .answer_column = 69,
@@ -166,13 +164,14 @@ constexpr excess_ss_questions spouse_excess_ss_questions{
                  .help = {.first_row = 14,
                           .last_row = 18,
                           .pause = pause_place::last_text_row,
-                          .lines = spouse_excess_ss_earnings_help}},
+                          .text = spouse_excess_ss_earnings_help}},
 };
 
-constexpr std::string_view dependent_child_help[] = {
-    "If married you and your spouse must be entitled to claim an exemption for",
-    "the child living at home.  For head of household status the child must",
-    "live with you, but need not be your dependent.", "Answer Yes if such a child lives with you."};
+constexpr std::string_view dependent_child_help =
+    "If married you and your spouse must be entitled to claim an exemption for\n"
+    "the child living at home.  For head of household status the child must\n"
+    "live with you, but need not be your dependent.\n"
+    "Answer Yes if such a child lives with you.";
 constexpr span dependent_child_clearing[] = {{12, 10, 69, true}};
 
 constexpr question dependent_child_question{
@@ -181,11 +180,11 @@ constexpr question dependent_child_question{
     .answer_column = 67,
     .default_answer = "N",
     .clear_column = 10,
+    .row = 13,
     .help = {.first_row = 15,
              .last_row = 18,
              .pause = pause_place::last_text_row,
-             .lines = dependent_child_help},
-    .row = 13,
+             .text = dependent_child_help},
     // Row 12 holds the message that the income qualifies.
     .clear_after = dependent_child_clearing,
 };

@@ -81,8 +81,8 @@ std::vector<picture_value> picture_values(const report_line& line, const print_v
 
 std::vector<item> line_items(const report_line& line, const print_values& values) {
   std::vector<item> items;
-  if (line.centred) items.emplace_back(centred_on_printed_line(line.picture));
-  items.emplace_back(picture{std::string(line.picture), picture_values(line, values)});
+  if (line.centred) items.emplace_back(centred_on_printed_line(line.picture.text()));
+  items.emplace_back(picture{std::string(line.picture.text()), picture_values(line, values)});
   return items;
 }
 

@@ -1,7 +1,5 @@
 #include "report_table.h"
 
-#include <array>
-
 namespace morvane::printsum {
 
 namespace {
@@ -87,7 +85,8 @@ constexpr report_line itemized_unless_zero(std::string_view picture, summary_fie
 
 constexpr report_line empty_line = text("");
 
-constexpr std::array body_lines{
+// A plain array: GCC 12 writes a deduced std::array of these lines to the writable data.
+constexpr report_line body_lines[]{
     text("          Summary of Filing Status and Exemptions:"),
     status_line("             & Status."),
     count_line("             ### Dependents used for this estimate.", &record::dependents, 3),

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "filing_status.h"
+#include "held_picture.h"
 #include "summary_record.h"
 
 namespace morvane::printsum {
@@ -30,7 +31,7 @@ struct report_line {
   summary_field tested = nullptr;
   summary_field last_summed = nullptr;
   int digits = 0;
-  std::string_view picture;
+  held_picture picture;
   line_value shows = line_value::none;
   summary_field shown = nullptr;
   bool centred = false;  // started at the column that centres the picture on the 80-column line

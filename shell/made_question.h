@@ -1,5 +1,5 @@
 // A question some of whose texts are made when it is asked, from a constant question: it holds
-// those texts, and the question it gives points at them.
+// those texts and a copy of the form's check, and the question it gives points at them.
 #pragma once
 
 #include <optional>
@@ -17,8 +17,8 @@ class made_question {
   // `form` with its prompt followed by `prompt_end`, and its one refusal text by `refusal_end`.
   made_question(const question& form, std::string_view prompt_end,
                 std::optional<std::string_view> refusal_end = std::nullopt);
-  // `form` with the help's lines given; the texts they stand for must outlive this.
-  made_question(const question& form, std::vector<std::string_view> help_lines);
+  // `form` with the help's lines given.
+  made_question(const question& form, const std::vector<std::string_view>& help_lines);
   // The question points into this very object.
   made_question(const made_question&) = delete;
   made_question& operator=(const made_question&) = delete;
@@ -29,7 +29,8 @@ class made_question {
   std::string prompt_;
   std::string refusal_text_;
   placed_text refusal_{};
-  std::vector<std::string_view> help_lines_;
+  std::string help_text_;
+  answer_check check_{};
   question asked_;
 };
 

@@ -18,23 +18,24 @@ constexpr std::string_view entries[] = {
 amount selection_menu(console& screen, const menu_form& form) {
   if (form.shows_suite_title) show_suite_title(screen);
   screen.show_at(12, 18, heading);
+  const answer_check choice_check{.lowest = form.lowest,
+                                  .lowest_limit = form.lowest_limit,
+                                  .highest = 4,
+                                  .refusal = {&form.refusal, 1}};
   const question choice{
       .prompt = choice_prompt,
       .prompt_column = 27,
       .answer_column = 51,
       .clear_column = form.prompt_clear_column,
-      .help = form.help,
       .row = form.prompt_row,
-      .prompt_again_after_help = true,
+      .help = form.help,
       .list = entries,
       .list_row = 14,
       .list_column = 20,
-      .check = answer_check{.lowest = form.lowest,
-                            .lowest_limit = form.lowest_limit,
-                            .highest = 4,
-                            .refusal = {&form.refusal, 1}},
-      .prompt_again_after_refusal = true,
+      .check = &choice_check,
       .clear_after = form.clearing,
+      .prompt_again_after_help = true,
+      .prompt_again_after_refusal = true,
   };
   return amount_answer(question_step(screen, choice));
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "number.h"
+#include "text_lines.h"
 
 namespace morvane {
 
@@ -43,7 +44,7 @@ void show_help_paragraph(console& screen, const help_paragraph& help) {
     clear_span(screen, {row, help_column, 75});
   }
   int row = help.first_row;
-  for (std::string_view line : help.lines) screen.show_at(row++, help_column, line);
+  for (std::string_view line : text_lines(help.text)) screen.show_at(row++, help_column, line);
   switch (help.pause) {
     case pause_place::last_text_row:
       help_pause(screen);
@@ -96,7 +97,7 @@ std::string question_step(console& screen, const question& asked, const help_red
   for (;;) {
     screen.move_cursor(asked.row, asked.answer_column);
     std::string answer = screen.read_line();
-    if (answer == "?" && !asked.help.lines.empty()) {
+    if (answer == "?" && !asked.help.text.empty()) {
       show_help_paragraph(screen, asked.help);
       clear_to_frame(screen, asked.row, asked.answer_column);
       if (after_help) after_help(screen);

@@ -31,13 +31,14 @@ enum class pause_place {
 // The tables of questions are constant data: their texts and lists point at constant arrays
 // beside them, so that no table is built when a program starts.
 
-// The paragraph shown on "?", one text a row from column 4. It owns its rows from `first_row` to
+// The paragraph shown on "?", one line a row from column 4. It owns its rows from `first_row` to
 // `last_row` in full, columns 4 to 78, so nothing under it shows beside a short line.
 struct help_paragraph {
   int first_row = 14;
   int last_row = 14;
   pause_place pause = pause_place::last_text_row;
-  std::span<const std::string_view> lines = {};  // none: "?" is an answer like any other
+  // Its lines separated by '\n' (see text_lines); empty: "?" is an answer like any other.
+  std::string_view text = {};
 };
 
 // Whether a number equal to a limit of the range is accepted.
@@ -72,7 +73,8 @@ struct answer_check {
   bool accepts_answer(std::string_view answer) const;
 };
 
-// One question as a constant table entry.
+// One question as a constant table entry. Its members stand in an order that leaves little
+// padding between them: the tables of all six programs are relocated at every start.
 struct question {
   std::string_view prompt;
   int prompt_column = 1;
@@ -81,21 +83,22 @@ struct question {
   std::string_view default_answer = {};
   // After an accepted answer: the question row is cleared from here through column 78.
   int clear_column = 1;
-  help_paragraph help = {};
   // The row of the prompt's last line and of the answer.
   int row = question_row;
+  help_paragraph help = {};
   // The first line of a prompt of two lines, on the row above, from the prompt's column.
   std::string_view first_line = {};
-  bool prompt_again_after_help = false;
   // The choices shown below the question row from `list_row`, one a row, at `list_column`.
   std::span<const std::string_view> list = {};
   int list_row = 14;
   int list_column = 10;
-  std::optional<answer_check> check = {};
-  bool prompt_again_after_refusal = false;
+  // None: every answer is taken. A constant beside the question's own.
+  const answer_check* check = nullptr;
   // Further rows cleared after an accepted answer (the list, the message rows, row 12 above a
   // question asked on row 13).
   std::span<const span> clear_after = {};
+  bool prompt_again_after_help = false;
+  bool prompt_again_after_refusal = false;
 };
 
 // What a question shows again after its help, where the paragraph covered it.

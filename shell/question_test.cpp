@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "memory_console.h"
+#include "text_lines.h"
 
 namespace morvane {
 namespace {
 
 // Sample questions of the shell's own, laid out as the programs lay out theirs: an amount with a
 // two-line help, and a numbered list with its refusal and help below it.
-constexpr std::string_view amount_help[]{
-    "A sample amount is any number; an empty answer takes the amount shown as",
-    "its default of 0."};
+constexpr std::string_view amount_help =
+    "A sample amount is any number; an empty answer takes the amount shown as\n"
+    "its default of 0.";
 
 constexpr question amount_question{
     .prompt = "Enter a sample amount for the shell's own question test <0>:",
@@ -26,7 +27,7 @@ constexpr question amount_question{
     .help = {.first_row = 14,
              .last_row = 15,
              .pause = pause_place::last_text_row,
-             .lines = amount_help},
+             .text = amount_help},
 };
 
 constexpr std::string_view colours[]{"1. Red sample.", "2. Green sample, the second one.",
@@ -34,7 +35,7 @@ constexpr std::string_view colours[]{"1. Red sample.", "2. Green sample, the sec
                                      "5. Grey sample, the last."};
 constexpr std::string_view colour_refusal = "Please enter the number of one of the sample colours!";
 constexpr placed_text colour_refusals[]{{20, 10, colour_refusal}};
-constexpr std::string_view colour_help[]{"A sample colour is chosen by its number."};
+constexpr std::string_view colour_help = "A sample colour is chosen by its number.";
 // The first three lines blanked by their own lengths, the rest of the list area in full.
 constexpr span colour_clearing[]{{14, 10, static_cast<int>(colours[0].size())},
                                  {15, 10, static_cast<int>(colours[1].size())},
@@ -42,6 +43,8 @@ constexpr span colour_clearing[]{{14, 10, static_cast<int>(colours[0].size())},
                                  {17, 10, 69},
                                  {18, 10, 69},
                                  {20, 10, 69}};
+
+constexpr answer_check colour_check{.lowest = 1, .highest = 5, .refusal = colour_refusals};
 
 constexpr question colour_question{
     .prompt = "Choose the sample colour by its number in the list above:",
@@ -51,9 +54,9 @@ constexpr question colour_question{
     .help = {.first_row = 20,
              .last_row = 20,
              .pause = pause_place::last_text_row,
-             .lines = colour_help},
+             .text = colour_help},
     .list = colours,
-    .check = answer_check{.lowest = 1, .highest = 5, .refusal = colour_refusals},
+    .check = &colour_check,
     .clear_after = colour_clearing,
 };
 
@@ -61,8 +64,8 @@ TEST(QuestionStep, HelpIsShownWithItsPauseAndTheQuestionAskedAgain) {
   memory_console screen;
   screen.answer("?");
   EXPECT_THROW(question_step(screen, amount_question), memory_console::out_of_keys);
-  EXPECT_EQ(screen.text_at(14, 4, 22), amount_help[0].substr(0, 22));
-  EXPECT_EQ(screen.text_at(15, 4, 17), amount_help[1]);
+  EXPECT_EQ(screen.text_at(14, 4, 22), text_lines(amount_help)[0].substr(0, 22));
+  EXPECT_EQ(screen.text_at(15, 4, 17), text_lines(amount_help)[1]);
   EXPECT_EQ(screen.text_at(15, 53, 23), "Press enter to continue");
   EXPECT_EQ(screen.shown().cursor_row(), 15);
   EXPECT_EQ(screen.shown().cursor_column(), 76);
@@ -121,7 +124,7 @@ TEST(QuestionStep, HelpBelowAListKeepsTheList) {
   screen.answer("?");
   EXPECT_THROW(question_step(screen, colour_question), memory_console::out_of_keys);
   EXPECT_EQ(screen.text_at(18, 10, static_cast<int>(colours[4].size())), colours[4]);
-  EXPECT_EQ(screen.text_at(20, 4, 12), colour_help[0].substr(0, 12));
+  EXPECT_EQ(screen.text_at(20, 4, 12), text_lines(colour_help)[0].substr(0, 12));
   EXPECT_EQ(screen.text_at(20, 53, 23), "Press enter to continue");
 }
 
@@ -155,8 +158,13 @@ TEST(YesAndNoAnswers, DefaultStandsForAnEmptyAnswer) {
 }
 
 TEST(QuestionStep, PauseOnItsOwnRowAndPromptShownAgain) {
-  static constexpr std::string_view lines[]{"one", "two", "three"};
+  static constexpr std::string_view lines =
+      "one\n"
+      "two\n"
+      "three";
   static constexpr placed_text refusal[]{{14, 4, "above nothing"}};
+  const answer_check goal_check{
+      .lowest = 0, .lowest_limit = limit::excluded, .highest = 1e9, .refusal = refusal};
   const question goal{
       .prompt = "Enter the amount of tax to use as a goal in this program <0>:",
       .prompt_column = 6,
@@ -166,10 +174,8 @@ TEST(QuestionStep, PauseOnItsOwnRowAndPromptShownAgain) {
       .help = {.first_row = 14,
                .last_row = 17,
                .pause = pause_place::alone_on_last_row,
-               .lines = lines},
-      .check =
-          answer_check{
-              .lowest = 0, .lowest_limit = limit::excluded, .highest = 1e9, .refusal = refusal},
+               .text = lines},
+      .check = &goal_check,
       .prompt_again_after_refusal = true,
   };
   memory_console screen;
@@ -205,15 +211,15 @@ TEST(AnswerCheck, RangeWholeNumbersAndYesOrNo) {
 
 TEST(QuestionStep, EmptyAnswerCanPassUnchecked) {
   static constexpr placed_text refusal[]{{14, 10, "refused"}};
+  const answer_check periods_check{
+      .kind = answer_kind::number_or_empty, .lowest = 1, .highest = 52, .refusal = refusal};
   const question periods{
       .prompt = "Enter the number of pay periods this estimate is for <52>:",
       .prompt_column = 10,
       .answer_column = 69,
       .default_answer = "52",
       .clear_column = 10,
-      .check =
-          answer_check{
-              .kind = answer_kind::number_or_empty, .lowest = 1, .highest = 52, .refusal = refusal},
+      .check = &periods_check,
   };
   memory_console screen;
   screen.answer("");
@@ -227,16 +233,17 @@ TEST(QuestionStep, EmptyAnswerCanPassUnchecked) {
 TEST(QuestionStep, LineTypedAtTheRefusalsPauseCanBeTheAnswer) {
   static constexpr placed_text refusal[]{{14, 4, "Count at least one sample."}};
   static constexpr span clearing[]{{14, 4, 75}, {15, 4, 75, true}};
+  const answer_check count_check{.lowest = 0,
+                                 .lowest_limit = limit::excluded,
+                                 .highest = 1e9,
+                                 .refusal = refusal,
+                                 .pause = refusal_pause{.row = 15, .column = 27}};
   const question count{
       .prompt = "How many samples will the shell count: ",
       .prompt_column = 4,
       .answer_column = 43,
       .clear_column = 4,
-      .check = answer_check{.lowest = 0,
-                            .lowest_limit = limit::excluded,
-                            .highest = 1e9,
-                            .refusal = refusal,
-                            .pause = refusal_pause{.row = 15, .column = 27}},
+      .check = &count_check,
       .clear_after = clearing,
   };
   memory_console taken;

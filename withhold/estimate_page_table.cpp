@@ -18,6 +18,10 @@ constexpr page_line centred_text(std::string_view picture) {
   return {.picture = picture, .centred = true};
 }
 
+constexpr page_line centred_filled(std::string_view picture, value shown) {
+  return {.picture = picture, .shows = {shown, value::none}, .centred = true};
+}
+
 constexpr page_line filled(std::string_view picture, value first, value second = value::none) {
   return {.picture = picture, .shows = {first, second}};
 }
@@ -27,9 +31,8 @@ constexpr page_line filled_when(page_test when, std::string_view picture, value 
   return {.when = when, .picture = picture, .shows = {first, second}};
 }
 
-constexpr page_line sized(std::span<const sized_picture> pictures, value shown,
-                          page_test when = page_test::always) {
-  return {.when = when, .sized_pictures = pictures, .shows = {shown, value::none}};
+constexpr page_line sized(value shown, page_test when = page_test::always) {
+  return {.when = when, .shows = {shown, value::none}, .sized = true};
 }
 
 constexpr page_line empty_line = text("");
@@ -56,9 +59,7 @@ constexpr sized_picture extra_lines[] = {
 
 constexpr page_line page_lines[] = {
     centred_text("MORVANE ESTIMATE SUMMARY"),
-    {.picture = "WITHHOLDING TAX ESTIMATE - as of \\        \\",
-     .shows = {value::date, value::none},
-     .centred = true},
+    centred_filled("WITHHOLDING TAX ESTIMATE - as of \\        \\", value::date),
     empty_line,
     empty_line,
     filled("         Employer:  \\                                                 \\",
@@ -66,14 +67,14 @@ constexpr page_line page_lines[] = {
     empty_line,
     text("         Withholding Criteria that this estimate is based on:"),
     filled("            &.", value::marital_rates),
-    sized(exemptions_lines, value::exemptions),
+    sized(value::exemptions),
     filled("            Using & pay period rates.", value::pay_period_name),
     filled("            Extending one pay period withholdings through ## periods",
            value::period_count),
-    sized(pay_lines, value::total_pay),
+    sized(value::total_pay),
     text_when(page_test::no_extra_requested,
               "            No additional tax withheld each pay period."),
-    sized(extra_lines, value::extra_requested, page_test::extra_requested),
+    sized(value::extra_requested, page_test::extra_requested),
     empty_line,
     empty_line,
     text("         Estimate for a single pay period:"),
@@ -112,6 +113,19 @@ constexpr page_line page_lines[] = {
 
 std::span<const page_line> estimate_page_lines() {
   return page_lines;
+}
+
+std::span<const sized_picture> sized_pictures(page_value shown) {
+  switch (shown) {
+    case value::exemptions:
+      return exemptions_lines;
+    case value::total_pay:
+      return pay_lines;
+    case value::extra_requested:
+      return extra_lines;
+    default:
+      return {};
+  }
 }
 
 }  // namespace morvane::withhold

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "held_picture.h"
 #include "sized_picture.h"
 
 namespace morvane::withhold {
@@ -41,14 +42,17 @@ enum class page_value {
 
 struct page_line {
   page_test when = page_test::always;
-  std::string_view picture = {};
-  // When not empty, the picture is the one these choose by the size of the first value shown.
-  std::span<const sized_picture> sized_pictures = {};
+  held_picture picture = {};
   std::array<page_value, 2> shows{page_value::none, page_value::none};
+  // The picture is the one the first value shown chooses by its size, from its sized_pictures.
+  bool sized = false;
   bool centred = false;  // started at the column that centres the picture on the 80-column line
 };
 
 // The whole page before its form feed, in printed order.
 std::span<const page_line> estimate_page_lines();
+
+// The pictures of a value printed on a sized line; none for the other values.
+std::span<const sized_picture> sized_pictures(page_value shown);
 
 }  // namespace morvane::withhold

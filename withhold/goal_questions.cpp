@@ -11,18 +11,18 @@ constexpr question goal_wanted_question{
     .row = 13,
 };
 
-constexpr std::string_view yes_or_no_reminder_help[] = {
-    "Enter either Yes or No - no help available yet."};
+constexpr std::string_view yes_or_no_reminder_help =
+    "Enter either Yes or No - no help available yet.";
 
 constexpr help_paragraph yes_or_no_reminder{.first_row = 14,
                                             .last_row = 14,
                                             .pause = pause_place::last_text_row,
-                                            .lines = yes_or_no_reminder_help};
+                                            .text = yes_or_no_reminder_help};
 
-constexpr std::string_view goal_amount_help[] = {
-    "This program can be used to fine-tune your income tax withholdings from",
-    "several sources of income.  If you already know the tax you will need",
-    "for the year 1987, enter it now to use as the goal."};
+constexpr std::string_view goal_amount_help =
+    "This program can be used to fine-tune your income tax withholdings from\n"
+    "several sources of income.  If you already know the tax you will need\n"
+    "for the year 1987, enter it now to use as the goal.";
 
 constexpr question goal_amount_question{
     .prompt = "Enter the amount of tax to use as a goal in this program <0>:",
@@ -33,20 +33,20 @@ constexpr question goal_amount_question{
     .help = {.first_row = 14,
              .last_row = 17,
              .pause = pause_place::alone_on_last_row,
-             .lines = goal_amount_help},
+             .text = goal_amount_help},
 };
 
-constexpr std::string_view accumulate_help[] = {
-    "Once you have fine-tuned the withholding from an income source you should",
-    "accumulate it before you start on another source, so that the estimates",
-    "of all your sources add up toward the tax needed.  You can split the",
-    "withholding between several sources by each source's share of the total",
-    "earnings subject to withholding: with incomes of $10,000, $6,000 and",
-    "$4,000, $20,000 in total, the sources would withhold 50%, 30% and 20% of",
-    "the tax needed.  The percentages shown next to the Total Needed, the",
-    "Total times Periods and the Accumulated Amount give you a percentage",
-    "status report while you fine-tune; the goal is 100%.",
-    "Press enter or answer Yes to accumulate."};
+constexpr std::string_view accumulate_help =
+    "Once you have fine-tuned the withholding from an income source you should\n"
+    "accumulate it before you start on another source, so that the estimates\n"
+    "of all your sources add up toward the tax needed.  You can split the\n"
+    "withholding between several sources by each source's share of the total\n"
+    "earnings subject to withholding: with incomes of $10,000, $6,000 and\n"
+    "$4,000, $20,000 in total, the sources would withhold 50%, 30% and 20% of\n"
+    "the tax needed.  The percentages shown next to the Total Needed, the\n"
+    "Total times Periods and the Accumulated Amount give you a percentage\n"
+    "status report while you fine-tune; the goal is 100%.\n"
+    "Press enter or answer Yes to accumulate.";
 
 constexpr question accumulate_question{
     .prompt = "Accumulate this estimate with others? <Yes>:",
@@ -57,16 +57,16 @@ constexpr question accumulate_question{
     .help = {.first_row = 14,
              .last_row = 23,
              .pause = pause_place::last_text_row,
-             .lines = accumulate_help},
+             .text = accumulate_help},
 };
 
-constexpr std::string_view print_help[] = {
-    "You may print a report of each income source as you have it fine-tuned for",
-    "your records.  After printing you may go on to other wages, or take a",
-    "different approach on the source you just printed.  A source cannot be",
-    "printed after you have started on a different one unless you enter its",
-    "information again.  Answer Yes to print this estimate; press enter or",
-    "answer No to go on without printing."};
+constexpr std::string_view print_help =
+    "You may print a report of each income source as you have it fine-tuned for\n"
+    "your records.  After printing you may go on to other wages, or take a\n"
+    "different approach on the source you just printed.  A source cannot be\n"
+    "printed after you have started on a different one unless you enter its\n"
+    "information again.  Answer Yes to print this estimate; press enter or\n"
+    "answer No to go on without printing.";
 
 constexpr question print_question{
     .prompt = "Would you like to print this estimate? <No>:",
@@ -77,13 +77,13 @@ constexpr question print_question{
     .help = {.first_row = 14,
              .last_row = 19,
              .pause = pause_place::last_text_row,
-             .lines = print_help},
+             .text = print_help},
 };
 
-constexpr std::string_view other_wages_help[] = {
-    "If you enter Yes, or press return, you may return to fine-tuning your",
-    "withholding on other wages or on the same source.  If you enter No, you",
-    "return to the selection menu."};
+constexpr std::string_view other_wages_help =
+    "If you enter Yes, or press return, you may return to fine-tuning your\n"
+    "withholding on other wages or on the same source.  If you enter No, you\n"
+    "return to the selection menu.";
 
 constexpr question other_wages_question{
     .prompt = "Would you like to estimate other wages at this time? <Yes>:",
@@ -94,7 +94,7 @@ constexpr question other_wages_question{
     .help = {.first_row = 14,
              .last_row = 16,
              .pause = pause_place::last_text_row,
-             .lines = other_wages_help},
+             .text = other_wages_help},
 };
 
 }  // namespace morvane::withhold

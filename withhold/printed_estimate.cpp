@@ -88,9 +88,9 @@ std::vector<item> line_items(const page_line& line, const page_values& values) {
     if (each != page_value::none) shown.push_back(value_of(each, values));
   }
   // A sized line is chosen by its one value, an amount.
-  const std::string form(line.sized_pictures.empty()
-                             ? line.picture
-                             : picture_by_size(line.sized_pictures, std::get<amount>(shown[0])));
+  const std::string form(
+      line.sized ? picture_by_size(sized_pictures(line.shows[0]), std::get<amount>(shown[0]))
+                 : line.picture.text());
   std::vector<item> items;
   if (line.centred) items.emplace_back(centred_on_printed_line(form));
   if (shown.empty()) {

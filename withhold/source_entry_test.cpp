@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "estimator_session.h"
 #include "layout.h"
 #include "source_questions.h"
 #include "status_panel.h"
+#include "text_lines.h"
 
 namespace morvane::withhold {
 namespace {
@@ -559,11 +561,13 @@ struct goal_help_case {
 // The first form's help with `line` on row 19, and the same-as-last form's with it on row 15.
 std::vector<std::string> first_form_help(const std::string& line) {
   const made_question made = additional_tax_question_with(line);
-  return {made.asked().help.lines.begin(), made.asked().help.lines.end()};
+  const std::vector<std::string_view> lines = text_lines(made.asked().help.text);
+  return {lines.begin(), lines.end()};
 }
 std::vector<std::string> same_as_last_help(const std::string& line) {
   const made_question made = same_additional_tax_question_with(line);
-  return {made.asked().help.lines.begin(), made.asked().help.lines.end()};
+  const std::vector<std::string_view> lines = text_lines(made.asked().help.text);
+  return {lines.begin(), lines.end()};
 }
 
 const testing::step first_form_help_asked{"additional tax you wish to withhold", "?"};
@@ -656,7 +660,7 @@ TEST(AdditionalTaxHelp, IsAsEverWithoutAGoal) {
       ASSERT_TRUE(run.waiting);
       const question& asked = later ? same_additional_tax_question : additional_tax_question;
       int row = 14;
-      for (std::string_view line : asked.help.lines) {
+      for (std::string_view line : text_lines(asked.help.text)) {
         EXPECT_EQ(run.screen.text_at(row++, 4, static_cast<int>(line.size())), line)
             << "goal " << no_goal;
       }

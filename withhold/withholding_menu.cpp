@@ -7,10 +7,10 @@ namespace morvane::withhold {
 
 namespace {
 
-constexpr std::string_view withholding_menu_help[] = {
-    "Enter a number from the menu shown above.  You may either load the on-line",
-    "user's guide, or compute income tax for 1987, or compute changes to your",
-    "payroll withholdings, or end"};
+constexpr std::string_view withholding_menu_help =
+    "Enter a number from the menu shown above.  You may either load the on-line\n"
+    "user's guide, or compute income tax for 1987, or compute changes to your\n"
+    "payroll withholdings, or end";
 constexpr span withholding_menu_clearing[] = {{12, 18, 61, true}, {14, 20, 59, true},
                                               {15, 20, 59, true}, {16, 20, 59, true},
                                               {17, 20, 59, true}, {21, 20, 59, true}};
@@ -24,7 +24,7 @@ constexpr menu_form withholding_menu_form{
     .help = {.first_row = 21,
              .last_row = 23,
              .pause = pause_place::last_text_row,
-             .lines = withholding_menu_help},
+             .text = withholding_menu_help},
     .prompt_clear_column = 20,
     .clearing = withholding_menu_clearing,
 };
