@@ -16,12 +16,14 @@ constexpr std::string_view help_asked = "\"?\" asks for this question's help; it
 row_console::row_console(std::span<const std::string_view> names,
                          std::span<const std::string> texts) {
   const std::size_t given = std::min(names.size(), texts.size());
+  std::size_t next = 0;  // a row's names stand, as a rule, in the interview's order
   for (std::size_t cell = 0; cell < given; ++cell) {
-    const std::optional<std::size_t> number = answer_number(names[cell]);
+    const std::optional<std::size_t> number = answer_number(names[cell], next);
     if (!number) {
       if (!texts[cell].empty()) unknown_names_.push_back(names[cell]);
       continue;
     }
+    next = *number + 1;
     if (!cells_[*number]) cells_[*number] = &texts[cell];
   }
 }
