@@ -19,7 +19,8 @@ constexpr std::string_view alimony_paid_help =
     "amount is alimony.";
 
 constexpr std::array<adjustment_question, 3> adjustment_questions{{
-    {.asked = {.prompt = "Enter the estimated amount of your Keogh contribution <0>:",
+    {.asked = {.name = "keogh",
+               .prompt = "Enter the estimated amount of your Keogh contribution <0>:",
                .prompt_column = 10,
                .answer_column = 69,
                .default_answer = "0",
@@ -29,7 +30,8 @@ constexpr std::array<adjustment_question, 3> adjustment_questions{{
                         .pause = pause_place::alone_on_last_row,
                         .text = keogh_help}},
      .item = &rules::adjustment_answers::keogh},
-    {.asked = {.prompt = "Enter the estimated amount of the savings penalty <0>:",
+    {.asked = {.name = "savings_penalty",
+               .prompt = "Enter the estimated amount of the savings penalty <0>:",
                .prompt_column = 12,
                .answer_column = 67,
                .default_answer = "0",
@@ -39,7 +41,8 @@ constexpr std::array<adjustment_question, 3> adjustment_questions{{
                         .pause = pause_place::last_text_row,
                         .text = savings_penalty_help}},
      .item = &rules::adjustment_answers::savings_penalty},
-    {.asked = {.prompt = "Enter the estimated amount of alimony paid <0>:",
+    {.asked = {.name = "alimony_paid",
+               .prompt = "Enter the estimated amount of alimony paid <0>:",
                .prompt_column = 16,
                .answer_column = 64,
                .default_answer = "0",
@@ -60,6 +63,7 @@ constexpr std::string_view ira_gate_help =
     "deduction from your answers.";
 
 constexpr question ira_gate{
+    .name = "plans_ira",
     .prompt = "Do you plan to make IRA contributions? <Yes>:",
     .prompt_column = 18,
     .answer_column = 64,
@@ -72,6 +76,7 @@ constexpr question ira_gate{
 };
 
 constexpr question separate_iras_question{
+    .name = "separate_iras",
     .prompt = "Will you and your spouse have separate IRA's? <Yes>: ",
     .prompt_column = 13,
     .answer_column = 66,
@@ -80,6 +85,7 @@ constexpr question separate_iras_question{
 };
 
 constexpr question spousal_ira_question{
+    .name = "spousal_ira",
     .prompt = "Will you make an IRA payment for a `nonworking' spouse? <Yes>: ",
     .prompt_column = 8,
     .answer_column = 71,
@@ -87,8 +93,21 @@ constexpr question spousal_ira_question{
     .clear_column = 8,
 };
 
+constexpr std::string_view planned_ira_note[] = {
+    "Note the maximum deductible IRA contribution above, on the right."};
+
+constexpr question planned_ira_question{
+    .name = "ira_planned",
+    .prompt = "Enter the total IRA contributions you plan to make for 1987 <0>:",
+    .prompt_column = 5,
+    .answer_column = 70,
+    .list = planned_ira_note,
+    .answer_stays_shown = true,
+};
+
 std::vector<const question*> every_adjustment_question() {
-  std::vector<const question*> all{&ira_gate, &separate_iras_question, &spousal_ira_question};
+  std::vector<const question*> all{&ira_gate, &separate_iras_question, &spousal_ira_question,
+                                   &planned_ira_question};
   for (const auto& each : adjustment_questions) all.push_back(&each.asked);
   return all;
 }

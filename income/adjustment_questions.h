@@ -23,10 +23,9 @@ extern const question ira_gate;
 extern const question separate_iras_question;
 extern const question spousal_ira_question;
 
-inline constexpr std::string_view planned_ira_prompt =
-    "Enter the total IRA contributions you plan to make for 1987 <0>:";
-inline constexpr std::string_view planned_ira_note =
-    "Note the maximum deductible IRA contribution above, on the right.";
+// Its note is shown below it; the prompt and the answer stay until the pause that follows
+// adjusted gross income, and "?" has no help.
+extern const question planned_ira_question;
 
 // Every question of this file, for the checks that walk the tables: kept beside the questions.
 std::vector<const question*> every_adjustment_question();

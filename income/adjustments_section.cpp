@@ -32,11 +32,7 @@ void ask_ira(console& screen, rules::estimate_answers& answers) {
     ira.iras = ask_couples_iras(screen);
   }
   show_ira_maximum(screen, rules::estimate_of(answers).adjustments.ira->maximum);
-  screen.show_at(question_row, 5, planned_ira_prompt);
-  screen.show_at(14, 10, planned_ira_note);
-  // The prompt and the answer stay until the pause that follows adjusted gross income.
-  screen.move_cursor(question_row, 70);
-  ira.planned = amount_answer(screen.read_line());
+  ira.planned = amount_answer(question_step(screen, planned_ira_question));
   const rules::ira_result found = *rules::estimate_of(answers).adjustments.ira;
   if (!found.limited) return;
   screen.beep();

@@ -11,6 +11,7 @@ constexpr std::string_view care_help =
     "Answer Yes to work out the credit.";
 
 constexpr question care_question{
+    .name = "has_care_expenses",
     .prompt = "Do you pay for child or dependent care while you work? <No>:",
     .prompt_column = 10,
     .answer_column = 71,
@@ -29,6 +30,7 @@ constexpr std::string_view care_dependents_help =
     "20% of the expenses.";
 
 constexpr question care_dependents_question{
+    .name = "care_dependents",
     .prompt = "Enter the number of dependents the credit is based on <1>:",
     .prompt_column = 10,
     .answer_column = 69,
@@ -47,6 +49,7 @@ constexpr std::string_view care_expenses_help =
     "do not qualify.";
 
 constexpr question care_expenses_question{
+    .name = "care_expenses",
     .prompt = "Enter the amount of employment related expenses <0>:",
     .prompt_column = 14,
     .answer_column = 67,
@@ -65,6 +68,7 @@ constexpr std::string_view elderly_help =
     "the next question.";
 
 constexpr question elderly_question{
+    .name = "has_elderly_credit",
     .prompt = "Do you qualify for the Elderly & Disabled tax credit? <No>:",
     .prompt_column = 10,
     .answer_column = 70,
@@ -83,6 +87,7 @@ constexpr std::string_view elderly_amount_help =
     "out the amount of the credit.";
 
 constexpr question elderly_amount_question{
+    .name = "elderly_credit",
     .prompt = "Enter the amount of the Elderly and Disabled tax credit <0>:",
     .prompt_column = 10,
     .answer_column = 71,
@@ -105,6 +110,7 @@ constexpr std::string_view other_credits_help =
     "Answer Yes to enter your credits.";
 
 constexpr question other_credits_question{
+    .name = "has_other_credits",
     .prompt = "Do you qualify for other income tax credits? <No>:",
     .prompt_column = 14,
     .answer_column = 65,
@@ -122,6 +128,7 @@ constexpr std::string_view other_credits_amount_help =
     "credit.";
 
 constexpr question other_credits_amount_question{
+    .name = "other_credits",
     .prompt = "Enter the amount of all other credits for which you qualify? <0>:",
     .prompt_column = 4,
     .answer_column = 70,

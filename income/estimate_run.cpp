@@ -16,7 +16,7 @@
 
 namespace morvane::income {
 
-void estimate_run(console& screen, files& disk, income_program_values& values) {
+void ask_estimate(console& screen, income_program_values& values) {
   show_title_line(screen,
                   std::string(26, ' ') + "1987 INCOME TAX FORECASTER" + std::string(27, ' '));
   // No answer of an earlier run is offered again.
@@ -32,6 +32,10 @@ void estimate_run(console& screen, files& disk, income_program_values& values) {
   values.estimate = rules::estimate_of(answers);
   if (values.estimate.credits.care)
     values.last_care_credit_rate = values.estimate.credits.care->rate;
+}
+
+void estimate_run(console& screen, files& disk, income_program_values& values) {
+  ask_estimate(screen, values);
   save_estimate(screen, disk, values);
 }
 

@@ -17,6 +17,10 @@ struct income_program_values {
   amount last_care_credit_rate = 0;
 };
 
+// The title line and every question of one estimate, up to the print question: the estimate, and
+// its care credit rate when it has one, go into `values`.
+void ask_estimate(console& screen, income_program_values& values);
+
 void estimate_run(console& screen, files& disk, income_program_values& values);
 
 }  // namespace morvane::income

@@ -23,6 +23,7 @@ constexpr answer_check filing_status_check{
     .lowest = 1, .highest = 5, .refusal = filing_status_refusal};
 
 constexpr question filing_status_question{
+    .name = "filing_status",
     .prompt = "Enter the filing status you will use on your 1987 return:",
     .prompt_column = 10,
     .answer_column = 68,
@@ -62,7 +63,8 @@ constexpr std::string_view special_allowance_4_help =
     "20/200, or field of vision 20 degrees or less).";
 
 constexpr std::array<allowance_question, 4> joint_allowance_questions{{
-    {.asked = {.prompt = age_prompt,
+    {.asked = {.name = "taxpayer_65_or_older",
+               .prompt = age_prompt,
                .prompt_column = 15,
                .answer_column = 65,
                .default_answer = "N",
@@ -73,7 +75,8 @@ constexpr std::array<allowance_question, 4> joint_allowance_questions{{
                         .text = special_allowance_1_help}},
      .counts_as_yes = yes_rule::spelled_yes,
      .answer = &rules::filing_answers::taxpayer_65_or_older},
-    {.asked = {.prompt = "Will your spouse be 65 or older by the end of 1987? <No>: ",
+    {.asked = {.name = "spouse_65_or_older",
+               .prompt = "Will your spouse be 65 or older by the end of 1987? <No>: ",
                .prompt_column = 11,
                .answer_column = 69,
                .default_answer = "N",
@@ -84,7 +87,8 @@ constexpr std::array<allowance_question, 4> joint_allowance_questions{{
                         .text = special_allowance_2_help}},
      .counts_as_yes = yes_rule::spelled_yes,
      .answer = &rules::filing_answers::spouse_65_or_older},
-    {.asked = {.prompt = blind_prompt,
+    {.asked = {.name = "taxpayer_blind",
+               .prompt = blind_prompt,
                .prompt_column = 6,
                .answer_column = 71,
                .default_answer = "N",
@@ -95,7 +99,8 @@ constexpr std::array<allowance_question, 4> joint_allowance_questions{{
                         .text = special_allowance_3_help}},
      .counts_as_yes = yes_rule::spelled_yes,
      .answer = &rules::filing_answers::taxpayer_blind},
-    {.asked = {.prompt = "Will your Spouse qualify as legally blind? <No>: ",
+    {.asked = {.name = "spouse_blind",
+               .prompt = "Will your Spouse qualify as legally blind? <No>: ",
                .prompt_column = 16,
                .answer_column = 65,
                .default_answer = "N",
@@ -117,7 +122,8 @@ constexpr std::string_view special_allowance_2_help_2 =
     "or your field of vision is less than 20 degrees.";
 
 constexpr std::array<allowance_question, 2> other_allowance_questions{{
-    {.asked = {.prompt = age_prompt,
+    {.asked = {.name = "taxpayer_65_or_older",
+               .prompt = age_prompt,
                .prompt_column = 15,
                .answer_column = 65,
                .default_answer = "N",
@@ -128,7 +134,8 @@ constexpr std::array<allowance_question, 2> other_allowance_questions{{
                         .text = special_allowance_1_help_2}},
      .counts_as_yes = yes_rule::not_spelled_no,
      .answer = &rules::filing_answers::taxpayer_65_or_older},
-    {.asked = {.prompt = blind_prompt,
+    {.asked = {.name = "taxpayer_blind",
+               .prompt = blind_prompt,
                .prompt_column = 6,
                .answer_column = 71,
                .default_answer = "N",
@@ -174,6 +181,7 @@ constexpr std::string_view joint_dependents_help =
     "a $1900 deduction for each exemption claimed. ";
 
 constexpr question joint_dependents_question{
+    .name = "dependents",
     .prompt = dependents_prompt,
     .prompt_column = 4,
     .answer_column = 75,
@@ -191,6 +199,7 @@ constexpr std::string_view other_dependents_help =
     "deduction for each exemption you claim. ";
 
 constexpr question other_dependents_question{
+    .name = "dependents",
     .prompt = dependents_prompt,
     .prompt_column = 4,
     .answer_column = 75,
@@ -209,6 +218,7 @@ constexpr std::string_view couple_pension_help =
     "by a plan where he or she works.";
 
 constexpr question couple_pension_question{
+    .name = "pension_covered",
     .prompt = "Are you or your spouse covered by a company pension plan? <No>: ",
     .prompt_column = 8,
     .answer_column = 72,
@@ -225,6 +235,7 @@ constexpr std::string_view pension_help =
     "pension plan where you work.";
 
 constexpr question pension_question{
+    .name = "pension_covered",
     .prompt = "Are you covered by a company pension plan? <No>: ",
     .prompt_column = 15,
     .answer_column = 64,

@@ -11,6 +11,7 @@ constexpr std::string_view self_employment_help =
 constexpr span self_employment_clearing[] = {{12, 5, 74, true}};
 
 constexpr question self_employment_question{
+    .name = "adds_self_employment_tax",
     .prompt = "it calculated and added to your other income taxes? <Yes>:",
     .prompt_column = 5,
     .answer_column = 69,
@@ -36,7 +37,8 @@ constexpr std::string_view taxpayer_self_employment_wages_help =
     "Press Enter if there are none.";
 
 constexpr self_employment_questions taxpayer_self_employment_questions{
-    .earnings = {.prompt = "Enter the total earnings subject to self-employment tax? <0>:",
+    .earnings = {.name = "self_employment_earnings",
+                 .prompt = "Enter the total earnings subject to self-employment tax? <0>:",
                  .prompt_column = 7,
                  .answer_column = 69,
                  .clear_column = 7,
@@ -44,7 +46,8 @@ constexpr self_employment_questions taxpayer_self_employment_questions{
                           .last_row = 15,
                           .pause = pause_place::after_text,
                           .text = taxpayer_self_employment_earnings_help}},
-    .wages = {.prompt = "Enter the total of your social security earnings? <0>:",
+    .wages = {.name = "social_security_earnings",
+              .prompt = "Enter the total of your social security earnings? <0>:",
               .prompt_column = 12,
               .answer_column = 67,
               .clear_column = 10,
@@ -65,7 +68,8 @@ constexpr std::string_view spouse_self_employment_wages_help =
     "Press Enter if there are none.";
 
 constexpr self_employment_questions spouse_self_employment_questions{
-    .earnings = {.prompt = "Enter your spouses earnings subject to self-employment tax? <0>:",
+    .earnings = {.name = "spouse_self_employment_earnings",
+                 .prompt = "Enter your spouses earnings subject to self-employment tax? <0>:",
                  .prompt_column = 5,
                  .answer_column = 70,
                  .clear_column = 4,
@@ -73,7 +77,8 @@ constexpr self_employment_questions spouse_self_employment_questions{
                           .last_row = 15,
                           .pause = pause_place::after_text,
                           .text = spouse_self_employment_earnings_help}},
-    .wages = {.prompt = "Enter the total of your spouses social security earnings? <0>:",
+    .wages = {.name = "spouse_social_security_earnings",
+              .prompt = "Enter the total of your spouses social security earnings? <0>:",
               .prompt_column = 7,
               .answer_column = 70,
               .clear_column = 7,
@@ -90,6 +95,7 @@ constexpr std::string_view recapture_help =
     "subject to recapture.";
 
 constexpr question recapture_question{
+    .name = "has_credit_recapture",
     .prompt = "Do you have investment credits to recapture? <No>:",
     .prompt_column = 15,
     .answer_column = 66,
@@ -109,6 +115,7 @@ constexpr std::string_view recapture_amount_help =
     "Enter the credit to recapture.";
 
 constexpr question recapture_amount_question{
+    .name = "credit_recapture",
     .prompt = "Enter the amount of investment credit to recapture? <0>:",
     .prompt_column = 11,
     .answer_column = 70,
@@ -155,18 +162,21 @@ constexpr help_paragraph tips_other_income_help{.first_row = 14,
 }  // namespace
 
 constexpr tips_questions taxpayer_tips_questions{
-    .gate = {.prompt = "Do you have tip income not reported to your employer? <No>:",
+    .gate = {.name = "has_tips",
+             .prompt = "Do you have tip income not reported to your employer? <No>:",
              .prompt_column = 8,
              .answer_column = 68,
              .default_answer = "N",
              .clear_column = 8,
              .help = tips_gate_help},
-    .tips = {.prompt = "Enter the amount of tips not reported to your employer <0>:",
+    .tips = {.name = "tips",
+             .prompt = "Enter the amount of tips not reported to your employer <0>:",
              .prompt_column = 9,
              .answer_column = 69,
              .clear_column = 7,
              .help = tips_help},
-    .other_income = {.prompt = "Enter the total other income subject to social security <0>:",
+    .other_income = {.name = "tips_other_income",
+                     .prompt = "Enter the total other income subject to social security <0>:",
                      .prompt_column = 8,
                      .answer_column = 69,
                      .clear_column = 8,
@@ -174,18 +184,21 @@ constexpr tips_questions taxpayer_tips_questions{
 };
 
 constexpr tips_questions spouse_tips_questions{
-    .gate = {.prompt = "Does your spouse have tip income not reported to an employer? <No>:",
+    .gate = {.name = "spouse_has_tips",
+             .prompt = "Does your spouse have tip income not reported to an employer? <No>:",
              .prompt_column = 4,
              .answer_column = 72,
              .default_answer = "N",
              .clear_column = 4,
              .help = tips_gate_help},
-    .tips = {.prompt = "Enter the amount of tips not reported to your employer <0>:",
+    .tips = {.name = "spouse_tips",
+             .prompt = "Enter the amount of tips not reported to your employer <0>:",
              .prompt_column = 8,
              .answer_column = 68,
              .clear_column = 8,
              .help = tips_help},
-    .other_income = {.prompt = "Enter the total other income subject to social security <0>:",
+    .other_income = {.name = "spouse_tips_other_income",
+                     .prompt = "Enter the total other income subject to social security <0>:",
                      .prompt_column = 7,
                      .answer_column = 68,
                      .clear_column = 7,
@@ -201,6 +214,7 @@ constexpr std::string_view ira_penalty_help =
     "Answer Yes to add the penalty tax.              ";
 
 constexpr question ira_penalty_question{
+    .name = "has_ira_penalty",
     .prompt = "Do you owe any penalty taxes on your IRA's? <No>:",
     .prompt_column = 16,
     .answer_column = 66,
@@ -219,6 +233,7 @@ constexpr std::string_view ira_penalty_amount_help =
     "amount you enter to your tax.";
 
 constexpr question ira_penalty_amount_question{
+    .name = "ira_subject_to_tax",
     .prompt = "Enter the amount of the IRA subject to tax <0>:",
     .prompt_column = 16,
     .answer_column = 64,
@@ -237,6 +252,7 @@ constexpr std::string_view added_taxes_help =
     "Answer Yes to add other taxes.";
 
 constexpr question added_taxes_question{
+    .name = "adds_other_taxes",
     .prompt = "Do you wish to include other taxes in this estimate? <No>:",
     .prompt_column = 10,
     .answer_column = 69,
@@ -255,6 +271,7 @@ constexpr std::string_view added_taxes_amount_help =
     "amount of the IRA on which the tax is based.";
 
 constexpr question added_taxes_amount_question{
+    .name = "added_other_taxes",
     .prompt = "Enter the amount of other taxes to add to this estimate <0>:",
     .prompt_column = 7,
     .answer_column = 68,

@@ -17,6 +17,7 @@ constexpr answer_check payments_selection_check{
     .kind = answer_kind::yes_or_no, .refusal = payments_selection_refusal, .refusal_beeps = false};
 
 constexpr question payments_selection_question{
+    .name = "includes_payments",
     .prompt = "Do you wish to include any of these payments into the estimate? (Y/N):",
     .prompt_column = 4,
     .answer_column = 75,
@@ -36,6 +37,7 @@ constexpr std::string_view withholding_help =
     "Answer Yes to enter the amount.";
 
 constexpr question withholding_question{
+    .name = "has_tax_withheld",
     .prompt = "Do you wish to include amounts withheld from your pay? <No>:",
     .prompt_column = 10,
     .answer_column = 71,
@@ -56,6 +58,7 @@ constexpr std::string_view withholding_amount_help =
 constexpr span withholding_amount_clearing[] = {{12, 16, 63, true}};
 
 constexpr question withholding_amount_question{
+    .name = "tax_withheld",
     .prompt = "been withheld from your check for 1987 taxes <0>:",
     .prompt_column = 16,
     .answer_column = 66,
@@ -76,6 +79,7 @@ constexpr std::string_view estimated_payments_help =
     "Answer Yes to enter the payments.";
 
 constexpr question estimated_payments_question{
+    .name = "has_estimated_payments",
     .prompt = "Have you made any estimated tax payments? <No>:",
     .prompt_column = 15,
     .answer_column = 63,
@@ -92,6 +96,7 @@ constexpr std::string_view estimated_payments_amount_help =
     "1987 and enter the total.";
 
 constexpr question estimated_payments_amount_question{
+    .name = "estimated_payments",
     .prompt = "Enter the amount of estimated tax payments <0>:",
     .prompt_column = 17,
     .answer_column = 65,
@@ -116,7 +121,8 @@ constexpr std::string_view taxpayer_excess_ss_earnings_help =
     "Enter the total of the earnings.";
 
 constexpr excess_ss_questions taxpayer_excess_ss_questions{
-    .gate = {.prompt = "Do you have excess social security withholdings? <No>:",
+    .gate = {.name = "has_excess_ss",
+             .prompt = "Do you have excess social security withholdings? <No>:",
              .prompt_column = 13,
              .answer_column = 68,
              .default_answer = "N",
@@ -125,7 +131,8 @@ constexpr excess_ss_questions taxpayer_excess_ss_questions{
                       .last_row = 17,
                       .pause = pause_place::last_text_row,
                       .text = taxpayer_excess_ss_gate_help}},
-    .earnings = {.prompt = "Enter the total earnings subject to social security <0>:",
+    .earnings = {.name = "excess_ss_earnings",
+                 .prompt = "Enter the total earnings subject to social security <0>:",
                  .prompt_column = 11,
                  .answer_column = 68,
                  .clear_column = 11,
@@ -148,7 +155,8 @@ constexpr std::string_view spouse_excess_ss_earnings_help =
     "Enter the total of the earnings.";
 
 constexpr excess_ss_questions spouse_excess_ss_questions{
-    .gate = {.prompt = "Does your spouse have excess social security withholdings? <No>:",
+    .gate = {.name = "spouse_has_excess_ss",
+             .prompt = "Does your spouse have excess social security withholdings? <No>:",
              .prompt_column = 8,
              .answer_column = 73,
              .default_answer = "N",
@@ -157,7 +165,8 @@ constexpr excess_ss_questions spouse_excess_ss_questions{
                       .last_row = 17,
                       .pause = pause_place::last_text_row,
                       .text = spouse_excess_ss_gate_help}},
-    .earnings = {.prompt = "Enter spouses total earnings subject to social security <0>:",
+    .earnings = {.name = "spouse_excess_ss_earnings",
+                 .prompt = "Enter spouses total earnings subject to social security <0>:",
                  .prompt_column = 8,
                  .answer_column = 69,
                  .clear_column = 8,
@@ -175,6 +184,7 @@ constexpr std::string_view dependent_child_help =
 constexpr span dependent_child_clearing[] = {{12, 10, 69, true}};
 
 constexpr question dependent_child_question{
+    .name = "dependent_child",
     .prompt = "Do you have a dependent child living at your home? <No>:",
     .prompt_column = 10,
     .answer_column = 67,

@@ -88,6 +88,7 @@ std::optional<std::string> refuse(console& screen, const question& asked) {
 }  // namespace
 
 std::string question_step(console& screen, const question& asked, const help_redraw& after_help) {
+  answer_feed* const feed = dynamic_cast<answer_feed*>(&screen);
   if (!asked.first_line.empty()) {
     screen.show_at(asked.row - 1, asked.prompt_column, asked.first_line);
   }
@@ -96,7 +97,7 @@ std::string question_step(console& screen, const question& asked, const help_red
   for (std::string_view entry : asked.list) screen.show_at(list_row++, asked.list_column, entry);
   for (;;) {
     screen.move_cursor(asked.row, asked.answer_column);
-    std::string answer = screen.read_line();
+    std::string answer = feed ? std::string(feed->answer_to(asked)) : screen.read_line();
     if (answer == "?" && !asked.help.text.empty()) {
       show_help_paragraph(screen, asked.help);
       clear_to_frame(screen, asked.row, asked.answer_column);
@@ -110,12 +111,15 @@ std::string question_step(console& screen, const question& asked, const help_red
         answer.empty() && asked.check && asked.check->kind == answer_kind::number_or_empty;
     if (answer.empty() && !unchecked) answer = asked.default_answer;
     if (asked.check && !unchecked && !asked.check->accepts_answer(answer)) {
+      if (feed) feed->refused(asked);
       std::optional<std::string> taken_at_pause = refuse(screen, asked);
       if (!taken_at_pause) continue;
       answer = std::move(*taken_at_pause);
     }
-    clear_to_frame(screen, asked.row, asked.clear_column);
-    clear_spans(screen, asked.clear_after);
+    if (!asked.answer_stays_shown) {
+      clear_to_frame(screen, asked.row, asked.clear_column);
+      clear_spans(screen, asked.clear_after);
+    }
     return answer;
   }
 }

@@ -76,6 +76,9 @@ struct answer_check {
 // One question as a constant table entry. Its members stand in an order that leaves little
 // padding between them: the tables of all six programs are relocated at every start.
 struct question {
+  // What the answer is ("wages", "spouse_tips"), by which an answer feed gives it; empty for a
+  // question no feed answers.
+  std::string_view name = {};
   std::string_view prompt;
   int prompt_column = 1;
   int answer_column = 1;
@@ -99,6 +102,21 @@ struct question {
   std::span<const span> clear_after = {};
   bool prompt_again_after_help = false;
   bool prompt_again_after_refusal = false;
+  // After an accepted answer nothing is cleared: the prompt and the answer stay shown.
+  bool answer_stays_shown = false;
+};
+
+// The answers of a run given in place of the keyboard: a console that is also an answer feed
+// gives question_step each question's answer, and an answer the check refuses ends the run.
+class answer_feed {
+ public:
+  // The text typed at `asked`.
+  virtual std::string_view answer_to(const question& asked) = 0;
+  // `asked` refused the feed's answer: the feed ends the run with an exception of its own.
+  [[noreturn]] virtual void refused(const question& asked) = 0;
+
+ protected:
+  ~answer_feed() = default;
 };
 
 // What a question shows again after its help, where the paragraph covered it.
@@ -108,7 +126,8 @@ using help_redraw = std::function<void(console&)>;
 void show_help_paragraph(console& screen, const help_paragraph& help);
 
 // Asks until an answer is accepted, and returns it with the default standing for an empty one;
-// a line typed at the pause of a refusal and accepted there is returned as it is.
+// a line typed at the pause of a refusal and accepted there is returned as it is. On a console
+// that is an answer_feed the answer is the feed's, and nothing is read.
 std::string question_step(console& screen, const question& asked,
                           const help_redraw& after_help = {});
 

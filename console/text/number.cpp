@@ -29,16 +29,26 @@ struct decimal_digits {
   std::string fraction;  // exactly as many digits as the expansion or the rounding kept
 };
 
+// A float has no more decimals than binary places after its point: printing only those keeps the
+// expansion exact and spares the C library most of its digits.
+int exact_decimals(double magnitude) {
+  if (!std::isfinite(magnitude)) return exact_float_decimals;
+  int exponent = 0;
+  std::frexp(magnitude, &exponent);
+  return std::clamp(std::numeric_limits<amount>::digits - exponent, 0, exact_float_decimals);
+}
+
 decimal_digits exact_magnitude(amount value) {
   char buffer[64 + exact_float_decimals];
   const double magnitude = std::fabs(static_cast<double>(value));
+  const int decimals = exact_decimals(magnitude);
   // The C library prints the exact expansion; its point is the locale's, so the digits are
   // taken from either side of it rather than split at a '.'.
-  const int length = std::snprintf(buffer, sizeof buffer, "%.*f", exact_float_decimals, magnitude);
+  const int length = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, magnitude);
   const std::string_view text(buffer, static_cast<std::size_t>(length));
   const std::size_t whole_length = std::min(text.find_first_not_of("0123456789"), text.size());
   decimal_digits digits{std::string(text.substr(0, whole_length)),
-                        std::string(text.substr(text.size() - exact_float_decimals))};
+                        std::string(text.substr(text.size() - static_cast<std::size_t>(decimals)))};
   digits.whole.erase(0, digits.whole.find_first_not_of('0'));
   return digits;
 }

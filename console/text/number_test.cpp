@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -43,11 +44,19 @@ TEST(TextToNumber, HugeAndTinyInputsStayWithinAnAmount) {
 
 TEST(RoundToInteger, HalvesGoAwayFromZero) {
   const std::vector<std::pair<double, double>> cases = {
-      {2.5, 3}, {-2.5, -3}, {0.5, 1}, {-0.5, -1},
-      {2.4, 2}, {-2.6, -3}, {7, 7},   {0.49999999999999994, 0},
+      {2.5, 3},
+      {-2.5, -3},
+      {0.5, 1},
+      {-0.5, -1},
+      {2.4, 2},
+      {-2.6, -3},
+      {7, 7},
+      {0.49999999999999994, 0},
       // Beyond the reach of a fraction, and past what a 64-bit integer holds.
-      {4503599627370495.5, 4503599627370496}, {-4503599627370495.5, -4503599627370496},
-      {1e300, 1e300}, {-9.3e18, -9.3e18}};
+      {4503599627370495.5, 4503599627370496},
+      {-4503599627370495.5, -4503599627370496},
+      {1e300, 1e300},
+      {-9.3e18, -9.3e18}};
   for (const auto& [value, expected] : cases) {
     EXPECT_EQ(round_to_integer(value), expected) << value;
   }
@@ -106,6 +115,17 @@ TEST(ValueText, ReadsBackAsWritten) {
     const std::string text = value_text(value);
     EXPECT_EQ(text.find_first_of("eE"), std::string::npos) << text;
     EXPECT_NEAR(read_back(text) / value, 1.0f, 1.0e-6f) << text;
+  }
+}
+
+// At 149 places every float shows its whole exact expansion, as the C library prints it.
+TEST(RoundedMagnitude, ShowsTheExactExpansionOfAnyFloat) {
+  for (amount value :
+       {0.1f, 4900.8f, 1.0e-30f, 3.0e20f, 16777216.0f, 0.75f, std::numeric_limits<amount>::max(),
+        std::numeric_limits<amount>::min(), std::numeric_limits<amount>::denorm_min()}) {
+    char exact[256];
+    std::snprintf(exact, sizeof exact, "%.149f", static_cast<double>(value));
+    EXPECT_EQ(rounded_magnitude(value, 149), exact) << value;
   }
 }
 
