@@ -76,6 +76,8 @@ csv_record csv_reader::parse(csv_record record) {
   const auto refuse = [&](std::string why) {
     record.error = std::move(why);
     skip_line();
+    record.cells.push_back(std::move(cell));
+    return std::move(record);
   };
   for (;;) {
     const int byte = take();
@@ -84,10 +86,7 @@ csv_record csv_reader::parse(csv_record record) {
       if (!read_failure_.empty()) record.error = std::exchange(read_failure_, {});
       break;
     }
-    if (++length > longest_) {
-      refuse(over_text(longest_, "bytes"));
-      break;
-    }
+    if (++length > longest_) return refuse(over_text(longest_, "bytes"));
     if (state == cell_state::quoted) {
       if (byte != '"') {
         cell += static_cast<char>(byte);
@@ -100,10 +99,7 @@ csv_record csv_reader::parse(csv_record record) {
       continue;
     }
     if (byte == ',') {
-      if (record.cells.size() + 2 > most_cells) {
-        refuse(over_text(most_cells, "cells"));
-        break;
-      }
+      if (record.cells.size() + 2 > most_cells) return refuse(over_text(most_cells, "cells"));
       record.cells.push_back(std::exchange(cell, {}));
       state = cell_state::fresh;
       continue;
@@ -111,21 +107,14 @@ csv_record csv_reader::parse(csv_record record) {
     if (byte == '\n') break;
     if (byte == '\r') {
       if (take() == '\n') break;
-      refuse("a carriage return is not followed by a line feed");
-      break;
+      return refuse("a carriage return is not followed by a line feed");
     }
     if (byte == '"' && state == cell_state::fresh) {
       state = cell_state::quoted;
       continue;
     }
-    if (state == cell_state::closed) {
-      refuse("text follows a closing quote");
-      break;
-    }
-    if (byte == '"') {
-      refuse("a quote stands inside a cell that does not start with one");
-      break;
-    }
+    if (state == cell_state::closed) return refuse("text follows a closing quote");
+    if (byte == '"') return refuse("a quote stands inside a cell that does not start with one");
     cell += static_cast<char>(byte);
     state = cell_state::unquoted;
   }
