@@ -37,6 +37,9 @@ class csv_reader {
   // next one starts after its line end.
   std::optional<csv_record> next();
 
+  // True when bytes of the next record are read already, so that next() may not wait for input.
+  bool holds_more() const { return start_ < filled_; }
+
  private:
   static constexpr int end_of_input = -1;
   int take();

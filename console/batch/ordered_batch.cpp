@@ -6,22 +6,32 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace morvane::batch {
 
 namespace {
 
-// The records between the reader and the writer, and the reports not yet written.
+// Records go between the threads a bundle at a time, so that the handing over costs little
+// beside the work; a bundle ends at a few kilobytes of input, or where the reader would wait.
+constexpr std::size_t most_bundled = 256;
+constexpr std::uint64_t bundled_bytes = 64 << 10;
+
+struct done_record {
+  row_report report;
+  std::uint64_t end_offset = 0;
+};
+
+// The bundles between the reader and the writer, and the reports not yet written.
 class work_line {
  public:
   work_line(const row_work& work, unsigned jobs) : work_(work), window_(4 * jobs + 8) {}
 
-  void put(csv_record record) {
+  void put(std::vector<csv_record> bundle) {
     std::unique_lock lock(mutex_);
     room_.wait(lock, [&] { return taken_ - written_ < window_; });
-    waiting_.push_back(std::move(record));
-    ++taken_;
+    waiting_.emplace_back(taken_++, std::move(bundle));
     ready_.notify_one();
   }
 
@@ -37,30 +47,35 @@ class work_line {
       std::unique_lock lock(mutex_);
       ready_.wait(lock, [&] { return !waiting_.empty() || closed_; });
       if (waiting_.empty()) return;
-      const csv_record record = std::move(waiting_.front());
+      auto [number, bundle] = std::move(waiting_.front());
       waiting_.pop_front();
       lock.unlock();
-      row_report report = guarded_work(record);
+      std::vector<done_record> done;
+      done.reserve(bundle.size());
+      for (const csv_record& record : bundle)
+        done.push_back({guarded_work(record), record.end_offset});
       lock.lock();
-      reports_.emplace(record.number, std::pair{std::move(report), record.end_offset});
+      reports_.emplace(number, std::move(done));
       reported_.notify_all();
     }
   }
 
-  batch_totals write(const batch_sinks& sinks, std::uint64_t first) {
+  batch_totals write(const batch_sinks& sinks) {
     batch_totals totals;
-    for (std::uint64_t number = first;; ++number) {
+    for (std::uint64_t number = 0;; ++number) {
       std::unique_lock lock(mutex_);
       reported_.wait(lock,
                      [&] { return reports_.contains(number) || (closed_ && taken_ == written_); });
       if (!reports_.contains(number)) return totals;
-      auto [report, offset] = std::move(reports_.extract(number).mapped());
+      const std::vector<done_record> bundle = std::move(reports_.extract(number).mapped());
       lock.unlock();
-      if (!report.line.empty()) sinks.output(report.line);
-      if (!report.diagnostics.empty()) sinks.diagnostics(report.diagnostics);
-      ++totals.rows;
-      if (report.failed) ++totals.failed;
-      if (sinks.progress) sinks.progress(totals.rows, offset);
+      for (const done_record& done : bundle) {
+        if (!done.report.line.empty()) sinks.output(done.report.line);
+        if (!done.report.diagnostics.empty()) sinks.diagnostics(done.report.diagnostics);
+        ++totals.rows;
+        if (done.report.failed) ++totals.failed;
+        if (sinks.progress) sinks.progress(totals.rows, done.end_offset);
+      }
       lock.lock();
       ++written_;
       room_.notify_one();
@@ -83,27 +98,41 @@ class work_line {
   std::condition_variable room_;
   std::condition_variable ready_;
   std::condition_variable reported_;
-  std::deque<csv_record> waiting_;
-  std::map<std::uint64_t, std::pair<row_report, std::uint64_t>> reports_;
+  std::deque<std::pair<std::uint64_t, std::vector<csv_record>>> waiting_;
+  std::map<std::uint64_t, std::vector<done_record>> reports_;
   std::uint64_t taken_ = 0;
   std::uint64_t written_ = 0;
   bool closed_ = false;
 };
+
+// The next records up to a bundle's end; empty once the input is over.
+std::vector<csv_record> next_bundle(csv_reader& records) {
+  std::vector<csv_record> bundle;
+  std::uint64_t start = 0;
+  while (std::optional<csv_record> record = records.next()) {
+    if (bundle.empty()) start = record->end_offset;
+    bundle.push_back(std::move(*record));
+    if (bundle.size() == most_bundled || bundle.back().end_offset - start >= bundled_bytes ||
+        !records.holds_more()) {
+      break;
+    }
+  }
+  return bundle;
+}
 
 }  // namespace
 
 batch_totals run_ordered(csv_reader& records, const row_work& work, unsigned jobs,
                          const batch_sinks& sinks) {
   jobs = jobs == 0 ? 1 : jobs;
-  std::optional<csv_record> record = records.next();
-  if (!record) return {};
   work_line line(work, jobs);
-  const std::uint64_t first = record->number;
   batch_totals totals;
-  std::thread writer([&] { totals = line.write(sinks, first); });
+  std::thread writer([&] { totals = line.write(sinks); });
   std::vector<std::thread> workers;
   for (unsigned job = 0; job < jobs; ++job) workers.emplace_back([&] { line.work(); });
-  for (; record; record = records.next()) line.put(std::move(*record));
+  for (std::vector<csv_record> bundle; !(bundle = next_bundle(records)).empty();) {
+    line.put(std::move(bundle));
+  }
   line.close();
   for (std::thread& worker : workers) worker.join();
   writer.join();

@@ -2,6 +2,7 @@
 // long each takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -19,8 +20,9 @@ TEST(OrderedBatch, ReportsComeInInputOrderWithSeveralJobs) {
   for (int row = 1; row <= rows; ++row)
     input += std::to_string(row) + (row % 50 == 0 ? "\"\n" : "\n");
   std::size_t at = 0;
+  // A few bytes a read, so that the records go in many bundles.
   csv_reader reader([&](char* into, std::size_t room) {
-    const std::size_t count = std::min(room, input.size() - at);
+    const std::size_t count = std::min({room, std::size_t{16}, input.size() - at});
     std::memcpy(into, input.data() + at, count);
     at += count;
     return static_cast<std::ptrdiff_t>(count);

@@ -12,7 +12,10 @@ constexpr auto redraw_interval = std::chrono::milliseconds(250);
 std::string clock_text(std::uint64_t seconds) {
   const std::uint64_t minutes = seconds / 60 % 60;
   const std::uint64_t hours = seconds / 3600;
-  const auto two = [](std::uint64_t part) { return (part < 10 ? "0" : "") + std::to_string(part); };
+  const auto two = [](std::uint64_t part) {
+    std::string digits(part < 10 ? "0" : "");
+    return digits.append(std::to_string(part));
+  };
   return (hours > 0 ? std::to_string(hours) + ":" + two(minutes) : std::to_string(minutes)) + ":" +
          two(seconds % 60);
 }
@@ -39,7 +42,8 @@ void progress_line::update(std::uint64_t rows, std::uint64_t offset) {
   const clock::time_point now = clock::now();
   if (now - drawn_at_ < redraw_interval) return;
   const double seconds = std::chrono::duration<double>(now - started_).count();
-  terminal_("\r" + progress_text(rows, seconds, offset, input_size_) + "\033[K");
+  std::string line("\r");
+  terminal_(line.append(progress_text(rows, seconds, offset, input_size_)).append("\033[K"));
   drawn_at_ = now;
   shown_ = true;
 }

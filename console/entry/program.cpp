@@ -91,7 +91,10 @@ std::string paragraph(const std::string& text) {
 // The program's own options, one a line, their texts in one column.
 std::string own_option_lines(const program_batch& batch) {
   const auto typed = [](const program_option& own) {
-    return "--" + std::string(own.name) + (own.value.empty() ? "" : " " + std::string(own.value));
+    std::string name("--");
+    name.append(own.name);
+    if (!own.value.empty()) name.append(" ").append(own.value);
+    return name;
   };
   std::size_t widest = 0;
   for (const program_option& own : batch.options) widest = std::max(widest, typed(own).size());
@@ -159,8 +162,8 @@ constexpr int first_own_option = 258;
 std::string option_name(int option, const program_batch& batch) {
   if (option == help_option) return "--help";
   if (option == version_option) return "--version";
-  return "--" +
-         std::string(batch.options[static_cast<std::size_t>(option - first_own_option)].name);
+  std::string name("--");
+  return name.append(batch.options[static_cast<std::size_t>(option - first_own_option)].name);
 }
 
 // The options getopt_long reads, with the names they point at.

@@ -128,14 +128,14 @@ TEST(AnswersBatch, ListsTheQuestionsAndGivesOneSummaryRowEachInInputOrder) {
   const std::string header = names[0] + "," + names[1] + "\n";
   // The same households on one thread and on eight: the same bytes.
   std::string input = header;
-  for (int row = 0; row < 300; ++row) input += std::to_string(row % 7) + ",\n";
+  for (int row = 0; row < 3000; ++row) input += std::to_string(row % 7) + ",\n";
   const batch_run alone = mvincome({"--answers", "-", "--jobs", "1"}, input);
   const batch_run together = mvincome({"--answers=-", "--jobs=8"}, input);
   EXPECT_EQ(together.out, alone.out);
   EXPECT_EQ(together.err, alone.err);
   EXPECT_EQ(together.status, alone.status);
   const std::vector<std::string> rows = lines_of(alone.out);
-  ASSERT_EQ(rows.size(), 301U);
+  ASSERT_EQ(rows.size(), 3001U);
   EXPECT_EQ(rows[0].rfind("filing_status,dependents,", 0), 0U) << rows[0];
   EXPECT_EQ(cells_in(rows[0]), 59U);
   // Empty answers are the program's own start: the same summary every time.
