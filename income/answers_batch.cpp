@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -52,7 +53,12 @@ batch::row_report household_report(const batch::csv_record& record,
                        "the row has " + std::to_string(record.cells.size()) +
                            " cells where the header has " + std::to_string(names.size()));
   }
-  const row_outcome outcome = estimate_of_row(names, record.cells);
+  row_outcome outcome;
+  try {
+    outcome = estimate_of_row(names, record.cells);
+  } catch (const std::exception& failure) {
+    return refused_row(record.number, "", std::string("the estimate failed: ") + failure.what());
+  }
   if (!outcome.refused_name.empty()) {
     return refused_row(record.number, outcome.refused_name, outcome.refusal);
   }
