@@ -120,6 +120,13 @@ inline constexpr std::array summary_fields{
 };
 static_assert(summary_fields.size() == summary_field_count);
 
+// The name of field n is summary_field_names[n - 1]: the record member's own.
+inline constexpr std::array<std::string_view, summary_field_count> summary_field_names{
+#define MORVANE_SUMMARY_NAME(name, from) #name,
+    MORVANE_SUMMARY_FIELDS(MORVANE_SUMMARY_NAME)
+#undef MORVANE_SUMMARY_NAME
+};
+
 // The field number (1 to 59) of a member of the record.
 int summary_field_number(summary_field field);
 

@@ -52,7 +52,7 @@ echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return
 if command -v clang++ >/dev/null &&
   clang++ -fsanitize=fuzzer,address,undefined "$fuzz_probe/probe.cpp" -o "$fuzz_probe/probe" \
     2>/dev/null; then
-  fuzzers=(number keys picture files)
+  fuzzers=(number keys picture files csv)
   cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DMORVANE_WERROR=ON -DMORVANE_TESTS=OFF -DMORVANE_FUZZ=ON >/dev/null
   cmake --build build/fuzz -j "$jobs" --target "${fuzzers[@]/%/_fuzzer}"

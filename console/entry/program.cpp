@@ -3,12 +3,14 @@
 #include <getopt.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "errors.h"
 #include "names.h"
@@ -86,7 +88,26 @@ std::string paragraph(const std::string& text) {
   return lines + "\n";
 }
 
-std::string help_text(const program_about& about) {
+// The program's own options, one a line, their texts in one column.
+std::string own_option_lines(const program_batch& batch) {
+  const auto typed = [](const program_option& own) {
+    std::string name("--");
+    name.append(own.name);
+    if (!own.value.empty()) name.append(" ").append(own.value);
+    return name;
+  };
+  std::size_t widest = 0;
+  for (const program_option& own : batch.options) widest = std::max(widest, typed(own).size());
+  std::string lines;
+  for (const program_option& own : batch.options) {
+    const std::string name = typed(own);
+    lines +=
+        "  " + name + std::string(widest - name.size() + 2, ' ') + std::string(own.help) + "\n";
+  }
+  return lines;
+}
+
+std::string help_text(const program_about& about, const program_batch& batch) {
   const std::string command = command_name(about.name);
   return "Usage: " + command + " [--help | --version]\n\n" +
          paragraph(command + " is " + std::string(about.purpose)) +
@@ -112,9 +133,8 @@ std::string help_text(const program_about& about) {
              "too, is refused at the start with status 2.") +
          "Options:\n"
          "  --help     show this help and end\n"
-         "  --version  show the version and end\n\n"
-         "See " +
-         command + "(1) and morvane(7).\n";
+         "  --version  show the version and end\n" +
+         own_option_lines(batch) + "\nSee " + command + "(1) and morvane(7).\n";
 }
 
 int written(const std::string& text) {
@@ -137,17 +157,61 @@ int setting_error(const std::string& command, const refused_setting& refused) {
   return usage_status;
 }
 
-std::string option_name(int option) {
-  return option == help_option ? "--help" : "--version";
+constexpr int first_own_option = 258;
+
+std::string option_name(int option, const program_batch& batch) {
+  if (option == help_option) return "--help";
+  if (option == version_option) return "--version";
+  std::string name("--");
+  return name.append(batch.options[static_cast<std::size_t>(option - first_own_option)].name);
+}
+
+// The options getopt_long reads, with the names they point at.
+struct option_table {
+  std::vector<std::string> names;
+  std::vector<option> options;
+};
+
+option_table options_of(const program_batch& batch) {
+  option_table table;
+  table.names.reserve(batch.options.size());
+  table.options = {{"help", no_argument, nullptr, help_option},
+                   {"version", no_argument, nullptr, version_option}};
+  for (std::size_t index = 0; index < batch.options.size(); ++index) {
+    const program_option& own = batch.options[index];
+    table.names.emplace_back(own.name);
+    table.options.push_back({table.names.back().c_str(),
+                             own.value.empty() ? no_argument : required_argument, nullptr,
+                             first_own_option + static_cast<int>(index)});
+  }
+  table.options.push_back({nullptr, 0, nullptr, 0});
+  return table;
+}
+
+// Why getopt_long did not take the option it stopped at.
+std::string refused_option(const program_batch& batch, char** argv) {
+  if (optopt == help_option || optopt == version_option) {
+    return "option '" + option_name(optopt, batch) + "' takes no value";
+  }
+  if (optopt >= first_own_option) {
+    const bool valued =
+        !batch.options[static_cast<std::size_t>(optopt - first_own_option)].value.empty();
+    return "option '" + option_name(optopt, batch) +
+           (valued ? "' needs a value" : "' takes no value");
+  }
+  // A short option is named by itself: the rest of its cluster is not looked at.
+  const std::string unknown =
+      optopt != 0 ? std::string{'-', static_cast<char>(optopt)} : std::string(argv[optind - 1]);
+  return "unknown option '" + unknown + "'";
 }
 
 // The status to end with when the arguments ask for something else than running the program.
-// --help and --version are answered only alone: with anything else the whole is refused.
-std::optional<int> answered_arguments(const program_about& about, int argc, char** argv) {
+// --help and --version are answered only alone: with anything else the whole is refused. The
+// program's own options go to its batch run.
+std::optional<int> answered_arguments(const program_about& about, int argc, char** argv,
+                                      const program_batch& batch) {
   if (argc < 1 || argv == nullptr) return std::nullopt;
-  static const option options[] = {{"help", no_argument, nullptr, help_option},
-                                   {"version", no_argument, nullptr, version_option},
-                                   {nullptr, 0, nullptr, 0}};
+  const option_table table = options_of(batch);
   const std::string command = command_name(about.name);
   opterr = 0;  // the message below names the program the same way whatever it was started as
 #ifdef __GLIBC__
@@ -156,35 +220,43 @@ std::optional<int> answered_arguments(const program_about& about, int argc, char
   optind = 1;
 #endif
   std::optional<int> asked;
-  for (int chosen; (chosen = getopt_long(argc, argv, "", options, nullptr)) != -1;) {
-    if (chosen == help_option || chosen == version_option) {
-      if (asked) {
-        return usage_error(command, "unexpected option '" + option_name(chosen) + "' after '" +
-                                        option_name(*asked) + "'");
-      }
-      asked = chosen;
-      continue;
+  std::optional<int> first;
+  std::vector<chosen_option> chosen;
+  for (int given; (given = getopt_long(argc, argv, "", table.options.data(), nullptr)) != -1;) {
+    if (given == '?' || given == ':') return usage_error(command, refused_option(batch, argv));
+    const bool answered = given == help_option || given == version_option;
+    if (first && (answered || asked)) {
+      return usage_error(command, "unexpected option '" + option_name(given, batch) + "' after '" +
+                                      option_name(*first, batch) + "'");
     }
-    if (optopt == help_option || optopt == version_option) {
-      return usage_error(command, "option '" + option_name(optopt) + "' takes no value");
+    first = first ? first : given;
+    if (answered) {
+      asked = given;
+    } else {
+      chosen.push_back({batch.options[static_cast<std::size_t>(given - first_own_option)].name,
+                        optarg != nullptr ? optarg : ""});
     }
-    // A short option is named by itself: the rest of its cluster is not looked at.
-    const std::string unknown =
-        optopt != 0 ? std::string{'-', static_cast<char>(optopt)} : std::string(argv[optind - 1]);
-    return usage_error(command, "unknown option '" + unknown + "'");
   }
   if (optind < argc) {
     return usage_error(command, std::string("unexpected argument '") + argv[optind] + "'");
   }
-  if (!asked) return std::nullopt;
-  if (*asked == help_option) return written(help_text(about));
-  return written(command + " (MORVANE) " + MORVANE_VERSION + "\n");
+  if (asked == help_option) return written(help_text(about, batch));
+  if (asked) return written(command + " (MORVANE) " + MORVANE_VERSION + "\n");
+  if (!chosen.empty()) return batch.run(chosen);
+  return std::nullopt;
 }
 
 }  // namespace
 
-int run_main(const program_about& about, int argc, char** argv, const program_steps& steps) {
-  if (const std::optional<int> status = answered_arguments(about, argc, argv)) return *status;
+int usage_refused(std::string_view name, const std::string& problem) {
+  return usage_error(command_name(name), problem);
+}
+
+int run_main(const program_about& about, int argc, char** argv, const program_steps& steps,
+             const program_batch& batch) {
+  if (const std::optional<int> status = answered_arguments(about, argc, argv, batch)) {
+    return *status;
+  }
   const std::string_view program = about.name;
   settings from_start;
   try {

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console.h"
 #include "files.h"
@@ -27,8 +29,32 @@ struct program_about {
   std::string_view files;    // what it reads and writes, as a sentence
 };
 
+// An option of a program's own, beside --help and --version, for a run without the terminal.
+struct program_option {
+  std::string_view name;   // as typed after "--"
+  std::string_view value;  // what its value is, as --help shows it ("FILE"); empty when none
+  std::string_view help;   // what it does, as --help shows it after the name
+};
+
+struct chosen_option {
+  std::string_view name;
+  std::string value;
+};
+
+// The run of a program given any of its own options, in place of the terminal: it gets them in
+// the order given and returns the exit status.
+struct program_batch {
+  std::span<const program_option> options;
+  std::function<int(const std::vector<chosen_option>&)> run;
+};
+
 // Answers --help and --version, or refuses other arguments, without touching the terminal;
-// otherwise runs `steps` on the real terminal. Returns the exit status of the program.
-int run_main(const program_about& about, int argc, char** argv, const program_steps& steps);
+// runs `batch` when its options are given; otherwise runs `steps` on the real terminal. Returns
+// the exit status of the program.
+int run_main(const program_about& about, int argc, char** argv, const program_steps& steps,
+             const program_batch& batch = {});
+
+// Refuses the arguments as run_main refuses a misuse, naming `problem`: status 2.
+int usage_refused(std::string_view name, const std::string& problem);
 
 }  // namespace morvane

@@ -80,7 +80,7 @@ struct answer {
   bool started = false;  // the program's steps ran
 };
 
-answer run_with(const std::vector<std::string>& arguments) {
+answer run_with(const std::vector<std::string>& arguments, const program_batch& batch = {}) {
   static constexpr program_about about{"MVSAMPLE", "the sample program of MORVANE.",
                                        "mvsample reads and writes no file."};
   std::vector<std::string> words{"mvsample"};
@@ -91,8 +91,9 @@ answer run_with(const std::vector<std::string>& arguments) {
   captured_stream out(stdout);
   captured_stream err(stderr);
   answer answered;
-  answered.status = run_main(about, static_cast<int>(words.size()), argv.data(),
-                             [&answered](console&, files&) { answered.started = true; });
+  answered.status = run_main(
+      about, static_cast<int>(words.size()), argv.data(),
+      [&answered](console&, files&) { answered.started = true; }, batch);
   answered.out = out.text();
   answered.err = err.text();
   return answered;
@@ -198,6 +199,49 @@ INSTANTIATE_TEST_SUITE_P(
                        refusal("unexpected argument '--help'")},
         arguments_case{"lone_dash", {"-"}, 2, "", refusal("unexpected argument '-'")}),
     [](const testing::TestParamInfo<arguments_case>& tested) { return tested.param.name; });
+
+// A program's own options reach its batch run in the order given, the rest as for any program.
+TEST(RunMain, OwnOptionsRunTheBatchInPlaceOfTheTerminal) {
+  static constexpr program_option own[] = {{"answers", "FILE", "read the answers from FILE"},
+                                           {"names", "", "list the names"}};
+  struct own_case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string chosen;  // what the batch run got, "name=value;" each
+    std::string err;
+  };
+  const std::vector<own_case> table{
+      {{"--answers", "in.csv", "--names", "--answers=-"},
+       7,
+       "answers=in.csv;names=;answers=-;",
+       ""},
+      {{"--answers"}, 2, "", refusal("option '--answers' needs a value")},
+      {{"--names=all"}, 2, "", refusal("option '--names' takes no value")},
+      {{"--help", "--names"}, 2, "", refusal("unexpected option '--names' after '--help'")},
+      {{"--names", "--version"}, 2, "", refusal("unexpected option '--version' after '--names'")},
+      {{"--names", "extra"}, 2, "", refusal("unexpected argument 'extra'")},
+  };
+  for (const own_case& given : table) {
+    std::string chosen;
+    const program_batch batch{own, [&chosen](const std::vector<chosen_option>& options) {
+                                for (const chosen_option& option : options) {
+                                  chosen += std::string(option.name) + "=" + option.value + ";";
+                                }
+                                return 7;
+                              }};
+    const answer answered = run_with(given.arguments, batch);
+    EXPECT_EQ(answered.status, given.status) << given.arguments[0];
+    EXPECT_EQ(chosen, given.chosen) << given.arguments[0];
+    EXPECT_EQ(answered.err, given.err) << given.arguments[0];
+    EXPECT_FALSE(answered.started);
+  }
+  const std::string help = run_with({"--help"}, {own, {}}).out;
+  EXPECT_NE(help.find("  --version  show the version and end\n"
+                      "  --answers FILE  read the answers from FILE\n"
+                      "  --names         list the names\n\nSee mvsample(1)"),
+            std::string::npos)
+      << help;
+}
 
 }  // namespace
 }  // namespace morvane
