@@ -36,9 +36,9 @@ std::string answer_prompt(std::string_view name) {
     const auto year = static_cast<amount>(pay_periods[0].max_periods);
     return std::string(period_count_question(year).asked().prompt);
   }
-  for (const question* asked : {&source_name_question, &marital_status_question,
-                                &pay_period_question, &total_pay_question,
-                                &additional_tax_question, &accumulate_question}) {
+  for (const question* asked :
+       {&source_name_question, &marital_status_question, &pay_period_question, &total_pay_question,
+        &additional_tax_question, &accumulate_question}) {
     if (asked->name == name) return std::string(asked->prompt);
   }
   return {};

@@ -15,9 +15,9 @@ std::string answer_names_text() {
 }
 
 int run_answers_batch(const std::string& file, unsigned jobs) {
-  const batch::answers_program program{
-      "mvwithld", answer_names(), estimate_column_names,
-      "the source's answers never reach this question", estimate_of_row};
+  const batch::answers_program program{"mvwithld", answer_names(), estimate_column_names,
+                                       "the source's answers never reach this question",
+                                       estimate_of_row};
   return batch::run_answers_file(program, file, jobs);
 }
 

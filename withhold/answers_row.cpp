@@ -101,8 +101,8 @@ batch::answers_outcome estimate_of_row(std::span<const std::string_view> names,
   const std::optional<amount> accumulated = number_of(row.accumulated_amount);
   if (!goal_tax || !accumulated) {
     outcome.refused_name = goal_tax ? accumulated_amount_column : goal_tax_column;
-    outcome.refusal = "'" + *(goal_tax ? row.accumulated_amount : row.goal_tax) +
-                      "' is not a number";
+    outcome.refusal =
+        "'" + *(goal_tax ? row.accumulated_amount : row.goal_tax) + "' is not a number";
     return outcome;
   }
   feed_console screen(source_answer_names, row.names, row.texts);

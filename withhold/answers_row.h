@@ -14,10 +14,10 @@ namespace morvane::withhold {
 
 // The columns of the output, in order.
 inline constexpr std::array<std::string_view, 13> estimate_column_names{
-    "source_name",         "allowance_amount",   "taxable_wages",  "regular_withholding",
-    "extra_requested",     "extra_tax",          "total_withholding",
-    "total_times_periods", "period_percent",     "accumulated_amount",
-    "accumulated_percent", "extra_for_goal",     "extra_for_goal_paydays"};
+    "source_name",           "allowance_amount",   "taxable_wages",       "regular_withholding",
+    "extra_requested",       "extra_tax",          "total_withholding",   "total_times_periods",
+    "period_percent",        "accumulated_amount", "accumulated_percent", "extra_for_goal",
+    "extra_for_goal_paydays"};
 
 // `texts[i]` is the text typed for `names[i]`; a name left out, or without a text, is the empty
 // answer, and of a name given twice the first cell counts. A refused answer, or a "?" where the

@@ -86,15 +86,30 @@ interviewed interview(const typed_source& typed) {
 
 const std::vector<typed_source> sources{
     {{}, "", 0, 0},
-    {{.name = "Beacon Diner", .marital = "2", .exemptions = "2", .period = "4", .pay = "2100",
-      .extra = "25", .periods = "10"},
-     "N", 4000, 1200},
+    {{.name = "Beacon Diner",
+      .marital = "2",
+      .exemptions = "2",
+      .period = "4",
+      .pay = "2100",
+      .extra = "25",
+      .periods = "10"},
+     "N",
+     4000,
+     1200},
     {{.name = "", .marital = "3", .exemptions = "", .period = "7", .pay = "50000", .periods = ""},
-     "Y", 100000, 0},
+     "Y",
+     100000,
+     0},
     {{.name = "Night shift", .period = "1", .pay = "100", .extra = "500"}, "Y", 3000, 250, true},
-    {{.name = "Harbor Works", .marital = "1", .exemptions = "0", .period = "2", .pay = "1500.5",
+    {{.name = "Harbor Works",
+      .marital = "1",
+      .exemptions = "0",
+      .period = "2",
+      .pay = "1500.5",
       .periods = "13"},
-     "yes", 9000, 500},
+     "yes",
+     9000,
+     500},
     {{.pay = "600"}, "Y", 1, 0},
 };
 
@@ -138,9 +153,10 @@ TEST(AnswersRow, TheExtraForTheGoalMeetsItWhenTypedAsTheAdditionalTax) {
       EXPECT_EQ(row["extra_for_goal_paydays"], "");
       continue;
     }
-    EXPECT_EQ(row["extra_for_goal_paydays"], typed.answers.periods.empty()
-                                                 ? value_text(interview(typed).source.criteria.period_count)
-                                                 : typed.answers.periods);
+    EXPECT_EQ(row["extra_for_goal_paydays"],
+              typed.answers.periods.empty()
+                  ? value_text(interview(typed).source.criteria.period_count)
+                  : typed.answers.periods);
     const auto meets = [&](double typed_extra) {
       typed_source with = typed;
       with.answers.extra = std::to_string(typed_extra);
@@ -150,7 +166,8 @@ TEST(AnswersRow, TheExtraForTheGoalMeetsItWhenTypedAsTheAdditionalTax) {
     };
     if (extra.empty()) {
       // The most the pay leaves for an extra falls short.
-      EXPECT_FALSE(meets(std::stod(typed.answers.pay) - std::stod(row["regular_withholding"]) - 0.01));
+      EXPECT_FALSE(
+          meets(std::stod(typed.answers.pay) - std::stod(row["regular_withholding"]) - 0.01));
     } else if (extra == "0") {
       EXPECT_TRUE(meets(0));
     } else {
@@ -169,23 +186,39 @@ struct bad_row {
 
 TEST(AnswersRow, ARefusedAnswerRefusesTheRowWithTheEstimatorsMessage) {
   const std::vector<std::string_view> form{"source_name", "marital_status", "pay_period",
-                                           "total_pay", "additional_tax", "period_count"};
+                                           "total_pay",   "additional_tax", "period_count"};
   const std::vector<bad_row> table{
-      {form, {"A", "4", "1", "300", "", ""}, "marital_status",
+      {form,
+       {"A", "4", "1", "300", "", ""},
+       "marital_status",
        "Enter the corresponding NUMBER from the menu!"},
-      {form, {"A", "1.5", "1", "300", "", ""}, "marital_status",
+      {form,
+       {"A", "1.5", "1", "300", "", ""},
+       "marital_status",
        "Enter the corresponding NUMBER from the menu!"},
-      {form, {"A", "1", "9", "300", "", ""}, "pay_period",
+      {form,
+       {"A", "1", "9", "300", "", ""},
+       "pay_period",
        "Please enter the corresponding number from the menu!"},
-      {form, {"A", "1", "1", "0", "", ""}, "total_pay",
+      {form,
+       {"A", "1", "1", "0", "", ""},
+       "total_pay",
        "Enter your pay before deductions - do not enter commas or a dollar sign!"},
-      {form, {"A", "1", "1", "300", "-1", ""}, "additional_tax",
+      {form,
+       {"A", "1", "1", "300", "-1", ""},
+       "additional_tax",
        "You cannot have an amount withheld less than 0! Do not enter commas or a dollar sign."},
-      {form, {"A", "1", "1", "300", "", "53"}, "period_count",
+      {form,
+       {"A", "1", "1", "300", "", "53"},
+       "period_count",
        "Your entry should be at least 1 and no more than 52 the maximum!"},
-      {form, {"?", "1", "1", "300", "", ""}, "source_name",
+      {form,
+       {"?", "1", "1", "300", "", ""},
+       "source_name",
        "\"?\" asks for this question's help; it is no answer."},
-      {{"exemptions", "marital_status"}, {"-1", "2"}, "exemptions",
+      {{"exemptions", "marital_status"},
+       {"-1", "2"},
+       "exemptions",
        "You cannot claim a number of exemptions less than 0!"},
       {{"goal_tax", "total_pay"}, {"4,000", "300"}, "goal_tax", "'4,000' is not a number"},
       {{"accumulated_amount"}, {"x"}, "accumulated_amount", "'x' is not a number"},

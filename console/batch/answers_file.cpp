@@ -49,8 +49,8 @@ row_report report_of(const answers_program& program, const csv_record& record,
   std::string warnings;
   for (const std::string_view unreached : outcome.unreached) {
     warnings += std::string(program.command) + ": row " + std::to_string(record.number) +
-                ", column " + std::string(unreached) + ": warning: " +
-                std::string(program.unreached_warning) + "\n";
+                ", column " + std::string(unreached) +
+                ": warning: " + std::string(program.unreached_warning) + "\n";
   }
   return {csv_line(outcome.values), warnings, false};
 }

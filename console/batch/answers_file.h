@@ -25,10 +25,10 @@ struct answers_outcome {
 };
 
 struct answers_program {
-  std::string_view command;                     // as the messages name it, "mvincome"
+  std::string_view command;                        // as the messages name it, "mvincome"
   std::span<const std::string_view> answer_names;  // the columns the header may hold
   std::span<const std::string_view> result_names;  // the output's header
-  std::string_view unreached_warning;           // after "row N, column NAME: warning: "
+  std::string_view unreached_warning;              // after "row N, column NAME: warning: "
   // One row's cells by the header's names; called from several threads at once.
   std::function<answers_outcome(std::span<const std::string_view> names,
                                 std::span<const std::string> cells)>
