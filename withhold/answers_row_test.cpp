@@ -129,7 +129,8 @@ TEST(AnswersRow, GivesWhatTheEstimatorShowsForTheSameTypedAnswers) {
     EXPECT_EQ(row["total_times_periods"], value_text(shown.estimate.total_times_periods));
     EXPECT_EQ(row["accumulated_amount"], value_text(shown.totals.accumulated_amount));
     // The shares of the goal, where a goal below 9999 percent shows them.
-    const double share = shown.estimate.total_times_periods / typed.goal_tax * 100;
+    const double share =
+        typed.goal_tax > 0 ? shown.estimate.total_times_periods / typed.goal_tax * 100 : 0;
     if (typed.goal_tax > 0 && share < 9999) {
       EXPECT_NEAR(std::stod(row["period_percent"]), share, share * 1e-5);
       const double accumulated = shown.totals.accumulated_amount / typed.goal_tax * 100;
