@@ -44,14 +44,6 @@ constexpr std::array<std::string_view, answer_count> interview_answer_names{
     "estimated_payments", "has_excess_ss", "excess_ss_earnings", "spouse_has_excess_ss",
     "spouse_excess_ss_earnings", "dependent_child"};
 
-std::optional<std::size_t> answer_number(std::string_view name, std::size_t from) {
-  for (std::size_t looked = 0; looked < answer_count; ++looked) {
-    const std::size_t number = (from + looked) % answer_count;
-    if (interview_answer_names[number] == name) return number;
-  }
-  return std::nullopt;
-}
-
 std::span<const std::string_view> answer_names() {
   return interview_answer_names;
 }

@@ -1,22 +1,23 @@
 #include "answers_row.h"
 
+#include "answer_names.h"
 #include "estimate_run.h"
 #include "estimate_summary.h"
+#include "feed_console.h"
 #include "number.h"
-#include "row_console.h"
 #include "summary_record.h"
 
 namespace morvane::income {
 
 row_outcome estimate_of_row(std::span<const std::string_view> names,
                             std::span<const std::string> texts) {
-  row_console screen(names, texts);
+  feed_console screen(interview_answer_names, names, texts);
   // As a freshly started program has them: no care credit rate from an earlier run.
   income_program_values values;
   row_outcome outcome;
   try {
     ask_estimate(screen, values);
-  } catch (const row_console::refusal& refused) {
+  } catch (const feed_console::refusal& refused) {
     outcome.refused_name = refused.name;
     outcome.refusal = refused.message;
     return outcome;
@@ -25,7 +26,7 @@ row_outcome estimate_of_row(std::span<const std::string_view> names,
   outcome.values.reserve(summary_field_count);
   for (const summary_field field : summary_fields)
     outcome.values.push_back(value_text(record.*field));
-  outcome.unreached = screen.unreached();
+  for (const std::string_view name : screen.unreached()) outcome.unreached.push_back({name});
   return outcome;
 }
 

@@ -30,8 +30,12 @@ bool shows_goal_percentages(amount goal_tax, amount period_percent) {
   return rules::has_goal(goal_tax) && period_percent < widest_percent;
 }
 
+bool fits_percent_picture(amount percent) {
+  return round_to_integer(percent) <= widest_percent;
+}
+
 void show_goal_percent(console& screen, int row, bool shown, amount percent) {
-  if (shown && round_to_integer(percent) <= widest_percent) {
+  if (shown && fits_percent_picture(percent)) {
     screen.show_at(row, percent_field_column, format_picture(percent_picture, {percent}));
   } else {
     clear_span(screen, {row, percent_field_column, static_cast<int>(percent_picture.size())});

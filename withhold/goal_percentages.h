@@ -16,6 +16,9 @@ void show_percentage_status(console& screen, amount goal_tax,
 // own share is below what the picture holds; the accumulated one is gated by the estimate's too.
 bool shows_goal_percentages(amount goal_tax, amount period_percent);
 
+// Whether a percentage stands in its picture; one too wide is blanked.
+bool fits_percent_picture(amount percent);
+
 // One percentage at column 74 of `row`; one not shown, or too wide for the picture, is blanked,
 // so that no earlier one stays beside the new amounts.
 void show_goal_percent(console& screen, int row, bool shown, amount percent);

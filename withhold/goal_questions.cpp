@@ -4,6 +4,7 @@ namespace morvane::withhold {
 
 // Its first line stays on row 12 while row 13 asks.
 constexpr question goal_wanted_question{
+    .name = "goal_wanted",
     .prompt = "enter an amount to use as a goal within this program? <Y/N>:",
     .prompt_column = 4,
     .answer_column = 65,
@@ -25,6 +26,7 @@ constexpr std::string_view goal_amount_help =
     "for the year 1987, enter it now to use as the goal.";
 
 constexpr question goal_amount_question{
+    .name = "goal_amount",
     .prompt = "Enter the amount of tax to use as a goal in this program <0>:",
     .prompt_column = 6,
     .answer_column = 68,
@@ -49,6 +51,7 @@ constexpr std::string_view accumulate_help =
     "Press enter or answer Yes to accumulate.";
 
 constexpr question accumulate_question{
+    .name = "accumulate",
     .prompt = "Accumulate this estimate with others? <Yes>:",
     .prompt_column = 18,
     .answer_column = 63,
@@ -69,6 +72,7 @@ constexpr std::string_view print_help =
     "answer No to go on without printing.";
 
 constexpr question print_question{
+    .name = "print",
     .prompt = "Would you like to print this estimate? <No>:",
     .prompt_column = 18,
     .answer_column = 63,
@@ -86,6 +90,7 @@ constexpr std::string_view other_wages_help =
     "return to the selection menu.";
 
 constexpr question other_wages_question{
+    .name = "other_wages",
     .prompt = "Would you like to estimate other wages at this time? <Yes>:",
     .prompt_column = 10,
     .answer_column = 70,

@@ -44,6 +44,7 @@ constexpr answer_check exemptions_form_check{
 // The number question without the default its prompt ends with: that depends on the marital
 // choice.
 constexpr question exemptions_form{
+    .name = "exemptions",
     .prompt = "Enter the number of exemptions used for Withholding Purposes <",
     .prompt_column = 5,
     .answer_column = 71,
@@ -74,6 +75,7 @@ constexpr answer_check period_count_form_check{
 // The count question without the year's number of periods, which its prompt, its range and its
 // refusal state.
 constexpr question period_count_form{
+    .name = "period_count",
     .prompt = "Enter the number of pay periods this estimate is for <",
     .prompt_column = 10,
     .answer_column = 69,
@@ -97,6 +99,7 @@ constexpr std::string_view source_name_help =
     "Press enter alone to skip this question.";
 
 constexpr question source_name_question{
+    .name = "source_name",
     .prompt = "Enter Income Source Name:",
     .prompt_column = 4,
     .answer_column = 30,
@@ -125,6 +128,7 @@ constexpr answer_check marital_status_check{.kind = answer_kind::whole_number,
                                             .refusal = marital_status_refusal};
 
 constexpr question marital_status_question{
+    .name = "marital_status",
     .prompt = "Enter your Marital Status from the following list: ",
     .prompt_column = 10,
     .answer_column = 61,
@@ -157,6 +161,7 @@ constexpr answer_check pay_period_check{.kind = answer_kind::whole_number,
 
 // No help: "?" counts as 0 and is refused.
 constexpr question pay_period_question{
+    .name = "pay_period",
     .prompt = "Enter the Payroll Period from the following list: ",
     .prompt_column = 10,
     .answer_column = 60,
@@ -181,6 +186,7 @@ constexpr answer_check total_pay_check{.lowest = 0,
                                        .refusal = total_pay_refusal};
 
 constexpr question total_pay_question{
+    .name = "total_pay",
     .prompt = "Enter your total pay for the Payroll Period:",
     .prompt_column = 18,
     .answer_column = 63,
@@ -209,6 +215,7 @@ constexpr answer_check additional_tax_check{
     .lowest = 0, .highest = no_highest, .refusal = additional_tax_refusal};
 
 constexpr question additional_tax_question{
+    .name = "additional_tax",
     .prompt = "Enter the amount of additional tax you wish to withhold <0>:",
     .prompt_column = 8,
     .answer_column = 69,
@@ -243,6 +250,7 @@ constexpr std::string_view same_source_help =
     "from the start.";
 
 constexpr question same_source_question{
+    .name = "same_source",
     .prompt = "Same Income Source? <Yes>:",
     .prompt_column = 27,
     .answer_column = 54,
@@ -261,6 +269,7 @@ constexpr std::string_view same_marital_status_help =
     "rate.";
 
 constexpr question same_marital_status_question{
+    .name = "same_marital_status",
     .prompt = "Same Marital Status as the last Computation? <Yes>:",
     .prompt_column = 15,
     .answer_column = 67,
@@ -279,6 +288,7 @@ constexpr std::string_view same_exemptions_help =
     "increase it.";
 
 constexpr question same_exemptions_question{
+    .name = "same_exemptions",
     .prompt = "Same number of Exemptions as the last Estimate? <Yes>:",
     .prompt_column = 13,
     .answer_column = 68,
@@ -296,6 +306,7 @@ constexpr std::string_view same_pay_period_help =
     "different period.";
 
 constexpr question same_pay_period_question{
+    .name = "same_pay_period",
     .prompt = "Same Payroll Period as the last Estimate? <Yes>:",
     .prompt_column = 16,
     .answer_column = 65,
@@ -314,6 +325,7 @@ constexpr std::string_view same_total_pay_help =
     "period.";
 
 constexpr question same_total_pay_question{
+    .name = "same_total_pay",
     .prompt = "Same Total Pay as the last Estimate? <Yes>:",
     .prompt_column = 19,
     .answer_column = 63,
@@ -331,6 +343,7 @@ constexpr std::string_view same_additional_tax_help =
     "or to stop it.";
 
 constexpr question same_additional_tax_question{
+    .name = "same_additional_tax",
     .prompt = "Same amount of additional Tax Withheld as the last Estimate? <Yes>:",
     .prompt_column = 5,
     .answer_column = 73,
@@ -348,6 +361,7 @@ constexpr std::string_view same_period_count_help =
     "the estimate to be extended through.";
 
 constexpr question same_period_count_question{
+    .name = "same_period_count",
     .prompt = "Same number of pay periods as the last estimate? <Yes>:",
     .prompt_column = 13,
     .answer_column = 69,
