@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <ctime>
-#include <stdexcept>
 #include <utility>
 
 #include "answers_row.h"
@@ -31,13 +30,14 @@ struct open_descriptor {
   open_descriptor& operator=(const open_descriptor&) = delete;
 };
 
-// An exclusive lock on `descriptor`, waited for within the patience; false when it never came.
-bool locked(int descriptor) {
+// Takes an exclusive lock on `descriptor`, waiting within the patience: 0, or the system's error
+// (EWOULDBLOCK when another writer held it all that time).
+int lock_error(int descriptor) {
   const auto give_up = std::chrono::steady_clock::now() + record_lock_patience;
   for (;;) {
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
-    if (errno != EWOULDBLOCK && errno != EINTR) return false;
-    if (std::chrono::steady_clock::now() >= give_up) return false;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (errno != EWOULDBLOCK && errno != EINTR) return errno;
+    if (std::chrono::steady_clock::now() >= give_up) return EWOULDBLOCK;
     const timespec pause{0, 20'000'000};
     ::nanosleep(&pause, nullptr);
   }
@@ -53,9 +53,7 @@ answers_record::answers_record(std::filesystem::path file, fault_seam seam)
     : file_(std::move(file)), fault_(std::move(seam)) {}
 
 void answers_record::took(std::string_view name, std::string_view typed) {
-  const std::optional<std::size_t> number = answer_number(name);
-  if (!number) throw std::logic_error("a question of the interview has no answer name");
-  texts_[*number] = typed;
+  if (const std::optional<std::size_t> number = answer_number(name)) texts_[*number] = typed;
 }
 
 std::vector<std::string> answers_record::row() const {
@@ -82,7 +80,10 @@ void answers_record::append(std::string_view row_line) const {
   struct stat found {};
   if (::fstat(file.number, &found) != 0) fail(disk_error_code(errno), name);
   if (!S_ISREG(found.st_mode)) fail(error_code::not_a_file, name);
-  if (!locked(file.number)) fail(error_code::disk_not_ready, name);
+  if (const int failure = lock_error(file.number)) {
+    // A writer that keeps the file is met as a drive not ready: the user can retry.
+    fail(failure == EWOULDBLOCK ? error_code::disk_not_ready : disk_error_code(failure), name);
+  }
   // Looked at again under the lock: another writer may have put the header in meanwhile.
   if (::fstat(file.number, &found) != 0) fail(disk_error_code(errno), name);
   check(file_step::kind::write);

@@ -24,6 +24,7 @@ class answers_record {
   explicit answers_record(std::filesystem::path file, fault_seam seam = {});
 
   // The answer to the question named `name`, as typed; a later answer stands over an earlier.
+  // A name that is no answer's is left out.
   void took(std::string_view name, std::string_view typed);
   // The run's texts in the order of answer_names(), empty for a question not asked.
   std::vector<std::string> row() const;

@@ -1,8 +1,12 @@
 #include "answers_row.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -531,6 +535,33 @@ TEST(AnswersRecord, AFailedAppendGoesThroughTheErrorTrap) {
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1], record_row_of(single_with_wages));
   }
+}
+
+// The writer holding the file is waited for, and the header it wrote meanwhile is not written
+// again.
+TEST(AnswersRecord, AnAppendWaitsForTheWriterHoldingTheFile) {
+  testing::scratch_directory folder;
+  const std::filesystem::path file = folder.path() / "answers.csv";
+  const int holder = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  const std::string header = batch::csv_line(answer_names());
+  std::thread other_writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(::write(holder, header.data(), header.size()), static_cast<ssize_t>(header.size()));
+    ::close(holder);
+  });
+  answers_record record(file);
+  record.took("wages", "30000");
+  memory_console screen;
+  const auto started = std::chrono::steady_clock::now();
+  record.append_run(screen);
+  const auto waited = std::chrono::steady_clock::now() - started;
+  other_writer.join();
+  EXPECT_GE(waited, std::chrono::milliseconds(150));
+  std::vector<std::string> row(answer_names().size());
+  row[static_cast<std::size_t>(*answer_number("wages"))] = "30000";
+  EXPECT_EQ(folder.read("answers.csv"), header + batch::csv_line(row));
 }
 
 }  // namespace
