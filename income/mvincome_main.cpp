@@ -59,6 +59,7 @@ int run_batch(const program_about& about, char** argv, const std::vector<chosen_
   const auto recording = [](const chosen_option& option) { return option.name == "record"; };
   if (std::any_of(chosen.begin(), chosen.end(), recording)) {
     if (chosen.size() > 1) return refused("option '--record' goes alone");
+    if (chosen.front().value.empty()) return refused("option '--record' needs a file name");
     return run_recording(about, argv, chosen.front().value);
   }
   std::optional<std::string> file;
