@@ -34,8 +34,11 @@ void ask_estimate(console& screen, income_program_values& values) {
     values.last_care_credit_rate = values.estimate.credits.care->rate;
 }
 
-void estimate_run(console& screen, files& disk, income_program_values& values) {
+void estimate_run(console& screen, files& disk, income_program_values& values,
+                  answers_record* record) {
   ask_estimate(screen, values);
+  // Before the print question, whose yes hands over to MVPRINT.
+  if (record) record->append_run(screen);
   save_estimate(screen, disk, values);
 }
 

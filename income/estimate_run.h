@@ -3,6 +3,7 @@
 #pragma once
 
 #include "amount.h"
+#include "answers_record.h"
 #include "console.h"
 #include "estimate.h"
 #include "files.h"
@@ -21,6 +22,8 @@ struct income_program_values {
 // its care credit rate when it has one, go into `values`.
 void ask_estimate(console& screen, income_program_values& values);
 
-void estimate_run(console& screen, files& disk, income_program_values& values);
+// With a record, the run's answers go into it as one row when the print question is reached.
+void estimate_run(console& screen, files& disk, income_program_values& values,
+                  answers_record* record = nullptr);
 
 }  // namespace morvane::income

@@ -32,18 +32,18 @@ void hand_over_to(console& screen, files& disk, std::string_view program) {
 
 }  // namespace
 
-void run_income(console& screen, files& disk) {
+void run_income(console& screen, files& disk, answers_record* record) {
   // The program that started this one left its hand-over message there.
   clear_span(screen, {question_row, 10, 69});
   income_program_values values;
-  estimate_run(screen, disk, values);
+  estimate_run(screen, disk, values, record);
   for (;;) {
     const amount choice = selection_menu(screen, income_menu_form);
     write_goal_file(screen, disk, values.estimate.goal.goal_tax);
     if (choice == 1) hand_over_to(screen, disk, program_name::guide);
     if (choice == 3) hand_over_to(screen, disk, program_name::withhold);
     if (choice == 4) break;
-    estimate_run(screen, disk, values);
+    estimate_run(screen, disk, values, record);
   }
   screen.clear_screen();
 }

@@ -2,11 +2,13 @@
 // menu until the end choice.
 #pragma once
 
+#include "answers_record.h"
 #include "console.h"
 #include "files.h"
 
 namespace morvane::income {
 
-void run_income(console& screen, files& disk);
+// With a record, each estimate run's answers go into it (see estimate_run).
+void run_income(console& screen, files& disk, answers_record* record = nullptr);
 
 }  // namespace morvane::income

@@ -89,6 +89,8 @@ std::optional<std::string> refuse(console& screen, const question& asked) {
 
 std::string question_step(console& screen, const question& asked, const help_redraw& after_help) {
   answer_feed* const feed = dynamic_cast<answer_feed*>(&screen);
+  answer_recorder* const recorder =
+      asked.name.empty() ? nullptr : dynamic_cast<answer_recorder*>(&screen);
   if (!asked.first_line.empty()) {
     screen.show_at(asked.row - 1, asked.prompt_column, asked.first_line);
   }
@@ -109,13 +111,17 @@ std::string question_step(console& screen, const question& asked, const help_red
     }
     const bool unchecked =
         answer.empty() && asked.check && asked.check->kind == answer_kind::number_or_empty;
+    // The text a row's cell would hold for this answer.
+    std::string typed = recorder ? answer : std::string();
     if (answer.empty() && !unchecked) answer = asked.default_answer;
     if (asked.check && !unchecked && !asked.check->accepts_answer(answer)) {
       if (feed) feed->refused(asked);
       std::optional<std::string> taken_at_pause = refuse(screen, asked);
       if (!taken_at_pause) continue;
       answer = std::move(*taken_at_pause);
+      typed = answer;
     }
+    if (recorder) recorder->took(asked, typed);
     if (!asked.answer_stays_shown) {
       clear_to_frame(screen, asked.row, asked.clear_column);
       clear_spans(screen, asked.clear_after);

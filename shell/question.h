@@ -119,6 +119,16 @@ class answer_feed {
   ~answer_feed() = default;
 };
 
+// Told each named question's accepted answer as typed, before a default stands for an empty
+// one: a console that is also an answer recorder keeps the answers of the run.
+class answer_recorder {
+ public:
+  virtual void took(const question& asked, std::string_view typed) = 0;
+
+ protected:
+  ~answer_recorder() = default;
+};
+
 // What a question shows again after its help, where the paragraph covered it.
 using help_redraw = std::function<void(console&)>;
 
@@ -127,7 +137,8 @@ void show_help_paragraph(console& screen, const help_paragraph& help);
 
 // Asks until an answer is accepted, and returns it with the default standing for an empty one;
 // a line typed at the pause of a refusal and accepted there is returned as it is. On a console
-// that is an answer_feed the answer is the feed's, and nothing is read.
+// that is an answer_feed the answer is the feed's, and nothing is read; on one that is an
+// answer_recorder the accepted answer is recorded as typed.
 std::string question_step(console& screen, const question& asked,
                           const help_redraw& after_help = {});
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -257,6 +258,11 @@ int run_main(const program_about& about, int argc, char** argv, const program_st
   if (const std::optional<int> status = answered_arguments(about, argc, argv, batch)) {
     return *status;
   }
+  return run_on_terminal(about, argv, steps);
+}
+
+int run_on_terminal(const program_about& about, char** argv, const program_steps& steps,
+                    const terminal_maker& made) {
   const std::string_view program = about.name;
   settings from_start;
   try {
@@ -267,7 +273,11 @@ int run_main(const program_about& about, int argc, char** argv, const program_st
   // Nested so that the destructors run in order on every way out: the files are closed before
   // the terminal is put back, and a report reaches the shell's screen after both.
   try {
-    terminal_console terminal(program_folder(argv, from_start.program_path), from_start.terminal);
+    const std::filesystem::path folder = program_folder(argv, from_start.program_path);
+    const std::unique_ptr<terminal_console> made_terminal =
+        made ? made(folder, from_start.terminal)
+             : std::make_unique<terminal_console>(folder, from_start.terminal);
+    terminal_console& terminal = *made_terminal;
     try {
       files disk(".", from_start.printer);
       try {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -53,6 +54,18 @@ struct program_batch {
 // the exit status of the program.
 int run_main(const program_about& about, int argc, char** argv, const program_steps& steps,
              const program_batch& batch = {});
+
+class terminal_console;
+struct terminal_settings;
+
+// Makes the console of a run on the real terminal: a terminal_console of a kind of its own.
+using terminal_maker = std::function<std::unique_ptr<terminal_console>(
+    const std::filesystem::path& program_folder, const terminal_settings& settings)>;
+
+// Runs `steps` on the real terminal as run_main does without options, on the terminal `made`
+// makes (a plain terminal_console when empty); for an option that runs the program itself.
+int run_on_terminal(const program_about& about, char** argv, const program_steps& steps,
+                    const terminal_maker& made = {});
 
 // Refuses the arguments as run_main refuses a misuse, naming `problem`: status 2.
 int usage_refused(std::string_view name, const std::string& problem);

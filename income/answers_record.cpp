@@ -1,0 +1,107 @@
+#include "answers_record.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <utility>
+
+#include "answers_row.h"
+#include "csv_line.h"
+#include "errors.h"
+#include "income_trap.h"
+#include "os_errors.h"
+
+namespace morvane::income {
+
+namespace {
+
+// Closing the descriptor also lets go of its lock.
+struct open_descriptor {
+  explicit open_descriptor(int opened) : number(opened) {}
+  int number;
+  ~open_descriptor() {
+    if (number >= 0) ::close(number);
+  }
+  open_descriptor(const open_descriptor&) = delete;
+  open_descriptor& operator=(const open_descriptor&) = delete;
+};
+
+// Takes an exclusive lock on `descriptor`, waiting within the patience: 0, or the system's error
+// (EWOULDBLOCK when another writer held it all that time).
+int lock_error(int descriptor) {
+  const auto give_up = std::chrono::steady_clock::now() + record_lock_patience;
+  for (;;) {
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (errno != EWOULDBLOCK && errno != EINTR) return errno;
+    if (std::chrono::steady_clock::now() >= give_up) return EWOULDBLOCK;
+    const timespec pause{0, 20'000'000};
+    ::nanosleep(&pause, nullptr);
+  }
+}
+
+[[noreturn]] void fail(int code, const std::string& name) {
+  throw file_failure(code, name);
+}
+
+}  // namespace
+
+answers_record::answers_record(std::filesystem::path file, fault_seam seam)
+    : file_(std::move(file)), fault_(std::move(seam)) {}
+
+void answers_record::took(std::string_view name, std::string_view typed) {
+  if (const std::optional<std::size_t> number = answer_number(name)) texts_[*number] = typed;
+}
+
+std::vector<std::string> answers_record::row() const {
+  return {texts_.begin(), texts_.end()};
+}
+
+void answers_record::append_run(console& screen) {
+  const std::string line = batch::csv_line(row());
+  trapped_step(screen, income_trap, [&] { append(line); });
+  texts_ = {};
+}
+
+void answers_record::append(std::string_view row_line) const {
+  const std::string name = file_.string();
+  const auto check = [&](file_step::kind what) {
+    if (!fault_) return;
+    if (const int code = fault_(file_step{what, name, 0})) fail(code, name);
+  };
+  check(file_step::kind::open);
+  // Non-blocking, so that a FIFO put in its place cannot hold the program at the open.
+  const open_descriptor file(::open(
+      file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666));
+  if (file.number < 0) fail(disk_error_code(errno), name);
+  struct stat found {};
+  if (::fstat(file.number, &found) != 0) fail(disk_error_code(errno), name);
+  if (!S_ISREG(found.st_mode)) fail(error_code::not_a_file, name);
+  if (const int failure = lock_error(file.number)) {
+    // A writer that keeps the file is met as a drive not ready: the user can retry.
+    fail(failure == EWOULDBLOCK ? error_code::disk_not_ready : disk_error_code(failure), name);
+  }
+  // Looked at again under the lock: another writer may have put the header in meanwhile.
+  if (::fstat(file.number, &found) != 0) fail(disk_error_code(errno), name);
+  check(file_step::kind::write);
+  const std::string text = found.st_size == 0
+                               ? batch::csv_line(answer_names()) + std::string(row_line)
+                               : std::string(row_line);
+  ssize_t written = -1;
+  do {
+    written = ::write(file.number, text.data(), text.size());
+  } while (written < 0 && errno == EINTR);
+  if (written == static_cast<ssize_t>(text.size())) return;
+  const int failure = written < 0 ? errno : ENOSPC;
+  // A part of a row is no row: the file goes back to its old end.
+  if (written > 0) {
+    while (::ftruncate(file.number, found.st_size) != 0 && errno == EINTR) {
+    }
+  }
+  fail(disk_error_code(failure), name);
+}
+
+}  // namespace morvane::income
