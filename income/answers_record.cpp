@@ -12,6 +12,7 @@
 #include "answers_row.h"
 #include "csv_line.h"
 #include "errors.h"
+#include "feed_console.h"
 #include "income_trap.h"
 #include "os_errors.h"
 
@@ -53,7 +54,8 @@ answers_record::answers_record(std::filesystem::path file, fault_seam seam)
     : file_(std::move(file)), fault_(std::move(seam)) {}
 
 void answers_record::took(std::string_view name, std::string_view typed) {
-  if (const std::optional<std::size_t> number = answer_number(name)) texts_[*number] = typed;
+  if (const std::optional<std::size_t> number = answer_number(interview_answer_names, name))
+    texts_[*number] = typed;
 }
 
 std::vector<std::string> answers_record::row() const {

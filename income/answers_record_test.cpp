@@ -20,6 +20,7 @@
 #include "csv_line.h"
 #include "csv_reader.h"
 #include "errors.h"
+#include "feed_console.h"
 #include "files.h"
 #include "income_program.h"
 #include "interviewed_households.h"
@@ -204,7 +205,7 @@ TEST(AnswersRecord, AnAppendWaitsForTheWriterHoldingTheFile) {
   other_writer.join();
   EXPECT_GE(waited, std::chrono::milliseconds(150));
   std::vector<std::string> row(answer_names().size());
-  row[static_cast<std::size_t>(*answer_number("wages"))] = "30000";
+  row[static_cast<std::size_t>(*answer_number(interview_answer_names, "wages"))] = "30000";
   EXPECT_EQ(folder.read("answers.csv"), header + batch::csv_line(row));
 }
 
