@@ -76,9 +76,15 @@ TEST_F(SuiteInTerminal, RecordedEstimatesGiveTheirSummariesThroughAnswers) {
   EXPECT_TRUE(recorded[0].starts_with("filing_status,")) << recorded[0];
   EXPECT_EQ(recorded[1], recorded[2]);
 
-  std::string saved(summary_file_text);
-  for (std::size_t at; (at = saved.find("\r\n")) != std::string::npos;) saved.replace(at, 2, ",");
-  saved.pop_back();
+  // The summary file's lines joined by commas, as one output row.
+  std::string saved;
+  const std::string_view file_text = summary_file_text;
+  for (std::size_t start = 0; start < file_text.size();) {
+    const std::size_t end = file_text.find("\r\n", start);
+    if (!saved.empty()) saved += ',';
+    saved.append(file_text.substr(start, end - start));
+    start = end == std::string_view::npos ? file_text.size() : end + 2;
+  }
   const std::vector<std::string> summaries = lines_of(answers_output(scratch_ / "households.csv"));
   ASSERT_EQ(summaries.size(), 3u);
   EXPECT_EQ(summaries[1], saved);
