@@ -4,15 +4,15 @@
 
 #include <string>
 
+#include "answers_file.h"
+
 namespace morvane::income {
 
 // One line a question in the order the interview first reaches it: the answer's name, a tab,
 // its prompt.
 std::string answer_names_text();
 
-// The households of the CSV `file` ("-" for standard input) estimated on `jobs` threads, their
-// summaries as CSV on standard output in input order. Returns 0, 1 when a row was refused, 2
-// when the file or its header was.
-int run_answers_batch(const std::string& file, unsigned jobs);
+// The households of a CSV file of answers, their summaries as the output's rows.
+batch::answers_program answers_batch();
 
 }  // namespace morvane::income

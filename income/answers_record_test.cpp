@@ -120,7 +120,7 @@ TEST(AnswersRecord, RowsRecordedGiveTheSummariesTheInterviewSaved) {
   const std::span<const std::string_view> names = answer_names();
   EXPECT_EQ(records[0], std::vector<std::string>(names.begin(), names.end()));
   for (std::size_t row = 1; row < records.size(); ++row) {
-    const row_outcome outcome = estimate_of_row(names, records[row]);
+    const batch::answers_outcome outcome = estimate_of_row(names, records[row]);
     EXPECT_EQ(outcome.refusal, "") << row;
     EXPECT_TRUE(outcome.unreached.empty()) << row;
     ASSERT_EQ(saved[row - 1].size(), 59u);

@@ -9,12 +9,12 @@
 
 namespace morvane::income {
 
-row_outcome estimate_of_row(std::span<const std::string_view> names,
-                            std::span<const std::string> texts) {
+batch::answers_outcome estimate_of_row(std::span<const std::string_view> names,
+                                       std::span<const std::string> texts) {
   feed_console screen(interview_answer_names, names, texts);
   // As a freshly started program has them: no care credit rate from an earlier run.
   income_program_values values;
-  row_outcome outcome;
+  batch::answers_outcome outcome;
   try {
     ask_estimate(screen, values);
   } catch (const feed_console::refusal& refused) {
@@ -26,7 +26,7 @@ row_outcome estimate_of_row(std::span<const std::string_view> names,
   outcome.values.reserve(summary_field_count);
   for (const summary_field field : summary_fields)
     outcome.values.push_back(value_text(record.*field));
-  for (const std::string_view name : screen.unreached()) outcome.unreached.push_back({name});
+  for (const std::string_view name : screen.unreached()) outcome.unreached.push_back(name);
   return outcome;
 }
 

@@ -5,7 +5,8 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "answers_file.h"
 
 namespace morvane::income {
 
@@ -16,29 +17,15 @@ std::span<const std::string_view> answer_names();
 // empty for a name that is not an answer's.
 std::string_view answer_prompt(std::string_view name);
 
-// A cell given, not empty, for a question that the household's answers never reach, or under a
-// name that is no answer's; the name points into answer_names(), or into the row's `names` for
-// a name that is no answer's.
-struct unreached_answer {
-  std::string_view name;
-};
-
-struct row_outcome {
-  // The 59 values of the summary record, each in the text the summary file stores it in; empty
-  // when the row is refused.
-  std::vector<std::string> values;
-  // Set when the interview would refuse an answer: its name and the interview's own message, its
-  // lines joined by a space. A "?" where the question has help is refused too: one cell cannot
-  // answer after the help. No values and no unreached cells then.
-  std::string refused_name;
-  std::string refusal;
-  std::vector<unreached_answer> unreached;
-};
-
 // `texts[i]` is the text typed for `names[i]`; a name left out, or without a text, is the empty
-// answer, and of a name given twice the first cell counts. Each call is one estimate run of a
-// freshly started program. Safe to call from several threads at once.
-row_outcome estimate_of_row(std::span<const std::string_view> names,
-                            std::span<const std::string> texts);
+// answer, and of a name given twice the first cell counts. The values are the 59 of the summary
+// record, each in the text the summary file stores it in. An answer the interview would refuse,
+// or a "?" where the question has help (one cell cannot answer after the help), refuses the row
+// with the interview's own message, its lines joined by a space. The unreached cells are those
+// given, not empty, for a question the household's answers never reach, or under a name that is
+// no answer's. Each call is one estimate run of a freshly started program. Safe to call from
+// several threads at once.
+batch::answers_outcome estimate_of_row(std::span<const std::string_view> names,
+                                       std::span<const std::string> texts);
 
 }  // namespace morvane::income

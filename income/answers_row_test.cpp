@@ -47,7 +47,7 @@ cells row_of(const household& lines) {
   return row;
 }
 
-row_outcome estimate_of(const cells& row) {
+batch::answers_outcome estimate_of(const cells& row) {
   return estimate_of_row(row.names, row.texts);
 }
 
@@ -69,7 +69,7 @@ std::string interviewed_summary(const household& lines) {
 TEST(AnswersRow, GivesTheSummaryFileTheInterviewLeaves) {
   for (const household* each : households) {
     const std::vector<std::string> interviewed = fields_of(interviewed_summary(*each));
-    const row_outcome row = estimate_of(row_of(*each));
+    const batch::answers_outcome row = estimate_of(row_of(*each));
     EXPECT_EQ(row.refusal, "");
     EXPECT_TRUE(row.unreached.empty());
     ASSERT_EQ(interviewed.size(), 59u);
@@ -165,13 +165,14 @@ TEST(AnswersRow, AnAnswerTheInterviewRefusesEndsTheRowWithItsMessage) {
            refused_case{"includes_payments", "maybe", yes_or_no},
            refused_case{"wages", "?", help},
        }) {
-    const row_outcome row = estimate_of(with(single_with_wages, each.name, each.text));
+    const batch::answers_outcome row = estimate_of(with(single_with_wages, each.name, each.text));
     EXPECT_EQ(row.refused_name, each.name) << each.text;
     EXPECT_EQ(row.refusal, each.message) << each.name << " " << each.text;
     EXPECT_TRUE(row.values.empty()) << each.name;
   }
   // Where "?" has no help it is an answer like another: a planned contribution of 0.
-  const row_outcome planned = estimate_of(with(couple_with_everything, "ira_planned", "?"));
+  const batch::answers_outcome planned =
+      estimate_of(with(couple_with_everything, "ira_planned", "?"));
   EXPECT_EQ(planned.refusal, "");
   EXPECT_EQ(planned.values.size(), 59u);
 }
@@ -184,11 +185,9 @@ TEST(AnswersRow, CellsOfQuestionsNeverReachedAreListedAndChangeNothing) {
   row.texts.push_back("5000");
   row.names.push_back("separate_iras");
   row.texts.push_back("");
-  const row_outcome outcome = estimate_of(row);
-  std::vector<std::string_view> unreached;
-  for (const unreached_answer& each : outcome.unreached) unreached.push_back(each.name);
-  EXPECT_EQ(unreached, (std::vector<std::string_view>{"spouse_65_or_older", "business_income",
-                                                      "itemizes_not"}));
+  const batch::answers_outcome outcome = estimate_of(row);
+  EXPECT_EQ(outcome.unreached, (std::vector<std::string_view>{"spouse_65_or_older",
+                                                              "business_income", "itemizes_not"}));
   EXPECT_EQ(outcome.values, estimate_of(row_of(single_with_wages)).values);
 }
 

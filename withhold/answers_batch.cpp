@@ -1,7 +1,6 @@
 #include "answers_batch.h"
 
 #include "answer_names.h"
-#include "answers_file.h"
 #include "answers_row.h"
 
 namespace morvane::withhold {
@@ -14,11 +13,9 @@ std::string answer_names_text() {
   return lines;
 }
 
-int run_answers_batch(const std::string& file, unsigned jobs) {
-  const batch::answers_program program{"mvwithld", answer_names(), estimate_column_names,
-                                       "the source's answers never reach this question",
-                                       estimate_of_row};
-  return batch::run_answers_file(program, file, jobs);
+batch::answers_program answers_batch() {
+  return {"mvwithld", answer_names(), estimate_column_names,
+          "the source's answers never reach this question", estimate_of_row};
 }
 
 }  // namespace morvane::withhold
