@@ -23,7 +23,7 @@ constexpr program_option batch_options[] = {
     {"answers", "FILE", "estimate each household of CSV FILE, - for standard input"},
     {"jobs", "N", "estimate N households at once (all cores by default)"},
     {"answer-names", "", "list the answers' names and prompts, one a line"},
-    {"record", "FILE", "run as usual, each estimate's answers a row of CSV FILE for --answers"},
+    {"record", "FILE", "run as usual, each estimate's answers kept as a row of FILE"},
 };
 
 int refused(const std::string& problem) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -99,6 +100,11 @@ TEST_F(SuiteInTerminal, EveryProgramAnswersVersionAndHelpWithoutATerminal) {
     EXPECT_NE(help.out.find(program + " is the "), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("MORVANE_PRINTER"), std::string::npos) << help.out;
     EXPECT_EQ(help.err, "") << program;
+    // Read on an 80-column terminal, as the programs' other messages: within 79 columns.
+    for (std::size_t start = 0, end; start < help.out.size(); start = end + 1) {
+      end = std::min(help.out.find('\n', start), help.out.size());
+      EXPECT_LE(end - start, 79U) << help.out.substr(start, end - start);
+    }
   }
   EXPECT_EQ(files_in(scratch_), std::vector<std::string>{});
 }
