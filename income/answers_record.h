@@ -29,7 +29,8 @@ class answers_record {
   // The run's texts in the order of answer_names(), empty for a question not asked.
   std::vector<std::string> row() const;
   // Appends the run's row, after the header when the file is new or empty, under MVINCOME's
-  // error trap; the next run starts with no answers.
+  // error trap; a file headed by other names is refused as not a file of answers rows. The next
+  // run starts with no answers.
   void append_run(console& screen);
 
  private:

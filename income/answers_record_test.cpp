@@ -209,5 +209,58 @@ TEST(AnswersRecord, AnAppendWaitsForTheWriterHoldingTheFile) {
   EXPECT_EQ(folder.read("answers.csv"), header + batch::csv_line(row));
 }
 
+// The file found decides what goes before the row, or that no row goes in at all: --answers
+// reads every row of the file under its first line.
+TEST(AnswersRecord, AnAppendFitsTheRowToTheFileFound) {
+  const std::string header = batch::csv_line(answer_names());
+  const std::string unended = header.substr(0, header.size() - 1);
+  std::vector<std::string> cells(answer_names().size());
+  std::string& wages =
+      cells[static_cast<std::size_t>(*answer_number(interview_answer_names, "wages"))];
+  wages = "41000";
+  const std::string earlier = batch::csv_line(cells);
+  wages = "30000";
+  const std::string row = batch::csv_line(cells);
+  const std::string hand_written = "filing_status,dependents,wages,interest\n1,0,30000,0\n";
+  struct file_case {
+    std::string found;
+    std::optional<std::string> after;  // the file after the append; none when it is refused
+  };
+  for (const file_case& each : {
+           file_case{"", header + row},
+           file_case{header, header + row},
+           file_case{header + earlier, header + earlier + row},
+           file_case{unended, header + row},
+           file_case{header + earlier.substr(0, earlier.size() - 1), header + earlier + row},
+           file_case{unended + "\r\n" + earlier, unended + "\r\n" + earlier + row},
+           file_case{hand_written, std::nullopt},
+           file_case{unended + ",interest\n", std::nullopt},
+           file_case{unended.substr(0, unended.rfind(',')) + "\n", std::nullopt},
+           file_case{earlier + header, std::nullopt},
+       }) {
+    testing::scratch_directory folder;
+    const std::filesystem::path file = folder.path() / "answers.csv";
+    std::ofstream(file, std::ios::binary) << each.found;
+    answers_record record(file);
+    record.took("wages", "30000");
+    memory_console screen;
+    std::optional<fatal_error> refused;
+    try {
+      record.append_run(screen);
+    } catch (const fatal_error& error) {
+      refused = error;
+    }
+    if (each.after) {
+      EXPECT_FALSE(refused) << each.found;
+      EXPECT_EQ(folder.read("answers.csv"), *each.after) << each.found;
+      continue;
+    }
+    ASSERT_TRUE(refused) << each.found;
+    EXPECT_EQ(refused->code, error_code::not_a_file);
+    EXPECT_EQ(refused->subject, file.string());
+    EXPECT_EQ(folder.read("answers.csv"), each.found);
+  }
+}
+
 }  // namespace
 }  // namespace morvane::income
