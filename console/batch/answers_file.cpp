@@ -19,8 +19,16 @@ namespace morvane::batch {
 
 namespace {
 
-void put(std::FILE* stream, std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
+// False when the stream refused the text, now or at an earlier write.
+bool put(std::FILE* stream, std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+         std::ferror(stream) == 0;
+}
+
+int refuse_output(std::string_view command, int error) {
+  put(stderr,
+      std::string(command) + ": the output cannot be written: " + std::strerror(error) + "\n");
+  return 2;
 }
 
 int refuse_input(std::string_view command, const std::string& problem) {
@@ -62,13 +70,19 @@ std::uint64_t input_size(int descriptor) {
   return static_cast<std::uint64_t>(status.st_size);
 }
 
-// The rows after the header, in order; the progress line shown only on a terminal.
-batch_totals write_rows(const answers_program& program, csv_reader& reader,
-                        std::span<const std::string_view> names, unsigned jobs,
-                        std::uint64_t size) {
+// The rows after the header, in order, and the run's status; the progress line shown only on a
+// terminal.
+int write_rows(const answers_program& program, csv_reader& reader,
+               std::span<const std::string_view> names, unsigned jobs, std::uint64_t size) {
   progress_line progress(size, [](std::string_view text) { put(stderr, text); });
   const bool shown = ::isatty(STDERR_FILENO) == 1;
-  const batch_sinks sinks{[](std::string_view line) { put(stdout, line); },
+  // The writer's errno, caught in its thread.
+  int output_error = 0;
+  const batch_sinks sinks{[&output_error](std::string_view line) {
+                            if (put(stdout, line)) return true;
+                            output_error = errno;
+                            return false;
+                          },
                           [&](std::string_view lines) {
                             progress.erase();
                             put(stderr, lines);
@@ -81,7 +95,14 @@ batch_totals write_rows(const answers_program& program, csv_reader& reader,
       [&program, names](const csv_record& record) { return report_of(program, record, names); },
       jobs, sinks);
   progress.erase();
-  return totals;
+  if (!totals.not_started.empty()) {
+    return refuse_input(program.command, "no thread can be started: " + totals.not_started);
+  }
+  if (totals.output_failed) return refuse_output(program.command, output_error);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    return refuse_output(program.command, errno);
+  }
+  return totals.failed > 0 ? 1 : 0;
 }
 
 int run_rows(const answers_program& program, int descriptor, unsigned jobs) {
@@ -96,10 +117,8 @@ int run_rows(const answers_program& program, int descriptor, unsigned jobs) {
   }
   const header_columns columns = columns_of_header(header->cells, program.answer_names);
   if (!columns.error.empty()) return refuse_input(program.command, columns.error);
-  put(stdout, csv_line(program.result_names));
-  const batch_totals totals =
-      write_rows(program, reader, columns.names, jobs, input_size(descriptor));
-  return totals.failed > 0 ? 1 : 0;
+  if (!put(stdout, csv_line(program.result_names))) return refuse_output(program.command, errno);
+  return write_rows(program, reader, columns.names, jobs, input_size(descriptor));
 }
 
 }  // namespace
@@ -121,11 +140,6 @@ int run_answers_file(const answers_program& program, const std::string& file, un
   }
   const int status = run_rows(program, descriptor, jobs);
   if (!standard_input) ::close(descriptor);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-    put(stderr, std::string(program.command) +
-                    ": the output cannot be written: " + std::strerror(errno) + "\n");
-    return 1;
-  }
   return status;
 }
 

@@ -42,8 +42,8 @@ row_report refused_row(std::string_view command, std::uint64_t row, std::string_
                        const std::string& why);
 
 // The rows of the CSV `file` ("-" for standard input) on `jobs` threads, their outcomes as CSV on
-// standard output in input order. Returns 0, 1 when a row was refused, 2 when the file or its
-// header was.
+// standard output in input order. Returns 0, 1 when a row was refused, 2 when the file, its
+// header or the output failed.
 int run_answers_file(const answers_program& program, const std::string& file, unsigned jobs);
 
 }  // namespace morvane::batch

@@ -66,6 +66,14 @@ void csv_reader::skip_line() {
   }
 }
 
+void csv_reader::skip_quoted(int byte) {
+  for (; byte != end_of_input; byte = take()) {
+    if (byte != '"') continue;
+    if (peek() != '"') return;
+    take();
+  }
+}
+
 // One record's cells up to its line end; an error ends the record at once.
 csv_record csv_reader::parse(csv_record record) {
   // Each cell costs room of its own beside its bytes.
@@ -86,7 +94,11 @@ csv_record csv_reader::parse(csv_record record) {
       if (!read_failure_.empty()) record.error = std::exchange(read_failure_, {});
       break;
     }
-    if (++length > longest_) return refuse(over_text(longest_, "bytes"));
+    if (++length > longest_) {
+      // A line feed inside the quotes is the cell's, not the row's end.
+      if (state == cell_state::quoted) skip_quoted(byte);
+      return refuse(over_text(longest_, "bytes"));
+    }
     if (state == cell_state::quoted) {
       if (byte != '"') {
         cell += static_cast<char>(byte);

@@ -46,6 +46,8 @@ class csv_reader {
   int peek();
   bool refill();
   void skip_line();
+  // Past the quote that closes a quoted cell, whose next byte is `byte`, keeping none of it.
+  void skip_quoted(int byte);
   std::string read_failure_;
   csv_record parse(csv_record record);
 

@@ -85,6 +85,10 @@ TEST(CsvReader, ABadRecordIsAnErrorAndTheNextRecordIsReadWhole) {
       {"\xED\xA0\x80\n", "cell 1 is not UTF-8: a character written wrongly at byte 1"},
       {std::string(40, 'x') + "\n", "the row is over 32 bytes"},
       {std::string(20, ',') + "\n", "the row is over 16 cells"},
+      // Over the limit inside quotes: the line feeds and doubled quotes there are the cell's.
+      {"\"" + std::string(40, 'x') + "\nfake,row\n\"\"\n\",x\n", "the row is over 32 bytes"},
+      {"a,\"" + std::string(29, 'x') + "\"\n", "the row is over 32 bytes"},
+      {"\"" + std::string(31, 'x') + "\"\"\nfake\n\"\n", "the row is over 32 bytes"},
   };
   for (const bad_record& bad : table) {
     const std::vector<csv_record> records = records_of("h\n" + bad.text + "next,row\n", 5, 32);
@@ -130,6 +134,10 @@ TEST(HeaderColumns, EachColumnIsAKnownNameOnceAndAnUnknownOneGetsTheNearest) {
        "'spouse_wages'"},
       {{"wages", "filing_status", "wages"},
        "column 3 'wages' names an answer already given a column"},
+      // Far longer than any known name: no nearest, and shown printable and cut.
+      {{"wages", "\x1b[2J" + std::string(1 << 20, 'w')},
+       "column 2 '\\x1b[2J" + std::string(54, 'w') + "...' is not an answer's name"},
+      {{"wages\x01"}, "column 1 'wages\\x01' is not an answer's name; the nearest is 'wages'"},
   };
   for (const header_case& given : table) {
     const header_columns columns = columns_of_header(given.header, known);

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <numeric>
 
+#include "printable_text.h"
+
 namespace morvane::batch {
 
 namespace {
+
+// A header name as a message shows it: at most this wide.
+constexpr std::size_t shown_name_columns = 64;
 
 // Levenshtein distance, one row of the table at a time.
 std::size_t edits_between(std::string_view from, std::string_view to) {
@@ -27,6 +32,10 @@ std::size_t edits_between(std::string_view from, std::string_view to) {
 }  // namespace
 
 std::string_view nearest_name(std::string_view name, std::span<const std::string_view> known) {
+  // A name far longer than every known one is near none, and its table would cost much.
+  std::size_t longest = 0;
+  for (const std::string_view candidate : known) longest = std::max(longest, candidate.size());
+  if (name.size() > 2 * longest) return {};
   std::string_view nearest;
   std::size_t fewest = 0;
   for (const std::string_view candidate : known) {
@@ -45,7 +54,8 @@ header_columns columns_of_header(std::span<const std::string> header,
   for (std::size_t index = 0; index < header.size(); ++index) {
     const std::string& name = header[index];
     const auto found = std::find(known.begin(), known.end(), name);
-    const std::string column = "column " + std::to_string(index + 1) + " '" + name + "'";
+    const std::string column = "column " + std::to_string(index + 1) + " '" +
+                               printable_within(name, shown_name_columns) + "'";
     if (found == known.end()) {
       const std::string_view nearest = nearest_name(name, known);
       columns.error = column + " is not an answer's name" +

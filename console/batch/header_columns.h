@@ -18,7 +18,7 @@ header_columns columns_of_header(std::span<const std::string> header,
                                  std::span<const std::string_view> known);
 
 // The known name fewest edits away from `name` (the first of those tied); empty when none is
-// known.
+// known or `name` is over twice as long as the longest.
 std::string_view nearest_name(std::string_view name, std::span<const std::string_view> known);
 
 }  // namespace morvane::batch

@@ -5,6 +5,7 @@
 #include <exception>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -28,11 +29,14 @@ class work_line {
  public:
   work_line(const row_work& work, unsigned jobs) : work_(work), window_(4 * jobs + 8) {}
 
-  void put(std::vector<csv_record> bundle) {
+  // False once the output has failed, when no more records are wanted.
+  bool put(std::vector<csv_record> bundle) {
     std::unique_lock lock(mutex_);
-    room_.wait(lock, [&] { return taken_ - written_ < window_; });
+    room_.wait(lock, [&] { return taken_ - written_ < window_ || stopped_; });
+    if (stopped_) return false;
     waiting_.emplace_back(taken_++, std::move(bundle));
     ready_.notify_one();
+    return true;
   }
 
   void close() {
@@ -45,8 +49,8 @@ class work_line {
   void work() {
     for (;;) {
       std::unique_lock lock(mutex_);
-      ready_.wait(lock, [&] { return !waiting_.empty() || closed_; });
-      if (waiting_.empty()) return;
+      ready_.wait(lock, [&] { return !waiting_.empty() || closed_ || stopped_; });
+      if (waiting_.empty() || stopped_) return;
       auto [number, bundle] = std::move(waiting_.front());
       waiting_.pop_front();
       lock.unlock();
@@ -70,7 +74,11 @@ class work_line {
       const std::vector<done_record> bundle = std::move(reports_.extract(number).mapped());
       lock.unlock();
       for (const done_record& done : bundle) {
-        if (!done.report.line.empty()) sinks.output(done.report.line);
+        if (!done.report.line.empty() && !sinks.output(done.report.line)) {
+          stop();
+          totals.output_failed = true;
+          return totals;
+        }
         if (!done.report.diagnostics.empty()) sinks.diagnostics(done.report.diagnostics);
         ++totals.rows;
         if (done.report.failed) ++totals.failed;
@@ -83,6 +91,13 @@ class work_line {
   }
 
  private:
+  void stop() {
+    const std::lock_guard lock(mutex_);
+    stopped_ = true;
+    room_.notify_all();
+    ready_.notify_all();
+  }
+
   // A fault of the work fails its row, not the run.
   row_report guarded_work(const csv_record& record) {
     try {
@@ -103,6 +118,7 @@ class work_line {
   std::uint64_t taken_ = 0;
   std::uint64_t written_ = 0;
   bool closed_ = false;
+  bool stopped_ = false;
 };
 
 // The next records up to a bundle's end; empty once the input is over.
@@ -127,15 +143,22 @@ batch_totals run_ordered(csv_reader& records, const row_work& work, unsigned job
   jobs = jobs == 0 ? 1 : jobs;
   work_line line(work, jobs);
   batch_totals totals;
-  std::thread writer([&] { totals = line.write(sinks); });
-  std::vector<std::thread> workers;
-  for (unsigned job = 0; job < jobs; ++job) workers.emplace_back([&] { line.work(); });
-  for (std::vector<csv_record> bundle; !(bundle = next_bundle(records)).empty();) {
-    line.put(std::move(bundle));
+  // The writer first, then the workers.
+  std::vector<std::thread> threads;
+  std::string not_started;
+  try {
+    threads.emplace_back([&] { totals = line.write(sinks); });
+    while (threads.size() <= jobs) threads.emplace_back([&] { line.work(); });
+  } catch (const std::system_error& fault) {
+    not_started = fault.what();
+  }
+  const bool working = threads.size() > 1;
+  for (std::vector<csv_record> bundle; working && !(bundle = next_bundle(records)).empty();) {
+    if (!line.put(std::move(bundle))) break;
   }
   line.close();
-  for (std::thread& worker : workers) worker.join();
-  writer.join();
+  for (std::thread& thread : threads) thread.join();
+  if (!working) totals.not_started = not_started;
   return totals;
 }
 

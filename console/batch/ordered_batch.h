@@ -24,7 +24,8 @@ using row_work = std::function<row_report(const csv_record&)>;
 
 // Where the reports go, in record order, from one thread.
 struct batch_sinks {
-  std::function<void(std::string_view)> output;
+  // False when the line could not be written: then no more records are read or written.
+  std::function<bool(std::string_view)> output;
   std::function<void(std::string_view)> diagnostics;
   // After each report: the records done and the input's bytes read up to the last one.
   std::function<void(std::uint64_t rows, std::uint64_t offset)> progress;
@@ -33,9 +34,12 @@ struct batch_sinks {
 struct batch_totals {
   std::uint64_t rows = 0;
   std::uint64_t failed = 0;
+  bool output_failed = false;  // the output refused a line, and the run stopped there
+  std::string not_started;     // why no worker thread could be started; empty when one was
 };
 
-// Every record left in `records`, each given to `work` on one of `jobs` threads.
+// Every record left in `records`, each given to `work` on one of `jobs` threads, or on as many
+// as could be started.
 batch_totals run_ordered(csv_reader& records, const row_work& work, unsigned jobs,
                          const batch_sinks& sinks);
 
