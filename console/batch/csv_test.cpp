@@ -43,9 +43,11 @@ TEST(CsvReader, ReadsBackWhatIsWrittenWithQuotesAndEitherLineEnd) {
   for (const bool crlf : {false, true}) {
     std::string input = text;
     // Only the record ends become CR LF; the line ends inside quoted cells stay as written.
-    if (crlf)
-      input = csv_line(table[0]).insert(csv_line(table[0]).size() - 1, "\r") + csv_line(table[1]) +
-              csv_line(table[2]);
+    if (crlf) {
+      input = csv_line(table[0]);
+      input.pop_back();
+      input.append("\r\n").append(csv_line(table[1])).append(csv_line(table[2]));
+    }
     for (const std::size_t step : {std::size_t{1}, std::size_t{3}, std::size_t{4096}}) {
       const std::vector<csv_record> records = records_of(input, step);
       ASSERT_EQ(records.size(), table.size()) << crlf << step;
@@ -86,9 +88,10 @@ TEST(CsvReader, ABadRecordIsAnErrorAndTheNextRecordIsReadWhole) {
       {std::string(40, 'x') + "\n", "the row is over 32 bytes"},
       {std::string(20, ',') + "\n", "the row is over 16 cells"},
       // Over the limit inside quotes: the line feeds and doubled quotes there are the cell's.
-      {"\"" + std::string(40, 'x') + "\nfake,row\n\"\"\n\",x\n", "the row is over 32 bytes"},
-      {"a,\"" + std::string(29, 'x') + "\"\n", "the row is over 32 bytes"},
-      {"\"" + std::string(31, 'x') + "\"\"\nfake\n\"\n", "the row is over 32 bytes"},
+      {std::string("\"").append(40, 'x').append("\nfake,row\n\"\"\n\",x\n"),
+       "the row is over 32 bytes"},
+      {std::string("a,\"").append(29, 'x').append("\"\n"), "the row is over 32 bytes"},
+      {std::string("\"").append(31, 'x').append("\"\"\nfake\n\"\n"), "the row is over 32 bytes"},
   };
   for (const bad_record& bad : table) {
     const std::vector<csv_record> records = records_of("h\n" + bad.text + "next,row\n", 5, 32);
