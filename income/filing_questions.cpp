@@ -45,19 +45,19 @@ constexpr char blind_prompt[] = "Will you qualify as legally blind for income ta
 
 }  // namespace
 
-constexpr std::string_view special_allowance_1_help =
+constexpr std::string_view taxpayer_65_help =
     "(1040 line 6a - col 2)  In 1987 the standard deduction is increased if you\n"
     "will be 65 or older by the end of the year.  If you itemize your\n"
     "deductions, being 65 brings no added benefit.";
-constexpr std::string_view special_allowance_2_help =
+constexpr std::string_view spouse_65_help =
     "(1040 line 6b - col 2)  In 1987 the standard deduction is increased if you\n"
     "file jointly and your spouse will be 65 or older by the end of the year.\n"
     "Itemizing brings no added benefit for age.";
-constexpr std::string_view special_allowance_3_help =
+constexpr std::string_view taxpayer_blind_help =
     "(1040 line 6a - col 3)  In 1987 the standard deduction is increased if you\n"
     "are legally blind: with glasses or lenses your vision is less than 20/200,\n"
     "or your field of vision is 20 degrees or less.";
-constexpr std::string_view special_allowance_4_help =
+constexpr std::string_view spouse_blind_help =
     "(1040 line 6b - col 3)  In 1987 the standard deduction is increased if you\n"
     "file jointly and your spouse is legally blind (corrected vision less than\n"
     "20/200, or field of vision 20 degrees or less).";
@@ -72,7 +72,7 @@ constexpr std::array<allowance_question, 4> joint_allowance_questions{{
                .help = {.first_row = 14,
                         .last_row = 16,
                         .pause = pause_place::last_text_row,
-                        .text = special_allowance_1_help}},
+                        .text = taxpayer_65_help}},
      .counts_as_yes = yes_rule::spelled_yes,
      .answer = &rules::filing_answers::taxpayer_65_or_older},
     {.asked = {.name = "spouse_65_or_older",
@@ -84,7 +84,7 @@ constexpr std::array<allowance_question, 4> joint_allowance_questions{{
                .help = {.first_row = 14,
                         .last_row = 16,
                         .pause = pause_place::last_text_row,
-                        .text = special_allowance_2_help}},
+                        .text = spouse_65_help}},
      .counts_as_yes = yes_rule::spelled_yes,
      .answer = &rules::filing_answers::spouse_65_or_older},
     {.asked = {.name = "taxpayer_blind",
@@ -96,7 +96,7 @@ constexpr std::array<allowance_question, 4> joint_allowance_questions{{
                .help = {.first_row = 14,
                         .last_row = 16,
                         .pause = pause_place::last_text_row,
-                        .text = special_allowance_3_help}},
+                        .text = taxpayer_blind_help}},
      .counts_as_yes = yes_rule::spelled_yes,
      .answer = &rules::filing_answers::taxpayer_blind},
     {.asked = {.name = "spouse_blind",
@@ -108,15 +108,15 @@ constexpr std::array<allowance_question, 4> joint_allowance_questions{{
                .help = {.first_row = 14,
                         .last_row = 16,
                         .pause = pause_place::last_text_row,
-                        .text = special_allowance_4_help}},
+                        .text = spouse_blind_help}},
      .counts_as_yes = yes_rule::spelled_yes,
      .answer = &rules::filing_answers::spouse_blind},
 }};
 
-constexpr std::string_view special_allowance_1_help_2 =
+constexpr std::string_view not_joint_taxpayer_65_help =
     "(1040 line 6a - col 2)  In 1987 the standard deduction is increased if you\n"
     "will be 65 or older by the end of 1987; itemizing brings no added benefit.";
-constexpr std::string_view special_allowance_2_help_2 =
+constexpr std::string_view not_joint_taxpayer_blind_help =
     "(1040 line 6a - col 3)  In 1987 the standard deduction is increased if you\n"
     "are legally blind: with glasses or lenses your vision is less than 20/200,\n"
     "or your field of vision is less than 20 degrees.";
@@ -131,7 +131,7 @@ constexpr std::array<allowance_question, 2> other_allowance_questions{{
                .help = {.first_row = 14,
                         .last_row = 16,
                         .pause = pause_place::alone_on_last_row,
-                        .text = special_allowance_1_help_2}},
+                        .text = not_joint_taxpayer_65_help}},
      .counts_as_yes = yes_rule::not_spelled_no,
      .answer = &rules::filing_answers::taxpayer_65_or_older},
     {.asked = {.name = "taxpayer_blind",
@@ -143,7 +143,7 @@ constexpr std::array<allowance_question, 2> other_allowance_questions{{
                .help = {.first_row = 14,
                         .last_row = 16,
                         .pause = pause_place::last_text_row,
-                        .text = special_allowance_2_help_2}},
+                        .text = not_joint_taxpayer_blind_help}},
      .counts_as_yes = yes_rule::spelled_yes,
      .answer = &rules::filing_answers::taxpayer_blind},
 }};
