@@ -15,9 +15,8 @@ void ask_accumulate(console& screen, run_totals& totals,
         rules::accumulated_amount_with(totals.accumulated_amount, estimate.total_times_periods);
   }
   show_panel_amount(screen, panel_row::accumulated_amount, totals.accumulated_amount);
-  // Gated by the current estimate's share, not by the accumulated one.
-  const bool shown = shows_goal_percentages(totals.goal_tax, estimate.period_percent) &&
-                     totals.accumulated_amount > 0;
+  const bool shown = shows_accumulated_percent(totals.goal_tax, estimate.period_percent,
+                                               totals.accumulated_amount);
   show_goal_percent(
       screen, panel_row::accumulated_amount, shown,
       shown ? rules::percent_of_goal(totals.accumulated_amount, totals.goal_tax) : amount{0});

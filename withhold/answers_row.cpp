@@ -70,7 +70,8 @@ std::vector<std::string> values_of(const income_source& source,
                                    const rules::withholding_result& estimate,
                                    const run_totals& totals, amount accumulated_before) {
   const bool shown = shows_goal_percentages(totals.goal_tax, estimate.period_percent);
-  const bool accumulated_shown = shown && totals.accumulated_amount > 0;
+  const bool accumulated_shown = shows_accumulated_percent(totals.goal_tax, estimate.period_percent,
+                                                           totals.accumulated_amount);
   const std::array<std::string, 2> goal_extra =
       extra_for_goal_cells(source, accumulated_before, totals.goal_tax);
   return {source.name,

@@ -30,6 +30,10 @@ bool shows_goal_percentages(amount goal_tax, amount period_percent) {
   return rules::has_goal(goal_tax) && period_percent < widest_percent;
 }
 
+bool shows_accumulated_percent(amount goal_tax, amount period_percent, amount accumulated_amount) {
+  return shows_goal_percentages(goal_tax, period_percent) && accumulated_amount > 0;
+}
+
 bool fits_percent_picture(amount percent) {
   return round_to_integer(percent) <= widest_percent;
 }

@@ -16,6 +16,10 @@ void show_percentage_status(console& screen, amount goal_tax,
 // own share is below what the picture holds; the accumulated one is gated by the estimate's too.
 bool shows_goal_percentages(amount goal_tax, amount period_percent);
 
+// The accumulated estimates' share stands once something is accumulated, gated by the current
+// estimate's share, not by its own.
+bool shows_accumulated_percent(amount goal_tax, amount period_percent, amount accumulated_amount);
+
 // Whether a percentage stands in its picture; one too wide is blanked.
 bool fits_percent_picture(amount percent);
 
