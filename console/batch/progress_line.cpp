@@ -25,11 +25,13 @@ std::string clock_text(std::uint64_t seconds) {
 std::string progress_text(std::uint64_t rows, double seconds, std::uint64_t offset,
                           std::uint64_t size) {
   const double rate = seconds > 0 ? static_cast<double>(rows) / seconds : 0;
-  std::string text = std::to_string(rows) + " rows done, " +
-                     std::to_string(static_cast<std::uint64_t>(std::llround(rate))) + " rows/s";
+  // Both are at least 0: a half added and cut off rounds them without the maths library.
+  const auto rounded = [](double value) { return static_cast<std::uint64_t>(value + 0.5); };
+  std::string text =
+      std::to_string(rows) + " rows done, " + std::to_string(rounded(rate)) + " rows/s";
   if (size > 0 && offset > 0 && offset <= size) {
     const double left = seconds * static_cast<double>(size - offset) / static_cast<double>(offset);
-    text += ", " + clock_text(static_cast<std::uint64_t>(std::llround(left))) + " left";
+    text += ", " + clock_text(rounded(left)) + " left";
   }
   return text;
 }

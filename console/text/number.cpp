@@ -3,9 +3,11 @@
 #include "number.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -30,11 +32,13 @@ struct decimal_digits {
 };
 
 // A float has no more decimals than binary places after its point: printing only those keeps the
-// expansion exact and spares the C library most of its digits.
+// expansion exact and spares the C library most of its digits. The exponent is read from the
+// double's bits (every float is a normal double), so that no maths library is loaded for it.
 int exact_decimals(double magnitude) {
   if (!std::isfinite(magnitude)) return exact_float_decimals;
-  int exponent = 0;
-  std::frexp(magnitude, &exponent);
+  constexpr int exponent_bias = 1022;  // as frexp counts: 1.0 is 0.5 times 2 to the 1
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const int exponent = magnitude == 0 ? 0 : static_cast<int>((bits >> 52) & 0x7FF) - exponent_bias;
   return std::clamp(std::numeric_limits<amount>::digits - exponent, 0, exact_float_decimals);
 }
 
