@@ -1,6 +1,5 @@
 #include "progress_line.h"
 
-#include <cmath>
 #include <utility>
 
 namespace morvane::batch {
