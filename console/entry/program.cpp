@@ -77,6 +77,12 @@ constexpr int help_width = 79;
 // Above every character, so that getopt_long never confuses them with a short option.
 constexpr int help_option = 256;
 constexpr int version_option = 257;
+// The one short option: -h, as --help.
+constexpr int short_help_option = 'h';
+
+bool is_help(int option) {
+  return option == help_option || option == short_help_option;
+}
 
 // The name the program is typed as: "mvstart" for MVSTART.
 std::string command_name(std::string_view name) {
@@ -133,8 +139,8 @@ std::string help_text(const program_about& about, const program_batch& batch) {
              "seconds (1 to 3600; 10 when unset) counts as not on line; any other wait, empty "
              "too, is refused at the start with status 2.") +
          "Options:\n"
-         "  --help     show this help and end\n"
-         "  --version  show the version and end\n" +
+         "  -h, --help  show this help and end\n"
+         "  --version   show the version and end\n" +
          own_option_lines(batch) + "\nSee " + command + "(1) and morvane(7).\n";
 }
 
@@ -161,6 +167,7 @@ int setting_error(const std::string& command, const refused_setting& refused) {
 constexpr int first_own_option = 258;
 
 std::string option_name(int option, const program_batch& batch) {
+  if (option == short_help_option) return "-h";
   if (option == help_option) return "--help";
   if (option == version_option) return "--version";
   std::string name("--");
@@ -207,8 +214,8 @@ std::string refused_option(const program_batch& batch, char** argv) {
 }
 
 // The status to end with when the arguments ask for something else than running the program.
-// --help and --version are answered only alone: with anything else the whole is refused. The
-// program's own options go to its batch run.
+// --help (or -h) and --version are answered only alone: with anything else the whole is refused.
+// The program's own options go to its batch run.
 std::optional<int> answered_arguments(const program_about& about, int argc, char** argv,
                                       const program_batch& batch) {
   if (argc < 1 || argv == nullptr) return std::nullopt;
@@ -223,9 +230,9 @@ std::optional<int> answered_arguments(const program_about& about, int argc, char
   std::optional<int> asked;
   std::optional<int> first;
   std::vector<chosen_option> chosen;
-  for (int given; (given = getopt_long(argc, argv, "", table.options.data(), nullptr)) != -1;) {
+  for (int given; (given = getopt_long(argc, argv, "h", table.options.data(), nullptr)) != -1;) {
     if (given == '?' || given == ':') return usage_error(command, refused_option(batch, argv));
-    const bool answered = given == help_option || given == version_option;
+    const bool answered = is_help(given) || given == version_option;
     if (first && (answered || asked)) {
       return usage_error(command, "unexpected option '" + option_name(given, batch) + "' after '" +
                                       option_name(*first, batch) + "'");
@@ -241,7 +248,7 @@ std::optional<int> answered_arguments(const program_about& about, int argc, char
   if (optind < argc) {
     return usage_error(command, std::string("unexpected argument '") + argv[optind] + "'");
   }
-  if (asked == help_option) return written(help_text(about, batch));
+  if (asked && is_help(*asked)) return written(help_text(about, batch));
   if (asked) return written(command + " (MORVANE) " + MORVANE_VERSION + "\n");
   if (!chosen.empty()) return batch.run(chosen);
   return std::nullopt;

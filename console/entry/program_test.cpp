@@ -117,6 +117,11 @@ TEST(RunMain, HelpTellsWhatTheProgramIsHowTheSuiteStartsThePrinterAndTheFiles) {
   for (std::string line; std::getline(lines, line);) {
     EXPECT_LT(line.size(), 80U) << line;
   }
+  const answer short_asked = run_with({"-h"});
+  EXPECT_EQ(short_asked.status, 0);
+  EXPECT_EQ(short_asked.out, help);
+  EXPECT_EQ(short_asked.err, "");
+  EXPECT_FALSE(short_asked.started);
 }
 
 struct arguments_case {
@@ -191,6 +196,25 @@ INSTANTIATE_TEST_SUITE_P(
                        refusal("unknown option '--colour'")},
         arguments_case{
             "help_with_a_value", {"--help=yes"}, 2, "", refusal("option '--help' takes no value")},
+        arguments_case{"short_help_with_an_operand",
+                       {"-h", "extra"},
+                       2,
+                       "",
+                       refusal("unexpected argument 'extra'")},
+        arguments_case{"short_help_and_version",
+                       {"-h", "--version"},
+                       2,
+                       "",
+                       refusal("unexpected option '--version' after '-h'")},
+        arguments_case{"version_and_short_help",
+                       {"--version", "-h"},
+                       2,
+                       "",
+                       refusal("unexpected option '-h' after '--version'")},
+        arguments_case{
+            "short_help_twice", {"-hh"}, 2, "", refusal("unexpected option '-h' after '-h'")},
+        arguments_case{"short_help_in_a_cluster", {"-hx"}, 2, "", refusal("unknown option '-x'")},
+        arguments_case{"short_version", {"-v"}, 2, "", refusal("unknown option '-v'")},
         arguments_case{"operand", {"estimate"}, 2, "", refusal("unexpected argument 'estimate'")},
         arguments_case{"operand_after_the_end_of_options",
                        {"--", "--help"},
@@ -236,7 +260,7 @@ TEST(RunMain, OwnOptionsRunTheBatchInPlaceOfTheTerminal) {
     EXPECT_FALSE(answered.started);
   }
   const std::string help = run_with({"--help"}, {own, {}}).out;
-  EXPECT_NE(help.find("  --version  show the version and end\n"
+  EXPECT_NE(help.find("  --version   show the version and end\n"
                       "  --answers FILE  read the answers from FILE\n"
                       "  --names         list the names\n\nSee mvsample(1)"),
             std::string::npos)

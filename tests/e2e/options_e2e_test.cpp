@@ -95,6 +95,10 @@ TEST_F(SuiteInTerminal, EveryProgramAnswersVersionAndHelpWithoutATerminal) {
     EXPECT_EQ(version.err, "") << program;
 
     const finished help = run(program, {"--help"}, scratch_);
+    const finished short_help = run(program, {"-h"}, scratch_);
+    EXPECT_EQ(short_help.status, 0) << program;
+    EXPECT_EQ(short_help.out, help.out) << program;
+    EXPECT_EQ(short_help.err, "") << program;
     EXPECT_EQ(help.status, 0) << program;
     EXPECT_EQ(help.out.rfind("Usage: " + program + " [--help | --version]\n", 0), 0U) << help.out;
     EXPECT_NE(help.out.find(program + " is the "), std::string::npos) << help.out;
@@ -155,6 +159,13 @@ TEST_F(SuiteInTerminal, AProgramRefusesWhatItDoesNotTakeWithAUsageStatus) {
                "mvwithld", {"--help", "--version"}, "unexpected option '--version' after '--help'"},
            refused_case{
                "mvprint", {"--version", "--help"}, "unexpected option '--help' after '--version'"},
+           refused_case{"mvguide", {"-h", "extra"}, "unexpected argument 'extra'"},
+           refused_case{"mvincome",
+                        {"-h", "--answer-names"},
+                        "unexpected option '--answer-names' after '-h'"},
+           refused_case{"mvwithld",
+                        {"--answer-names", "-h"},
+                        "unexpected option '-h' after '--answer-names'"},
        }) {
     const finished refused = run(tested.program, tested.arguments, scratch_);
     EXPECT_EQ(refused.status, 2) << tested.problem;
