@@ -123,7 +123,8 @@ void remove_stale_partials(
   std::error_code failure;
   for (const fs::directory_entry& entry : fs::directory_iterator(directory, failure)) {
     const std::string name = entry.path().filename().string();
-    if (!name.starts_with(prefix) || !is_partial_rest(std::string_view(name).substr(prefix.size())) ||
+    if (!name.starts_with(prefix) ||
+        !is_partial_rest(std::string_view(name).substr(prefix.size())) ||
         std::any_of(open_files.begin(), open_files.end(),
                     [&](const auto& open) { return open.second->partial == entry.path(); })) {
       continue;
@@ -227,8 +228,7 @@ void open_output_file(files::open_file_state& file, bool exists, const fs::path&
   }
   const std::string partial_prefix = joined('.', file.target.filename().string(), ".partial-");
   remove_stale_partials(directory, partial_prefix, open_files);
-  make_partial(file,
-               (directory / (partial_prefix + std::to_string(::getpid()) + "-")).string());
+  make_partial(file, (directory / (partial_prefix + std::to_string(::getpid()) + "-")).string());
   if (::fchmod(file.descriptor, new_file_mode()) != 0) fail(disk_error_code(errno), file.name);
 }
 

@@ -281,5 +281,4 @@ std::optional<held_file> held_file_of_text(std::string_view text) {
   return held_file{static_cast<int>(*descriptor), std::string(name)};
 }
 
-
 }  // namespace morvane
