@@ -191,7 +191,7 @@ void wait_until_let_go(const files::open_file_state& file, std::chrono::millisec
     ::close(descriptor);
     if (failure == EWOULDBLOCK) fail(error_code::file_already_open, file.name);
     // A file that cannot be locked here is held by no one; one replaced meanwhile is waited on.
-    if (failure != 0 || still_named) return;
+    if (failure != 0 || still_named || std::chrono::steady_clock::now() >= give_up) return;
   }
 }
 
@@ -242,10 +242,6 @@ void open_append_file(files::open_file_state& file, bool exists) {
   if (file.descriptor < 0) fail(disk_error_code(errno), file.name);
   refuse_unless_plain_file(file.descriptor, file.name);
 }
-
-}  // namespace
-
-namespace {
 
 // The handed file when it is a plain file, kept from any command the program starts.
 std::optional<held_file> plain_handed_file(std::optional<held_file> handed) {

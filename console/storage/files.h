@@ -51,11 +51,11 @@ class printer_device;
 // An output file is written in a hidden partial beside its target, locked from its making until
 // it is closed (renamed over the target), so that a partial no writer holds is known for one a
 // killed writer left. A target another holds locked is waited for within `lock_wait`, then
-// refused as "file already open".
+// refused as "file already open"; a symbolic link in a target's place is replaced, not followed.
 class files {
  public:
-  // `handed` is the file the program that handed over held for this one: opened for input, its
-  // name is read from that descriptor. It is taken only when it is a plain file.
+  // `handed` is the file the program that handed over held for this one: the file of its name,
+  // opened for input, is read from that descriptor. It is taken only when it is a plain file.
   explicit files(std::filesystem::path directory, printer_setting printer_to,
                  std::optional<held_file> handed = std::nullopt,
                  std::chrono::milliseconds lock_wait = lock_patience);
