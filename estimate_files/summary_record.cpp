@@ -53,7 +53,8 @@ record_steps summary_writing_steps(files& disk, int number, const summary_record
                      }});
     first += count;
   }
-  steps.push_back({kind::close, [&disk, number] { disk.close_file(number); }});
+  // Kept for MVPRINT, which prints it whatever another run writes meanwhile.
+  steps.push_back({kind::close, [&disk, number] { disk.close_and_hold(number); }});
   return steps;
 }
 

@@ -130,7 +130,8 @@ inline constexpr std::array<std::string_view, summary_field_count> summary_field
 // The field number (1 to 59) of a member of the record.
 int summary_field_number(summary_field field);
 
-// Open for output, the six lines, close: one step each.
+// Open for output, the six lines, close: one step each. The close keeps the file held for the
+// program handed over to (files::close_and_hold).
 record_steps summary_writing_steps(files& disk, int number, const summary_record& record);
 
 // Open for input, fields 1 to 53, fields 54 to 59, close: one step each.

@@ -1,19 +1,18 @@
 #include "answers_record.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <ctime>
 #include <utility>
 
 #include "answers_row.h"
 #include "csv_line.h"
 #include "errors.h"
 #include "feed_console.h"
+#include "file_lock.h"
 #include "income_trap.h"
 #include "os_errors.h"
 
@@ -31,19 +30,6 @@ struct open_descriptor {
   open_descriptor(const open_descriptor&) = delete;
   open_descriptor& operator=(const open_descriptor&) = delete;
 };
-
-// Takes an exclusive lock on `descriptor`, waiting within the patience: 0, or the system's error
-// (EWOULDBLOCK when another writer held it all that time).
-int lock_error(int descriptor) {
-  const auto give_up = std::chrono::steady_clock::now() + record_lock_patience;
-  for (;;) {
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return 0;
-    if (errno != EWOULDBLOCK && errno != EINTR) return errno;
-    if (std::chrono::steady_clock::now() >= give_up) return EWOULDBLOCK;
-    const timespec pause{0, 20'000'000};
-    ::nanosleep(&pause, nullptr);
-  }
-}
 
 [[noreturn]] void fail(int code, const std::string& name) {
   throw file_failure(code, name);
@@ -116,7 +102,7 @@ void answers_record::append(std::string_view row_line) const {
   struct stat found {};
   if (::fstat(file.number, &found) != 0) fail(disk_error_code(errno), name);
   if (!S_ISREG(found.st_mode)) fail(error_code::not_a_file, name);
-  if (const int failure = lock_error(file.number)) {
+  if (const int failure = lock_within(file.number, lock_patience)) {
     // A writer that keeps the file is met as a drive not ready: the user can retry.
     fail(failure == EWOULDBLOCK ? error_code::disk_not_ready : disk_error_code(failure), name);
   }

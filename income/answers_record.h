@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,9 +13,6 @@
 #include "files.h"
 
 namespace morvane::income {
-
-// How long an append waits for another writer to let go of the file.
-inline constexpr std::chrono::milliseconds record_lock_patience{10'000};
 
 class answers_record {
  public:

@@ -1,4 +1,6 @@
-// The start of MVPRINT: the estimate as MVINCOME left it in the summary file.
+// The start of MVPRINT: the estimate as MVINCOME left it in the summary file, read from the file
+// MVINCOME held open for it, so that another suite saving in the same folder meanwhile changes
+// nothing of it.
 #pragma once
 
 #include "console.h"

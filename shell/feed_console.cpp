@@ -76,7 +76,7 @@ std::vector<std::string_view> feed_console::unreached() const {
   return never_asked;
 }
 
-void feed_console::hand_over(const std::string& program) {
+void feed_console::hand_over(const std::string& program, const held_file* /*kept*/) {
   throw std::logic_error("a row of answers hands over to no program, but was asked for " + program);
 }
 

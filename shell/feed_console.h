@@ -38,7 +38,7 @@ class feed_console final : public console, public answer_feed {
   // answers, in their order, then those no question has.
   std::vector<std::string_view> unreached() const;
 
-  [[noreturn]] void hand_over(const std::string& program) override;
+  [[noreturn]] void hand_over(const std::string& program, const held_file* kept) override;
 
  protected:
   std::optional<key> next_key(bool wait) override;

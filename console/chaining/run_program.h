@@ -8,7 +8,8 @@
 
 namespace morvane {
 
-// Closes every file and hands control to the program of that name.
+// Closes every file and hands control to the program of that name, with the file `disk` holds
+// for it.
 [[noreturn]] void run_program(console& screen, files& disk, std::string_view program);
 
 }  // namespace morvane

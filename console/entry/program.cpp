@@ -286,7 +286,7 @@ int run_on_terminal(const program_about& about, char** argv, const program_steps
              : std::make_unique<terminal_console>(folder, from_start.terminal);
     terminal_console& terminal = *made_terminal;
     try {
-      files disk(".", from_start.printer);
+      files disk(".", from_start.printer, from_start.terminal.handed_over.held);
       try {
         steps(terminal, disk);
         disk.close_all();

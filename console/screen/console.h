@@ -14,6 +14,8 @@
 
 namespace morvane {
 
+struct held_file;
+
 // The longest line read_line takes.
 inline constexpr int longest_line = 255;
 
@@ -42,8 +44,9 @@ class console {
 
   // Prepares the terminal for the suite: the alternate screen, all 25 rows for the programs.
   virtual void take_screen() {}
-  // Ends this program and starts `program` in its place, the screen staying as it is.
-  [[noreturn]] virtual void hand_over(const std::string& program) = 0;
+  // Ends this program and starts `program` in its place, the screen staying as it is, and
+  // `kept` (when not null) open for it.
+  [[noreturn]] virtual void hand_over(const std::string& program, const held_file* kept) = 0;
 
  protected:
   // Makes the screen show the model, then returns the next key; when `wait` is false it returns

@@ -37,7 +37,7 @@ std::string memory_console::picture_of_screen() const {
   return text;
 }
 
-void memory_console::hand_over(const std::string& program) {
+void memory_console::hand_over(const std::string& program, const held_file* /*kept*/) {
   throw handed_over{program};
 }
 

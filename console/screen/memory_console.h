@@ -44,7 +44,7 @@ class memory_console : public console {
   // Starts from a screen another program left.
   void show_screen(const screen& left) { screen_ = left; }
 
-  [[noreturn]] void hand_over(const std::string& program) override;
+  [[noreturn]] void hand_over(const std::string& program, const held_file* kept) override;
 
  protected:
   std::optional<key> next_key(bool wait) override;

@@ -6,7 +6,7 @@
 #include "files.h"
 
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -99,46 +99,55 @@ void refuse_unless_plain_file(int descriptor, std::string_view name) {
   if (!S_ISREG(found.st_mode)) fail(error_code::not_a_file, name);
 }
 
-// Removes the unfinished copies of a file that a program killed while writing it left behind:
-// those of a process that is gone, or of this one (its earlier program, before a hand-over)
-// that no open file of its own holds.
+// Whether `path` still names the file open on `descriptor`: not removed, nor replaced.
+bool names_descriptor(const fs::path& path, int descriptor) {
+  struct stat opened_file {};
+  struct stat named_file {};
+  return ::fstat(descriptor, &opened_file) == 0 && ::lstat(path.c_str(), &named_file) == 0 &&
+         opened_file.st_dev == named_file.st_dev && opened_file.st_ino == named_file.st_ino;
+}
+
+// A partial's name after its prefix: the writer's process id, a dash, and mkstemp's letters.
+bool is_partial_rest(std::string_view rest) {
+  int owner = 0;
+  const auto [stop, bad] = std::from_chars(rest.data(), rest.data() + rest.size(), owner);
+  return bad == std::errc{} && stop != rest.data() + rest.size() && *stop == '-' && owner > 0;
+}
+
+// Removes the unfinished copies of a file that killed writers left behind: every partial no
+// writer holds locked, whatever process, container or machine wrote it. This program's own are
+// passed over, as its own lock may not stop it where locks are the process's (over NFS).
 void remove_stale_partials(
     const fs::path& directory, std::string_view prefix,
     const std::map<int, std::unique_ptr<files::open_file_state>>& open_files) {
   std::error_code failure;
   for (const fs::directory_entry& entry : fs::directory_iterator(directory, failure)) {
     const std::string name = entry.path().filename().string();
-    if (!name.starts_with(prefix)) continue;
-    const std::string_view rest = std::string_view(name).substr(prefix.size());
-    int owner = 0;
-    const auto [stop, bad] = std::from_chars(rest.data(), rest.data() + rest.size(), owner);
-    if (bad != std::errc{} || stop == rest.data() + rest.size() || *stop != '-' || owner <= 0) {
+    if (!name.starts_with(prefix) ||
+        !is_partial_rest(std::string_view(name).substr(prefix.size())) ||
+        std::any_of(open_files.begin(), open_files.end(),
+                    [&](const auto& open) { return open.second->partial == entry.path(); })) {
       continue;
     }
-    bool stale = false;
-    if (owner == ::getpid()) {
-      stale = std::none_of(open_files.begin(), open_files.end(),
-                           [&](const auto& open) { return open.second->partial == entry.path(); });
-    } else {
-      stale = ::kill(owner, 0) != 0 && errno == ESRCH;
+    // Read and write, so that the lock is taken where locks are byte ranges (over NFS).
+    const int descriptor =
+        ::open(entry.path().c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) continue;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && names_descriptor(entry.path(), descriptor)) {
+      ::unlink(entry.path().c_str());
     }
-    if (stale) ::unlink(entry.path().c_str());
+    ::close(descriptor);
   }
 }
 
-// Reads an input file whole at its opening; one too long is kept as nothing but that.
-void read_input_file(files::open_file_state& file, bool exists) {
-  if (!exists) fail(error_code::file_not_found, file.name);
-  // Without blocking, so that a FIFO in the file's place is refused, not waited on.
-  file.descriptor = ::open(file.target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (file.descriptor < 0) fail(disk_error_code(errno), file.name);
-  refuse_unless_plain_file(file.descriptor, file.name);
+// Reads a stored file whole from its descriptor; one too long is kept as nothing but that.
+void read_whole(files::open_file_state& file) {
   // One byte beyond the bound tells a file that is too long.
   file.text.resize(longest_stored_file + 1);
   std::size_t length = 0;
   while (length < file.text.size()) {
-    const ssize_t got =
-        ::read(file.descriptor, file.text.data() + length, file.text.size() - length);
+    const ssize_t got = ::pread(file.descriptor, file.text.data() + length,
+                                file.text.size() - length, static_cast<off_t>(length));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) fail(disk_error_code(errno), file.name);
     if (got == 0) break;
@@ -149,29 +158,77 @@ void read_input_file(files::open_file_state& file, bool exists) {
     file.too_long = true;
     file.text.clear();
   }
+}
+
+// Reads an input file whole at its opening.
+void read_input_file(files::open_file_state& file, bool exists) {
+  if (!exists) fail(error_code::file_not_found, file.name);
+  // Without blocking, so that a FIFO in the file's place is refused, not waited on.
+  file.descriptor = ::open(file.target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (file.descriptor < 0) fail(disk_error_code(errno), file.name);
+  refuse_unless_plain_file(file.descriptor, file.name);
+  read_whole(file);
   ::close(file.descriptor);
   file.descriptor = -1;
 }
 
-// Opens the hidden file beside the target that close renames over it.
-void open_output_file(files::open_file_state& file, bool exists, const fs::path& directory,
-                      const std::map<int, std::unique_ptr<files::open_file_state>>& open_files) {
-  if (exists) {
-    struct stat found {};
-    if (::stat(file.target.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
-      fail(error_code::not_a_file, file.name);
+// Waits within `patience` until no other holder keeps the existing target locked, as a suite
+// keeps the summary it saved until it is printed; then refuses it as a file already open.
+void wait_until_let_go(const files::open_file_state& file, std::chrono::milliseconds patience) {
+  const auto give_up = std::chrono::steady_clock::now() + patience;
+  for (;;) {
+    // Opened for writing: a file that may not be written is not replaced behind its owner's
+    // back, and where locks are byte ranges only a writer takes one.
+    const int descriptor =
+        ::open(file.target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT) return;
+    if (descriptor < 0) fail(disk_error_code(errno), file.name);
+    const auto left = std::max(std::chrono::milliseconds{0},
+                               std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   give_up - std::chrono::steady_clock::now()));
+    const int failure = lock_within(descriptor, left);
+    const bool still_named = failure == 0 && names_descriptor(file.target, descriptor);
+    ::close(descriptor);
+    if (failure == EWOULDBLOCK) fail(error_code::file_already_open, file.name);
+    // A file that cannot be locked here is held by no one; one replaced meanwhile is waited on.
+    if (failure != 0 || still_named || std::chrono::steady_clock::now() >= give_up) return;
+  }
+}
+
+// Makes the partial, locked from the start. A writer clearing stale partials may take it in the
+// moment before the lock, and remove it: then another is made.
+void make_partial(files::open_file_state& file, const std::string& stem) {
+  constexpr int attempts = 3;
+  for (int attempt = 1;; ++attempt) {
+    std::string partial = stem + "XXXXXX";
+    const int descriptor = ::mkstemp(partial.data());
+    if (descriptor < 0) fail(disk_error_code(errno), file.name);
+    set_close_on_exec(descriptor);
+    // Where files take no locks, a partial is held by no one and judged stale by no one.
+    const bool taken = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (!taken && names_descriptor(partial, descriptor)) {
+      file.descriptor = descriptor;
+      file.partial = partial;
+      return;
     }
-    // A file that may not be written is not replaced behind its owner's back.
-    if (::access(file.target.c_str(), W_OK) != 0) fail(disk_error_code(errno), file.name);
+    ::close(descriptor);
+    if (attempt == attempts) fail(error_code::file_already_open, file.name);
+  }
+}
+
+// Opens the hidden file beside the target that close renames over it. A symbolic link in the
+// target's place is replaced as a file is: the rename never follows it.
+void open_output_file(files::open_file_state& file, bool exists, const fs::path& directory,
+                      const std::map<int, std::unique_ptr<files::open_file_state>>& open_files,
+                      std::chrono::milliseconds lock_wait) {
+  struct stat found {};
+  if (exists && ::lstat(file.target.c_str(), &found) == 0 && !S_ISLNK(found.st_mode)) {
+    if (!S_ISREG(found.st_mode)) fail(error_code::not_a_file, file.name);
+    wait_until_let_go(file, lock_wait);
   }
   const std::string partial_prefix = joined('.', file.target.filename().string(), ".partial-");
   remove_stale_partials(directory, partial_prefix, open_files);
-  std::string partial =
-      (directory / (partial_prefix + std::to_string(::getpid()) + "-XXXXXX")).string();
-  file.descriptor = ::mkstemp(partial.data());
-  if (file.descriptor < 0) fail(disk_error_code(errno), file.name);
-  file.partial = partial;
-  set_close_on_exec(file.descriptor);
+  make_partial(file, (directory / (partial_prefix + std::to_string(::getpid()) + "-")).string());
   if (::fchmod(file.descriptor, new_file_mode()) != 0) fail(disk_error_code(errno), file.name);
 }
 
@@ -186,17 +243,38 @@ void open_append_file(files::open_file_state& file, bool exists) {
   refuse_unless_plain_file(file.descriptor, file.name);
 }
 
+// The handed file when it is a plain file, kept from any command the program starts.
+std::optional<held_file> plain_handed_file(std::optional<held_file> handed) {
+  struct stat found {};
+  if (!handed || ::fstat(handed->descriptor, &found) != 0 || !S_ISREG(found.st_mode)) {
+    return std::nullopt;
+  }
+  set_close_on_exec(handed->descriptor);
+  return handed;
+}
+
+// Closing the descriptor lets go of the lock.
+void let_go(std::optional<held_file>& file) {
+  if (file) ::close(file->descriptor);
+  file.reset();
+}
+
 }  // namespace
 
-files::files(fs::path directory, printer_setting printer_to)
+files::files(fs::path directory, printer_setting printer_to, std::optional<held_file> handed,
+             std::chrono::milliseconds lock_wait)
     : directory_(std::move(directory)),
       printer_to_(std::move(printer_to)),
+      handed_(plain_handed_file(std::move(handed))),
+      lock_wait_(lock_wait),
       printer_device_(std::make_unique<printer_device>(printer_to_, directory_)) {}
 
 // A program that ends without closing its files (the standard error report) leaves every old
 // file whole, and a report it had not finished is not printed.
 files::~files() {
   open_.clear();
+  let_go(handed_);
+  let_go(held_);
   printer_device_->discard_report();
 }
 
@@ -235,10 +313,14 @@ void files::open_file(std::string_view name, file_mode mode, int number) {
                                               : use::append;
   auto file = std::make_unique<open_file_state>(how, name);
   file->target = directory_ / (entry ? *entry : std::string(name));
-  if (how == use::input) {
+  if (how == use::input && handed_ && same_name(handed_->name, name)) {
+    // Read where the previous program left it; closing the file lets go of it.
+    file->descriptor = std::exchange(handed_, std::nullopt)->descriptor;
+    read_whole(*file);
+  } else if (how == use::input) {
     read_input_file(*file, entry.has_value());
   } else if (how == use::output) {
-    open_output_file(*file, entry.has_value(), directory_, open_);
+    open_output_file(*file, entry.has_value(), directory_, open_, lock_wait_);
   } else {
     open_append_file(*file, entry.has_value());
   }
@@ -331,8 +413,17 @@ void files::print_items(int number, const std::vector<item>& items, bool stay) {
 }
 
 void files::close_file(int number) {
+  close_opened(number, false);
+}
+
+void files::close_and_hold(int number) {
+  close_opened(number, true);
+}
+
+void files::close_opened(int number, bool hold) {
   using use = open_file_state::use;
   open_file_state& file = opened(number);
+  if (hold && file.what != use::output) fail(error_code::bad_file_mode, file.name);
   check_fault(file_step::kind::close, file.name, number);
   if (file.what == use::device) {
     printer_device_->close(false);
@@ -355,6 +446,11 @@ void files::close_file(int number) {
     if (::rename(file.partial.c_str(), file.target.c_str()) != 0) undo_and_fail(errno);
     file.partial.clear();
     sync_directory(directory_);
+    if (hold) {
+      let_go(held_);
+      // The lock taken on the partial goes with its descriptor.
+      held_ = held_file{std::exchange(file.descriptor, -1), file.target.filename().string()};
+    }
   }
   open_.erase(number);
 }
@@ -371,6 +467,7 @@ void files::close_printer() {
 
 void files::close_all() {
   while (!open_.empty()) close_file(open_.begin()->first);
+  let_go(handed_);
   close_printer();
 }
 

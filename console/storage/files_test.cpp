@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -522,6 +523,8 @@ TEST_F(FilesInScratchFolder, StoredFilesMustBePlainFiles) {
   for (const char* name : {"mvest.tax", "mvest.tmp", "loop.dat"}) {
     SCOPED_TRACE(name);
     for (const file_mode mode : {file_mode::input, file_mode::output, file_mode::append}) {
+      // A link in the place of a file written whole is replaced (below).
+      if (mode == file_mode::output && name == std::string_view("loop.dat")) continue;
       // Refused at once: a FIFO nobody writes is not waited on.
       EXPECT_EQ(failure_code([&] { disk.open_file(name, mode, 1); }), error_code::not_a_file);
     }
@@ -529,24 +532,135 @@ TEST_F(FilesInScratchFolder, StoredFilesMustBePlainFiles) {
   EXPECT_EQ(entries(), (std::vector<std::string>{"loop.dat", "mvest.tax", "mvest.tmp"}));
 }
 
-TEST_F(FilesInScratchFolder, UnfinishedCopiesLeftByAKilledWriterGoWhenTheFileIsNextWritten) {
+// The rename that replaces a file never follows a link in its place: the link is replaced,
+// whatever it leads to, and what it leads to stays as it was.
+TEST_F(FilesInScratchFolder, ALinkInTheOutputFilesPlaceIsReplacedLikeTheFile) {
+  put("elsewhere.txt", "kept");
+  fs::create_directory(directory / "folder");
+  const char* const leads_to[] = {"nowhere.txt", "mvest.tax", "elsewhere.txt", "folder"};
+  for (const char* target : leads_to) {
+    SCOPED_TRACE(target);
+    fs::remove(directory / "mvest.tax");
+    fs::create_symlink(target, directory / "mvest.tax");
+    files disk(directory, printer_setting::parse(""));
+    disk.open_file("mvest.tax", file_mode::output, 1);
+    disk.write_values(1, {12.0f});
+    disk.close_file(1);
+    EXPECT_FALSE(fs::is_symlink(directory / "mvest.tax"));
+    EXPECT_EQ(contents("mvest.tax"), "12\r\n");
+  }
+  EXPECT_EQ(contents("elsewhere.txt"), "kept");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"elsewhere.txt", "folder", "mvest.tax"}));
+}
+
+// A partial is judged by the lock its writer holds while it writes, not by the process id in its
+// name, which may be another namespace's or another machine's: one held locked stays, one no
+// writer holds goes, however alive the process its name gives.
+TEST_F(FilesInScratchFolder, UnfinishedCopiesNoWriterHoldsGoWhenTheFileIsNextWritten) {
   const pid_t gone = ::fork();
   if (gone == 0) ::_exit(0);
   ASSERT_GT(gone, 0);
   ::waitpid(gone, nullptr, 0);
   const std::string dead = std::to_string(gone);
   const std::string alive = std::to_string(::getppid());
+  const std::string own = std::to_string(::getpid());
   put(".mvest.tax.partial-" + dead + "-a1b2c3", "half");
   put(".mvest.tax.partial-" + alive + "-d4e5f6", "another writer's");
+  put(".mvest.tax.partial-" + own + "-j1k2l3", "this program's before its hand-over");
+  put(".mvest.tax.partial-" + dead + "-m4n5o6", "being written elsewhere");
   put(".mvest.tmp.partial-" + dead + "-g7h8i9", "half of another file");
   put(".mvest.tax.partial-notes", "not ours");
+  const int writer =
+      ::open((directory / (".mvest.tax.partial-" + dead + "-m4n5o6")).c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
   files disk(directory, printer_setting::parse(""));
   disk.open_file("mvest.tax", file_mode::output, 1);
   disk.write_values(1, {12.0f});
   disk.close_file(1);
+  ::close(writer);
   EXPECT_EQ(entries(), (std::vector<std::string>{
-                           ".mvest.tax.partial-" + alive + "-d4e5f6", ".mvest.tax.partial-notes",
+                           ".mvest.tax.partial-" + dead + "-m4n5o6", ".mvest.tax.partial-notes",
                            ".mvest.tmp.partial-" + dead + "-g7h8i9", "mvest.tax"}));
+}
+
+// Two writers of one file: the second's clearing of stale partials leaves the first's, which it
+// holds locked while it writes, and each replaces the file whole.
+TEST_F(FilesInScratchFolder, AWriterNeverRemovesThePartialAnotherIsWriting) {
+  files first(directory, printer_setting::parse(""));
+  files second(directory, printer_setting::parse(""));
+  first.open_file("mvest.tax", file_mode::output, 1);
+  first.write_values(1, {1.0f});
+  second.open_file("mvest.tax", file_mode::output, 1);
+  second.write_values(1, {2.0f});
+  first.close_file(1);
+  EXPECT_EQ(contents("mvest.tax"), "1\r\n");
+  second.close_file(1);
+  EXPECT_EQ(contents("mvest.tax"), "2\r\n");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"mvest.tax"}));
+}
+
+// A summary held for the next program: another writer waits for it within its patience, then
+// gets "file already open"; the program handed the file reads it from the descriptor, whatever
+// was renamed over its name, and lets go of it once it has read it.
+TEST_F(FilesInScratchFolder, AHeldFileIsReadFromItsDescriptorAndWaitedForByOtherWriters) {
+  constexpr std::chrono::milliseconds short_wait{150};
+  const printer_setting no_printer = printer_setting::parse("");
+  std::optional<held_file> handed;
+  {
+    files saving(directory, no_printer, std::nullopt, short_wait);
+    saving.open_file("mvest.tmp", file_mode::output, 2);
+    saving.write_values(2, {1.0f, 2.0f});
+    saving.close_and_hold(2);
+    ASSERT_TRUE(saving.held().has_value());
+    EXPECT_EQ(saving.held()->name, "mvest.tmp");
+    saving.close_all();
+    ASSERT_TRUE(saving.held().has_value()) << "a hand-over closes all but the held file";
+    // As an exec keeps the descriptor: the lock is the open file's, not this number's.
+    handed = held_file{::dup(saving.held()->descriptor), saving.held()->name};
+  }
+  files other_run(directory, no_printer, std::nullopt, short_wait);
+  const auto before = std::chrono::steady_clock::now();
+  EXPECT_EQ(failure_code([&] { other_run.open_file("mvest.tmp", file_mode::output, 2); }),
+            error_code::file_already_open);
+  EXPECT_GE(std::chrono::steady_clock::now() - before, short_wait);
+  EXPECT_EQ(entries(), (std::vector<std::string>{"mvest.tmp"}));
+
+  // A writer that takes no lock puts another household in the file's place.
+  put("replacement", "9,9\r\n");
+  fs::rename(directory / "replacement", directory / "mvest.tmp");
+  files printing(directory, no_printer, handed, short_wait);
+  printing.open_file("MVEST.TMP", file_mode::input, 1);
+  EXPECT_EQ(read_like(printing, 1, {0.0f, 0.0f}), (std::vector<file_value>{1.0f, 2.0f}));
+  printing.close_file(1);
+  other_run.open_file("mvest.tmp", file_mode::output, 2);
+  other_run.write_values(2, {3.0f});
+  other_run.close_file(2);
+  EXPECT_EQ(contents("mvest.tmp"), "3\r\n");
+}
+
+// A handed file that is no plain file, or names another file, is not read in place of the file.
+TEST_F(FilesInScratchFolder, AHandedFileIsTakenOnlyAsAPlainFileOfItsOwnName) {
+  put("mvest.tmp", "5\r\n");
+  put("other.tmp", "6\r\n");
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe(pipe_ends), 0);
+  const struct {
+    const char* why;
+    held_file handed;
+  } cases[] = {
+      {"a pipe", {pipe_ends[0], "mvest.tmp"}},
+      {"not open", {1000, "mvest.tmp"}},
+      {"another name", {::open((directory / "other.tmp").c_str(), O_RDONLY), "other.tmp"}},
+  };
+  for (const auto& tested : cases) {
+    SCOPED_TRACE(tested.why);
+    files disk(directory, printer_setting::parse(""), tested.handed);
+    disk.open_file("mvest.tmp", file_mode::input, 1);
+    EXPECT_EQ(read_like(disk, 1, {0.0f}), (std::vector<file_value>{5.0f}));
+  }
+  ::close(pipe_ends[0]);
+  ::close(pipe_ends[1]);
 }
 
 // Printers that never answer: each gives "not on line" once the patience is spent, and a retry

@@ -17,6 +17,7 @@ constexpr const char* modes_variable = "MORVANE_TERMINAL_MODES";
 constexpr const char* typed_ahead_variable = "MORVANE_TYPED_AHEAD";
 constexpr const char* screen_variable = "MORVANE_SCREEN";
 constexpr const char* alternate_variable = "MORVANE_ALTERNATE_SCREEN";
+constexpr const char* held_file_variable = "MORVANE_HELD_FILE";
 // The process id of the program that handed over, which the program it execs keeps.
 constexpr const char* handing_pid_variable = "MORVANE_HAND_OVER_PID";
 
@@ -130,6 +131,7 @@ hand_over_state read_hand_over(const variable_lookup& variable, pid_t own_pid) {
   if (const char* alternate = variable(alternate_variable)) {
     state.alternate_screen = std::strcmp(alternate, "1") == 0;
   }
+  if (const char* held = variable(held_file_variable)) state.held = held_file_of_text(held);
   return state;
 }
 
@@ -144,6 +146,8 @@ void write_hand_over(const hand_over_state& state, pid_t handing_pid, const vari
   set(typed_ahead_variable, state.typed_ahead.empty()
                                 ? std::nullopt
                                 : std::optional<std::string>(carried_keys_text(state.typed_ahead)));
+  set(held_file_variable,
+      state.held ? std::optional<std::string>(held_file_text(*state.held)) : std::nullopt);
 }
 
 std::string carried_modes_text(const carried_modes& modes) {
@@ -258,6 +262,23 @@ std::optional<screen> screen_of_text(std::string_view text) {
   if (!row || !column) return std::nullopt;
   parsed.set_cursor(static_cast<int>(*row), static_cast<int>(*column));
   return parsed;
+}
+
+std::string held_file_text(const held_file& held) {
+  return std::to_string(held.descriptor) + ':' + held.name;
+}
+
+std::optional<held_file> held_file_of_text(std::string_view text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const std::optional<long long> descriptor =
+      number_in_range(text.substr(0, colon), 3, std::numeric_limits<int>::max());
+  const std::string_view name = text.substr(colon + 1);
+  if (!descriptor || name.empty() || name == "." || name == ".." ||
+      name.find('/') != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return held_file{static_cast<int>(*descriptor), std::string(name)};
 }
 
 }  // namespace morvane

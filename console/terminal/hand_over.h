@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "held_file.h"
 #include "keys.h"
 #include "screen.h"
 #include "variables.h"
@@ -46,6 +47,7 @@ struct hand_over_state {
   std::vector<key> typed_ahead;
   std::optional<screen> shown;  // the cells and cursor the terminal shows
   bool alternate_screen = false;
+  std::optional<held_file> held;
 
   bool operator==(const hand_over_state&) const = default;
 };
@@ -71,5 +73,9 @@ std::string carried_keys_text(const std::vector<key>& keys);
 std::optional<std::vector<key>> keys_of_text(std::string_view text);
 std::string screen_text(const screen& shown);
 std::optional<screen> screen_of_text(std::string_view text);
+// The descriptor in decimal, a colon and the name; nothing unless the descriptor is none of the
+// terminal's (0 to 2) and the name a plain one of the folder.
+std::string held_file_text(const held_file& held);
+std::optional<held_file> held_file_of_text(std::string_view text);
 
 }  // namespace morvane

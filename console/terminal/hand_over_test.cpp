@@ -169,16 +169,46 @@ struct variables {
 // The process a hand-over execs: the same id as the program that handed over.
 constexpr pid_t handed_to = 4242;
 
+// A descriptor of the terminal's (0 to 2), or a name reaching out of the folder, is no file held
+// for the next program.
+TEST(CarriedHeldFile, AnythingButADescriptorAndAPlainNameIsRefused) {
+  EXPECT_EQ(held_file_text({4, "mvest.tmp"}), "4:mvest.tmp");
+  const struct {
+    std::string_view text;
+    std::optional<held_file> read;
+  } cases[] = {
+      {"4:mvest.tmp", held_file{4, "mvest.tmp"}},
+      {"2147483647:MVEST.TMP", held_file{2147483647, "MVEST.TMP"}},
+      {"3:a:b", held_file{3, "a:b"}},
+      {"2:mvest.tmp", std::nullopt},
+      {"0:mvest.tmp", std::nullopt},
+      {"-4:mvest.tmp", std::nullopt},
+      {"2147483648:mvest.tmp", std::nullopt},
+      {"4", std::nullopt},
+      {"4:", std::nullopt},
+      {":mvest.tmp", std::nullopt},
+      {"4 :mvest.tmp", std::nullopt},
+      {"4:../mvest.tmp", std::nullopt},
+      {"4:..", std::nullopt},
+      {"4:.", std::nullopt},
+  };
+  for (const auto& tested : cases) {
+    EXPECT_EQ(held_file_of_text(tested.text), tested.read) << tested.text;
+  }
+}
+
 TEST(HandOverState, ComesBackAsItWasWritten) {
   const hand_over_state states[] = {
       {.found_modes = shell_modes(),
        .typed_ahead = {},
        .shown = screen(),
-       .alternate_screen = false},
+       .alternate_screen = false,
+       .held = std::nullopt},
       {.found_modes = shell_modes(),
        .typed_ahead = {{key_kind::character, '4'}, {key_kind::enter, 0}},
        .shown = shown_screen(),
-       .alternate_screen = true},
+       .alternate_screen = true,
+       .held = held_file{7, "mvest.tmp"}},
   };
   for (const hand_over_state& state : states) {
     // Left by an earlier hand-over: keys typed ahead are used once.
@@ -215,7 +245,8 @@ TEST(HandOverState, ModesThatWouldLeaveTheTerminalUnusableAreNotTaken) {
   const hand_over_state accepted{.found_modes = shell_modes(),
                                  .typed_ahead = {{key_kind::character, '4'}},
                                  .shown = shown_screen(),
-                                 .alternate_screen = true};
+                                 .alternate_screen = true,
+                                 .held = std::nullopt};
   for (const auto& tested : cases) {
     hand_over_state left = accepted;
     left.found_modes = tested.modes;
@@ -233,7 +264,8 @@ TEST(HandOverState, IsTakenOnlyByTheProcessItWasLeftFor) {
   const hand_over_state left{.found_modes = shell_modes(),
                              .typed_ahead = {{key_kind::character, '4'}, {key_kind::enter, 0}},
                              .shown = shown_screen(),
-                             .alternate_screen = true};
+                             .alternate_screen = true,
+                             .held = held_file{3, "mvest.tmp"}};
   variables written;
   write_hand_over(left, handed_to, written.setter());
   EXPECT_EQ(written.set.at("MORVANE_HAND_OVER_PID"), "4242");
@@ -277,7 +309,11 @@ TEST(HandOverState, IgnoresWhatIsMissingOrMalformed) {
       {{{"MORVANE_TERMINAL_MODES", "5:0:bf:8a3b"}, {"MORVANE_TYPED_AHEAD", "0.120,x"}}, {}},
       {{{"MORVANE_SCREEN", good_screen.substr(1)}, {"MORVANE_ALTERNATE_SCREEN", "yes"}}, {}},
       {{{"MORVANE_SCREEN", good_screen}, {"MORVANE_ALTERNATE_SCREEN", "1"}},
-       {.found_modes = {}, .typed_ahead = {}, .shown = shown_screen(), .alternate_screen = true}},
+       {.found_modes = {},
+        .typed_ahead = {},
+        .shown = shown_screen(),
+        .alternate_screen = true,
+        .held = std::nullopt}},
   };
   for (const auto& tested : cases) {
     variables process{tested.set};

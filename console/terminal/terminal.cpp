@@ -1,15 +1,18 @@
 #include "terminal.h"
 
+#include <fcntl.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "errors.h"
 #include "names.h"
+#include "posix_io.h"
 #include "process_variables.h"
 #include "size_notice.h"
 #include "terminal_modes.h"
@@ -223,7 +226,7 @@ void terminal_console::restore() {
   give_back_modes();
 }
 
-void terminal_console::hand_over(const std::string& program) {
+void terminal_console::hand_over(const std::string& program, const held_file* kept) {
   const std::filesystem::path path = find_program(program_folder_, program);
   if (path.empty()) throw_fatal_error(error_code::program_not_started, program);
   present();
@@ -231,7 +234,8 @@ void terminal_console::hand_over(const std::string& program) {
   const hand_over_state state{.found_modes = found_modes(),
                               .typed_ahead = keyboard_.keys_left(),
                               .shown = screen_,
-                              .alternate_screen = alternate_screen_};
+                              .alternate_screen = alternate_screen_,
+                              .held = kept != nullptr ? std::optional(*kept) : std::nullopt};
   write_hand_over(state, ::getpid(), set_process_variable);
   write_key_wait_hook(key_wait_.passed_on(), set_process_variable);
   {
@@ -240,7 +244,10 @@ void terminal_console::hand_over(const std::string& program) {
     // Started by its full path, so that it finds its folder the same way on every system.
     const std::string name = path.string();
     char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
+    // Open across this exec alone: no command the programs start ever gets it.
+    if (kept != nullptr) ::fcntl(kept->descriptor, F_SETFD, 0);
     ::execv(path.c_str(), arguments);
+    if (kept != nullptr) set_close_on_exec(kept->descriptor);
   }
   throw_fatal_error(error_code::program_not_started, path.string());
 }

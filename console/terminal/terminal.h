@@ -40,7 +40,7 @@ class terminal_console : public console {
   terminal_console& operator=(const terminal_console&) = delete;
 
   void take_screen() override;
-  [[noreturn]] void hand_over(const std::string& program) override;
+  [[noreturn]] void hand_over(const std::string& program, const held_file* kept) override;
 
   // Puts the terminal back as it was found: its modes, and the normal screen when the suite
   // ran on the alternate one. Called on every way out but a hand-over.

@@ -1,0 +1,16 @@
+// Exclusive advisory locks on stored files: a writer holds what it writes locked, and another
+// writer waits for it to let go.
+#pragma once
+
+#include <chrono>
+
+namespace morvane {
+
+// How long a writer waits for another to let go of a file.
+inline constexpr std::chrono::milliseconds lock_patience{10'000};
+
+// Takes an exclusive lock on `descriptor`, waiting within `patience` (trying at least once): 0,
+// or the system's error (EWOULDBLOCK when another held it all that time).
+int lock_within(int descriptor, std::chrono::milliseconds patience);
+
+}  // namespace morvane
