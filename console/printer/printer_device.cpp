@@ -75,8 +75,7 @@ std::vector<char*> command_variables() {
 // too long for the system, a loop of links, or a program being run (ETXTBSY) can name none.
 bool means_no_printer(int os_error) {
   return os_error == ENOENT || os_error == ENOTDIR || os_error == EISDIR || os_error == ENXIO ||
-         os_error == ENODEV || os_error == ELOOP || os_error == ENAMETOOLONG ||
-         os_error == ETXTBSY;
+         os_error == ENODEV || os_error == ELOOP || os_error == ENAMETOOLONG || os_error == ETXTBSY;
 }
 
 }  // namespace
