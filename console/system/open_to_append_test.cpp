@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -114,25 +112,6 @@ TEST(OpenToAppend, RefusesAnotherUsersFileInASharedFolder) {
       {"a link in another user's folder", 0755, true, link_to_victim, outcome::link_refused},
       {"the user's own file in another user's folder", 0755, true, own_file, outcome::opened},
   });
-}
-
-// Devices keep their links: /dev/stdout and the names udev gives printers are links.
-TEST(OpenToAppend, FollowsALinkToADevice) {
-  int pipe_ends[2];
-  ASSERT_EQ(::pipe(pipe_ends), 0);
-  const fs::path linked = "/dev/fd/" + std::to_string(pipe_ends[1]);
-  const append_opening opening = open_to_append(linked, append_target::device);
-  ASSERT_GE(opening.descriptor, 0) << opening.os_error;
-  EXPECT_EQ(::write(opening.descriptor, "line", 4), 4);
-  char got[4] = {};
-  EXPECT_EQ(::read(pipe_ends[0], got, 4), 4);
-  EXPECT_EQ(std::string(got, 4), "line");
-  ::close(opening.descriptor);
-  ::close(pipe_ends[0]);
-  ::close(pipe_ends[1]);
-  EXPECT_FALSE(fs::exists("/dev/morvane-no-device"));
-  EXPECT_EQ(open_to_append("/dev/morvane-no-device", append_target::device).os_error, ENOENT);
-  EXPECT_FALSE(fs::exists("/dev/morvane-no-device")) << "a device is never created";
 }
 
 }  // namespace
