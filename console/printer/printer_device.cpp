@@ -128,7 +128,7 @@ void printer_device::open_path() {
   struct stat found {};
   const bool exists = ::stat(path_.c_str(), &found) == 0;
   // Without blocking: a FIFO nobody reads, or a device that does not answer, must not hang. Away
-  // from /dev/ the folder may be shared, and the file is refused as a stored file would be.
+  // from /dev/ the folder may be shared with other users, whose links and files are refused.
   const append_opening opening =
       open_to_append(path_, under_dev ? append_target::device : append_target::file);
   if (opening.link_in_place) fail(error_code::not_a_file);

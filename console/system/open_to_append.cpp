@@ -27,7 +27,8 @@ bool is_link(const std::filesystem::path& path) {
 append_opening open_to_append(const std::filesystem::path& path, append_target target) {
   append_opening opening;
   const bool file = target == append_target::file;
-  // Only another user could change a shared folder, and only its owner make one private.
+  // Looked at before the open: a folder that is the user's alone stays so, for no one else can
+  // change it.
   const bool shared = is_shared(path.parent_path());
   const bool followed = !file || !shared;
   const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK | (file ? O_CREAT : 0) |
