@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "errors.h"
+#include "open_to_append.h"
 #include "os_errors.h"
 #include "posix_io.h"
 #include "process_variables.h"
@@ -33,9 +34,11 @@ namespace {
 
 constexpr char form_feed = '\f';
 
-enum class exit_wait { exited_well, failed, still_running };
+enum class exit_wait { exited_well, failed, still_running, gone_unseen };
 
 // Waits up to `patience` for the command to exit; a poll every 10 ms is cheap beside a printer.
+// Under a parent that ignores SIGCHLD the system reaps the command itself, and its exit is never
+// seen: it is gone, how well cannot be learned.
 exit_wait wait_for_exit(pid_t command, std::chrono::milliseconds patience) {
   const auto give_up = std::chrono::steady_clock::now() + patience;
   for (;;) {
@@ -45,6 +48,7 @@ exit_wait wait_for_exit(pid_t command, std::chrono::milliseconds patience) {
       return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? exit_wait::exited_well
                                                            : exit_wait::failed;
     }
+    if (ended < 0 && errno == ECHILD) return exit_wait::gone_unseen;
     if (ended < 0 && errno != EINTR) return exit_wait::failed;
     if (std::chrono::steady_clock::now() >= give_up) return exit_wait::still_running;
     const timespec pause{0, 10'000'000};
@@ -68,10 +72,10 @@ std::vector<char*> command_variables() {
 }
 
 // The conditions of opening a printer path that mean there is no printer there at all; a path
-// too long for the system, or a loop of links, can name none.
+// too long for the system, a loop of links, or a program being run (ETXTBSY) can name none.
 bool means_no_printer(int os_error) {
   return os_error == ENOENT || os_error == ENOTDIR || os_error == EISDIR || os_error == ENXIO ||
-         os_error == ENODEV || os_error == ELOOP || os_error == ENAMETOOLONG;
+         os_error == ENODEV || os_error == ELOOP || os_error == ENAMETOOLONG || os_error == ETXTBSY;
 }
 
 }  // namespace
@@ -120,22 +124,25 @@ void printer_device::deliver(const std::string& whole) {
 }
 
 void printer_device::open_path() {
-  const bool under_dev = how_.path.starts_with("/dev/");
+  const bool under_dev = path_.lexically_normal().string().starts_with("/dev/");
   struct stat found {};
   const bool exists = ::stat(path_.c_str(), &found) == 0;
-  // Without blocking: a FIFO nobody reads, or a device that does not answer, must not hang.
-  const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK | (under_dev ? 0 : O_CREAT);
-  const int opened = ::open(path_.c_str(), flags, 0666);
-  if (opened < 0) {
-    const int failure = errno;
+  // Without blocking: a FIFO nobody reads, or a device that does not answer, must not hang. Away
+  // from /dev/ the folder may be shared with other users, whose links and files are refused.
+  const append_opening opening =
+      open_to_append(path_, under_dev ? append_target::device : append_target::file);
+  if (opening.link_in_place) fail(error_code::not_a_file);
+  if (opening.foreign_file) fail(error_code::permission_denied);
+  if (opening.descriptor < 0) {
+    const int failure = opening.os_error;
     if (failure == ENXIO && exists && S_ISFIFO(found.st_mode)) fail(error_code::device_timeout);
     if (means_no_printer(failure)) fail(error_code::device_unavailable);
     const bool device = under_dev || (exists && !S_ISREG(found.st_mode));
     fail(device ? printer_error_code(failure) : disk_error_code(failure));
   }
   struct stat opened_as {};
-  ::fstat(opened, &opened_as);
-  descriptor_ = opened;
+  ::fstat(opening.descriptor, &opened_as);
+  descriptor_ = opening.descriptor;
   regular_ = S_ISREG(opened_as.st_mode);
 }
 
@@ -256,6 +263,8 @@ void printer_device::finish_job() {
       command_ = -1;
       report_sent_ = 0;
       fail(error_code::device_timeout);
+    case exit_wait::gone_unseen:
+      // It took the whole job and went: sending the job again would print it twice.
     case exit_wait::exited_well:
       break;
   }

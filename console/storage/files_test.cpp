@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -446,6 +448,22 @@ TEST_F(FilesInScratchFolder, PrinterDevicesReportTheirConditions) {
   EXPECT_EQ(failure_code([&] { missing.print_items(printer, {"line"}, false); }),
             error_code::device_unavailable);
   EXPECT_FALSE(fs::exists("/dev/morvane-no-printer"));
+  // A program being run (this one) cannot be written to: no printer is there.
+  files running(directory, printer_setting::parse(fs::read_symlink("/proc/self/exe").string()));
+  EXPECT_EQ(failure_code([&] { running.print_items(printer, {"line"}, false); }),
+            error_code::device_unavailable);
+  // A device reached through a link under /dev/, as /dev/stdout is.
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe(pipe_ends), 0);
+  {
+    files linked(directory, printer_setting::parse("/dev/fd/" + std::to_string(pipe_ends[1])));
+    linked.print_items(printer, {"line"}, false);
+  }
+  char got[6] = {};
+  EXPECT_EQ(::read(pipe_ends[0], got, sizeof got), 6);
+  EXPECT_EQ(std::string(got, sizeof got), "line\r\n");
+  ::close(pipe_ends[0]);
+  ::close(pipe_ends[1]);
   // A device that takes nothing reports ENOSPC, as a printer out of paper does.
   files full(directory, printer_setting::parse("/dev/full"));
   EXPECT_EQ(failure_code([&] { full.print_items(printer, {"line"}, false); }),
@@ -704,6 +722,171 @@ TEST_F(FilesInScratchFolder, PrintersThatDoNotAnswerAreNotOnLine) {
   disk.discard_report();
   disk.close_all();
   EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+}
+
+// Holds this process to a file size of `bytes`, with SIGXFSZ ignored as the suite ignores it, so
+// that a write past the limit fails with EFBIG instead of ending the process.
+class file_size_limit {
+ public:
+  explicit file_size_limit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limited = before_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+    ::signal(SIGXFSZ, SIG_IGN);
+  }
+  ~file_size_limit() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    ::signal(SIGXFSZ, SIG_DFL);
+  }
+  file_size_limit(const file_size_limit&) = delete;
+  file_size_limit& operator=(const file_size_limit&) = delete;
+
+ private:
+  rlimit before_{};
+};
+
+// A file that reaches the size limit is a full disk: its line is written whole or not at all,
+// the retry once there is room writes it once, and a save that never succeeds leaves the old
+// file and no trace.
+TEST_F(FilesInScratchFolder, AFileAtTheSizeLimitIsAFullDiskAndNeverTorn) {
+  struct limit_case {
+    const char* what;
+    std::string name;
+    std::string printer_path;
+    file_mode mode;
+    std::function<void(files&)> write;
+    std::string written;  // what the write adds to the file, or puts in it for an output file
+  };
+  const std::string earlier(30, '=');
+  const std::vector<limit_case> cases = {
+      {"the log", "MVUSE.log", "", file_mode::append,
+       [](files& disk) {
+         disk.write_values(1, {"12-21-1987", "10:45:00"});
+       },
+       "\"12-21-1987\",\"10:45:00\"\r\n"},
+      {"a printer file", "printed.txt", "printed.txt", file_mode::append,
+       [](files& disk) { disk.print_items(printer, {"a line that crosses the limit"}, false); },
+       "a line that crosses the limit\r\n"},
+      {"a stored file", "mvest.tmp", "", file_mode::output,
+       [](files& disk) {
+         disk.write_values(1, {12345.5f, -678.25f, 1987.0f, 59.0f, 4900.75f, 26.0f, 100.5f});
+       },
+       "12345.5,-678.25,1987,59,4900.75,26,100.5\r\n"},
+  };
+  for (const limit_case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const printer_setting to =
+        test.printer_path.empty() ? printer_setting::parse("") : printer_file(test.printer_path);
+    {
+      // The program ends while the disk is still full.
+      put(test.name, earlier);
+      files disk(directory, to);
+      if (test.printer_path.empty()) disk.open_file(test.name, test.mode, 1);
+      const file_size_limit limit(40);
+      EXPECT_EQ(failure_code([&] { test.write(disk); }), error_code::too_many_files);
+      EXPECT_EQ(contents(test.name), earlier);
+    }
+    EXPECT_EQ(contents(test.name), earlier);
+    EXPECT_EQ(entries(), std::vector<std::string>{test.name});
+
+    files disk(directory, to);
+    if (test.printer_path.empty()) disk.open_file(test.name, test.mode, 1);
+    {
+      const file_size_limit limit(40);
+      EXPECT_EQ(failure_code([&] { test.write(disk); }), error_code::too_many_files);
+    }
+    test.write(disk);
+    disk.close_all();
+    EXPECT_EQ(contents(test.name),
+              test.mode == file_mode::output ? test.written : earlier + test.written);
+    EXPECT_EQ(entries(), std::vector<std::string>{test.name});
+    fs::remove(directory / test.name);
+  }
+}
+
+// Under a parent that ignores SIGCHLD the system reaps a printer command at once, and its exit is
+// never learned; a job it took whole is printed once, however many retries its slowness cost.
+TEST_F(FilesInScratchFolder, ACommandPrinterPrintsEachJobOnceUnderAParentIgnoringSigchld) {
+  struct command_case {
+    const char* what;
+    std::string after_the_job;  // what the command does once it has the job
+    bool retried;               // it outlasts the patience at least once
+  };
+  const std::vector<command_case> cases = {
+      {"a command that ends at once", "", false},
+      {"a command slower than the patience", "sleep 1\n", true},
+  };
+  const std::string folder = directory.string();
+  for (const command_case& test : cases) {
+    SCOPED_TRACE(test.what);
+    put("counting", "#!/bin/sh\n(cat; echo) >> " + folder + "/jobs.txt\n" + test.after_the_job);
+    fs::permissions(directory / "counting", fs::perms::owner_all);
+    fs::remove(directory / "jobs.txt");
+    printer_setting counting = printer_setting::parse("|" + folder + "/counting");
+    counting.patience = std::chrono::milliseconds(300);
+    ::signal(SIGCHLD, SIG_IGN);
+    files disk(directory, counting);
+    disk.print_items(printer, {"report"}, false);
+    int failures = 0;
+    while (failures < 10 && failure_code([&] { disk.print_items(printer, {"\f"}, true); }) != 0) {
+      ++failures;
+    }
+    disk.close_all();
+    ::signal(SIGCHLD, SIG_DFL);
+    EXPECT_EQ(failures > 0, test.retried) << failures << " failures";
+    EXPECT_LT(failures, 10);
+    EXPECT_EQ(contents("jobs.txt"), "report\r\n\f\n");
+  }
+}
+
+// In a folder another user may write in, the log and the printer file are not reached through a
+// link, nor written when another user's: what was planted there is left as it was.
+TEST_F(FilesInScratchFolder, WhatIsPlantedInASharedFolderIsNotWritten) {
+  struct planted_case {
+    const char* what;
+    std::string name;
+    bool link;  // else another user's file
+    int code;
+  };
+  const bool root = ::geteuid() == 0;
+  const std::vector<planted_case> cases = {
+      {"a link as the log", "MVUSE.log", true, error_code::not_a_file},
+      {"a link as the printer file", "lpt1.prn", true, error_code::not_a_file},
+      {"another user's log", "MVUSE.log", false, error_code::permission_denied},
+      {"another user's printer file", "lpt1.prn", false, error_code::permission_denied},
+  };
+  ASSERT_EQ(::chmod(directory.c_str(), 01777), 0);
+  for (const planted_case& test : cases) {
+    SCOPED_TRACE(test.what);
+    if (!test.link && !root) continue;
+    const fs::path planted = directory / test.name;
+    fs::remove(planted);
+    put("victim", "the victim's\n");
+    if (test.link) {
+      fs::create_symlink(directory / "victim", planted);
+    } else {
+      put(test.name, "another user's\n");
+      ASSERT_EQ(::chown(planted.c_str(), 65534, 65534), 0);
+    }
+    files disk(directory, printer_setting::parse(""));
+    try {
+      if (test.name == "lpt1.prn") {
+        disk.print_items(printer, {"the household's figures"}, false);
+      } else {
+        disk.open_file(test.name, file_mode::append, 1);
+      }
+      ADD_FAILURE() << "written to";
+    } catch (const file_failure& failure) {
+      EXPECT_EQ(failure.code, test.code);
+      EXPECT_EQ(failure.subject, test.name);
+    }
+    EXPECT_EQ(contents("victim"), "the victim's\n");
+    if (!test.link) {
+      EXPECT_EQ(contents(test.name), "another user's\n");
+    }
+  }
+  if (!root) GTEST_SKIP() << "not root: another user's files could not be planted";
 }
 
 }  // namespace

@@ -18,16 +18,17 @@ struct os_error_meaning {
 
 // Disk steps: opening, creating, writing and replacing files in the directory.
 // A full disk is "too many files", the condition of the period nearest to it, so that the user
-// can make room and try again. A symbolic link that leads only round to itself (ELOOP) is no
-// plain file, as a folder in the file's place is not.
+// can make room and try again; so is a file grown to the size limit set on the process (EFBIG). A
+// symbolic link that leads only round to itself (ELOOP) is no plain file, as a folder in the file's
+// place is not.
 constexpr os_error_meaning disk_errors[] = {
     {ENOENT, error_code::file_not_found},    {EMFILE, error_code::too_many_files},
     {ENFILE, error_code::too_many_files},    {ENOSPC, error_code::too_many_files},
-    {EDQUOT, error_code::too_many_files},    {EISDIR, error_code::not_a_file},
-    {EACCES, error_code::permission_denied}, {EPERM, error_code::permission_denied},
-    {EROFS, error_code::permission_denied},  {EIO, error_code::disk_not_ready},
-    {ENXIO, error_code::disk_not_ready},     {ENODEV, error_code::disk_not_ready},
-    {ELOOP, error_code::not_a_file},
+    {EDQUOT, error_code::too_many_files},    {EFBIG, error_code::too_many_files},
+    {EISDIR, error_code::not_a_file},        {EACCES, error_code::permission_denied},
+    {EPERM, error_code::permission_denied},  {EROFS, error_code::permission_denied},
+    {EIO, error_code::disk_not_ready},       {ENXIO, error_code::disk_not_ready},
+    {ENODEV, error_code::disk_not_ready},    {ELOOP, error_code::not_a_file},
 #ifdef ENOMEDIUM
     {ENOMEDIUM, error_code::disk_not_ready},
 #endif

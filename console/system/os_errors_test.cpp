@@ -22,6 +22,7 @@ TEST(ErrorTables, MapSystemErrorsToProgramCodes) {
       {ENFILE, error_code::too_many_files, error_code::device_io_error},
       {ENOSPC, error_code::too_many_files, error_code::out_of_paper},
       {EDQUOT, error_code::too_many_files, error_code::device_io_error},
+      {EFBIG, error_code::too_many_files, error_code::device_io_error},
       {EISDIR, error_code::not_a_file, error_code::device_io_error},
       {EROFS, error_code::permission_denied, error_code::device_io_error},
       {EACCES, error_code::permission_denied, error_code::device_unavailable},

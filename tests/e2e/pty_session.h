@@ -78,6 +78,8 @@ class pty_session {
   // Resizes the terminal; the kernel tells the program with SIGWINCH.
   void resize(int rows, int columns);
   void send_signal(int signal_number);
+  // The program's process, the same across its hand-overs.
+  pid_t process() const { return child_; }
   // Closes the terminal's master side, as when the terminal window is closed.
   void hang_up();
   // Reads the terminal until the program has closed it, then waits for the program to end.
