@@ -131,8 +131,8 @@ void printer_device::open_path() {
   // from /dev/ the folder may be shared with other users, whose links and files are refused.
   const append_opening opening =
       open_to_append(path_, under_dev ? append_target::device : append_target::file);
-  if (opening.link_in_place) fail(error_code::not_a_file);
-  if (opening.foreign_file) fail(error_code::permission_denied);
+  // Write protected, a case every printing trap lists: a planted printer file never ends the program.
+  if (opening.link_in_place || opening.foreign_file) fail(error_code::permission_denied);
   if (opening.descriptor < 0) {
     const int failure = opening.os_error;
     if (failure == ENXIO && exists && S_ISFIFO(found.st_mode)) fail(error_code::device_timeout);

@@ -238,11 +238,12 @@ void open_append_file(files::open_file_state& file, bool exists) {
   if (exists && ::stat(file.target.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
     fail(error_code::not_a_file, file.name);
   }
-  // The folder may be shared: a link in the file's place is no plain file, and another user's
-  // file there is not written to, as a file that may not be written is not.
+  // The folder may be shared: a link in the file's place and another user's file there are not
+  // written to, as a file that may not be written is not.
   const append_opening opening = open_to_append(file.target, append_target::file);
-  if (opening.link_in_place) fail(error_code::not_a_file, file.name);
-  if (opening.foreign_file) fail(error_code::permission_denied, file.name);
+  if (opening.link_in_place || opening.foreign_file) {
+    fail(error_code::permission_denied, file.name);
+  }
   if (opening.descriptor < 0) fail(disk_error_code(opening.os_error), file.name);
   file.descriptor = opening.descriptor;
   refuse_unless_plain_file(file.descriptor, file.name);

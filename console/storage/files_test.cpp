@@ -851,8 +851,8 @@ TEST_F(FilesInScratchFolder, WhatIsPlantedInASharedFolderIsNotWritten) {
   };
   const bool root = ::geteuid() == 0;
   const std::vector<planted_case> cases = {
-      {"a link as the log", "MVUSE.log", true, error_code::not_a_file},
-      {"a link as the printer file", "lpt1.prn", true, error_code::not_a_file},
+      {"a link as the log", "MVUSE.log", true, error_code::permission_denied},
+      {"a link as the printer file", "lpt1.prn", true, error_code::permission_denied},
       {"another user's log", "MVUSE.log", false, error_code::permission_denied},
       {"another user's printer file", "lpt1.prn", false, error_code::permission_denied},
   };

@@ -220,17 +220,12 @@ TEST_P(PlantedInASharedFolder, IsNeverWrittenTo) {
   }
   ASSERT_EQ(::chmod(scratch_.c_str(), 01777), 0);
   const std::string before = file_contents(planted);
-  const std::string code = tested.link ? "error 75, path/file access error: not a plain file"
-                                       : "error 70, permission denied: the disk is write-protected";
+  const std::string code = "error 70, permission denied: the disk is write-protected";
 
   if (tested.file == "MVUSE.log") {
     auto session = start();
     session->send("\r");
     expect_stopped_with(*session, "MVSTART stopped: " + code, "MVUSE.log");
-  } else if (tested.link) {
-    auto session = mvprint_waiting();
-    session->send("\r");
-    expect_stopped_with(*session, "MVPRINT stopped: " + code, "lpt1.prn");
   } else {
     auto session = mvprint_waiting();
     session->send("\r");
@@ -241,6 +236,7 @@ TEST_P(PlantedInASharedFolder, IsNeverWrittenTo) {
     fs::rename(planted, scratch_ / "moved");
     expect_printed_then_menu(*session);
     EXPECT_EQ(file_contents(scratch_ / "moved"), before);
+    if (tested.link) EXPECT_EQ(file_contents(target), "the victim's\r\n");
     EXPECT_EQ(printed_lines(file_contents(planted)), report_printed_today());
     return;
   }
