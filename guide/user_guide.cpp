@@ -1,5 +1,6 @@
 #include "user_guide.h"
 
+#include "frame.h"
 #include "guide_menu.h"
 #include "program_names.h"
 #include "run_program.h"
@@ -8,6 +9,7 @@
 namespace morvane::guide {
 
 void run_guide(console& screen, files& disk) {
+  show_framed_screen_unless_handed(screen);
   amount choice = 1;
   while (choice == 1) {
     show_guide(screen);

@@ -120,6 +120,23 @@ TEST(UserGuide, AnswersTypedAtTheWaitsLeaveTheFrameWhole) {
   EXPECT_EQ(run.screen.text_at(2, 4, 76), std::string(75, ' ') + frame_char);
 }
 
+// The wait's answer has the three cells from column 76: what fits them stays there, beside the
+// frame, until a page's text covers it; only a longer answer scrolls.
+TEST(UserGuide, WhatIsTypedAtAWaitStaysBesideThePrompt) {
+  struct typed_case {
+    std::string typed;
+    std::string shown;  // columns 76 to 78 at the next page's wait
+  };
+  const typed_case cases[] = {{"a", "a  "}, {"abc", "abc"}, {"abcd", "cd "}};
+  for (const typed_case& each : cases) {
+    guide_run run;
+    run.screen.answer(each.typed);
+    run_the_guide(run);
+    expect_page_waiting(run, 1);
+    EXPECT_EQ(run.screen.text_at(2, 76, 4), each.shown + frame_char) << each.typed;
+  }
+}
+
 TEST(UserGuide, ShowsTheFivePagesInOrderThenTheMenu) {
   for (std::size_t page = 0; page < quoted_lines().size(); ++page) {
     guide_run run;

@@ -1,6 +1,7 @@
 #include "income_program.h"
 
 #include "estimate_run.h"
+#include "frame.h"
 #include "hand_over_files.h"
 #include "layout.h"
 #include "menu.h"
@@ -33,6 +34,7 @@ void hand_over_to(console& screen, files& disk, std::string_view program) {
 }  // namespace
 
 void run_income(console& screen, files& disk, answers_record* record) {
+  show_framed_screen_unless_handed(screen);
   // The program that started this one left its hand-over message there.
   clear_span(screen, {question_row, 10, 69});
   income_program_values values;

@@ -1,5 +1,6 @@
 #include "main_menu.h"
 
+#include "frame.h"
 #include "layout.h"
 #include "menu.h"
 #include "program_names.h"
@@ -26,6 +27,7 @@ constexpr menu_form main_menu_form{
 }  // namespace
 
 void run_main_menu(console& screen, files& disk) {
+  show_framed_screen_unless_handed(screen);
   clear_span(screen, {12, 4, 75, true});
   const amount choice = selection_menu(screen, main_menu_form);
   if (choice < 4) screen.show_at(12, 30, "Loading next program");

@@ -1,5 +1,6 @@
 #include "print_program.h"
 
+#include "frame.h"
 #include "layout.h"
 #include "print_values.h"
 #include "program_names.h"
@@ -10,6 +11,7 @@
 namespace morvane::printsum {
 
 void run_print(console& screen, files& disk) {
+  show_framed_screen_unless_handed(screen);
   print_values values;
   // Abandoned while the summary is read, the printing is over before it begins.
   if (read_summary(screen, disk, values)) {

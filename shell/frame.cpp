@@ -31,4 +31,13 @@ void draw_frame(console& screen) {
   }
 }
 
+void show_framed_screen(console& screen) {
+  screen.clear_screen();
+  draw_frame(screen);
+}
+
+void show_framed_screen_unless_handed(console& screen) {
+  if (!screen.was_handed_a_screen()) show_framed_screen(screen);
+}
+
 }  // namespace morvane

@@ -1,4 +1,5 @@
-// The double-line frame that the startup program draws once for the whole suite.
+// The double-line frame of the suite: the startup program draws it once for the programs it leads
+// to, and a program started alone draws it for itself.
 #pragma once
 
 #include "console.h"
@@ -6,5 +7,10 @@
 namespace morvane {
 
 void draw_frame(console& screen);
+
+// The screen as the startup program leaves it to the next program: cleared, the frame drawn.
+void show_framed_screen(console& screen);
+// At a program's start: the framed screen, unless the program that handed over left its own.
+void show_framed_screen_unless_handed(console& screen);
 
 }  // namespace morvane

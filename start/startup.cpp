@@ -49,8 +49,7 @@ constexpr const char* start_log = "MVUSE.log";
 
 void run_startup(console& screen, files& disk) {
   screen.take_screen();
-  screen.clear_screen();
-  draw_frame(screen);
+  show_framed_screen(screen);
   for (std::size_t row = 0; row < banner_drawing.size(); ++row) {
     screen.show_at(2 + static_cast<int>(row), 17, banner_row(banner_drawing[row]));
   }

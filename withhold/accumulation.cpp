@@ -8,9 +8,12 @@
 
 namespace morvane::withhold {
 
-void ask_accumulate(console& screen, run_totals& totals,
-                    const rules::withholding_result& estimate) {
-  if (is_yes_answer(question_step(screen, accumulate_question))) {
+void ask_accumulate(console& screen, run_totals& totals, const rules::withholding_result& estimate,
+                    const std::string& goal_line) {
+  const std::string answer =
+      goal_line.empty() ? question_step(screen, accumulate_question)
+                        : question_step(screen, accumulate_question_with(goal_line).asked());
+  if (is_yes_answer(answer)) {
     totals.accumulated_amount =
         rules::accumulated_amount_with(totals.accumulated_amount, estimate.total_times_periods);
   }

@@ -6,6 +6,7 @@
 #include "accumulation.h"
 #include "answer_names.h"
 #include "extra_for_goal.h"
+#include "extra_for_goal_line.h"
 #include "feed_console.h"
 #include "goal_percentages.h"
 #include "income_source.h"
@@ -53,27 +54,33 @@ std::string percent_cell(bool shown, amount percent) {
   return shown && fits_percent_picture(percent) ? value_text(percent) : std::string();
 }
 
-// The extra the additional-tax help tells over the row's paydays, and those paydays.
+// The extra the help tells over the row's paydays, with what was accumulated before; none
+// without a goal.
+std::optional<rules::extra_for_goal> extra_for_goal_over_paydays(const income_source& source,
+                                                                 const run_totals& before) {
+  if (!rules::has_goal(before.goal_tax)) return std::nullopt;
+  return rules::extra_for_goal_of(source.criteria, source.criteria.period_count,
+                                  before.accumulated_amount, before.goal_tax);
+}
+
+// The extra told, and the paydays it is told over.
 std::array<std::string, 2> extra_for_goal_cells(const income_source& source,
-                                                amount accumulated_before, amount goal_tax) {
-  if (!rules::has_goal(goal_tax)) return {};
-  const amount paydays = source.criteria.period_count;
-  const rules::extra_for_goal found =
-      rules::extra_for_goal_of(source.criteria, paydays, accumulated_before, goal_tax);
+                                                const std::optional<rules::extra_for_goal>& found) {
+  if (!found) return {};
   std::string extra;
-  if (found.outcome == rules::goal_extra::needed) extra = value_text(found.extra);
-  if (found.outcome == rules::goal_extra::none_needed) extra = value_text(0);
-  return {extra, value_text(paydays)};
+  if (found->outcome == rules::goal_extra::needed) extra = value_text(found->extra);
+  if (found->outcome == rules::goal_extra::none_needed) extra = value_text(0);
+  return {extra, value_text(source.criteria.period_count)};
 }
 
 std::vector<std::string> values_of(const income_source& source,
                                    const rules::withholding_result& estimate,
-                                   const run_totals& totals, amount accumulated_before) {
+                                   const run_totals& totals,
+                                   const std::optional<rules::extra_for_goal>& found) {
   const bool shown = shows_goal_percentages(totals.goal_tax, estimate.period_percent);
   const bool accumulated_shown = shows_accumulated_percent(totals.goal_tax, estimate.period_percent,
                                                            totals.accumulated_amount);
-  const std::array<std::string, 2> goal_extra =
-      extra_for_goal_cells(source, accumulated_before, totals.goal_tax);
+  const std::array<std::string, 2> goal_extra = extra_for_goal_cells(source, found);
   return {source.name,
           value_text(estimate.allowance_amount),
           value_text(estimate.taxable_wages),
@@ -112,8 +119,10 @@ batch::answers_outcome estimate_of_row(std::span<const std::string_view> names,
   try {
     ask_first_form(screen, source, totals);
     const rules::withholding_result estimate = compute_withholding(screen, source, *goal_tax);
-    ask_accumulate(screen, totals, estimate);
-    outcome.values = values_of(source, estimate, totals, *accumulated);
+    const std::optional<rules::extra_for_goal> found = extra_for_goal_over_paydays(source, totals);
+    ask_accumulate(screen, totals, estimate,
+                   found ? extra_for_goal_line(*found, source.criteria.period_count) : "");
+    outcome.values = values_of(source, estimate, totals, found);
   } catch (const feed_console::refusal& refused) {
     outcome.refused_name = refused.name;
     outcome.refusal = refused.message;

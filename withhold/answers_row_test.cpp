@@ -10,6 +10,7 @@
 #include "accumulation.h"
 #include "answer_names.h"
 #include "estimator_session.h"
+#include "extra_for_goal_line.h"
 #include "number.h"
 #include "source_entry.h"
 #include "withholding_computation.h"
@@ -78,7 +79,9 @@ interviewed interview(const typed_source& typed) {
   session.run([&] {
     ask_first_form(session.screen, shown.source, shown.totals);
     shown.estimate = compute_withholding(session.screen, shown.source, typed.goal_tax);
-    ask_accumulate(session.screen, shown.totals, shown.estimate);
+    ask_accumulate(
+        session.screen, shown.totals, shown.estimate,
+        extra_for_goal_line(shown.source, shown.totals, shown.source.criteria.period_count));
   });
   EXPECT_TRUE(session.ended);
   return shown;

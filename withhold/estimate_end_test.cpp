@@ -237,5 +237,62 @@ TEST(EstimateQuestions, AKeptExtraIsTheLoweredOne) {
   EXPECT_EQ(run.panel_amount(6), "    100.00");
 }
 
+// Weekly pay of 300 withholds 36.319 a week. Against a goal of 1,000 over 13 weeks the extra must
+// bring 13 x (36.319 + extra) to 1,000: $40.61 does (1,000.08), $40.60 does not (999.95); with
+// the 472.15 of a first such estimate accumulated it must bring the rest, 527.85: $4.29 (527.92).
+TEST(AccumulateHelp, TellsTheExtraOverTheEstimatesOwnPaydays) {
+  const script quarter_with_extra_10 = scripted::first_form({.extra = "10", .periods = "13"});
+  struct told_case {
+    const char* what;
+    std::string goal;
+    script before;     // up to the accumulate question
+    std::string line;  // row 22
+  };
+  const told_case cases[] = {
+      {"an extra needed", "1000", quarter_with_extra_10,
+       "To meet the goal in 13 paydays, withhold an extra $40.61 each payday."},
+      {"none needed", "400", quarter_with_extra_10,
+       "The regular withholding meets the goal in 13 paydays: no extra is needed."},
+      {"beyond the pay", "10000", quarter_with_extra_10,
+       "Even the whole pay cannot meet the goal in 13 paydays."},
+      {"after an estimate accumulated", "1000",
+       testing::joined({scripted::first_form({.periods = "13"}),
+                        {{accumulate, ""}, {print, ""}, {other_wages, "Y"}},
+                        all_kept}),
+       "To meet the goal in 13 paydays, withhold an extra $4.29 each payday."},
+  };
+  for (const told_case& each : cases) {
+    SCOPED_TRACE(each.what);
+    goal_run run(each.goal, {each.before, {{accumulate, "?"}}});
+    ASSERT_TRUE(run.waiting);
+    EXPECT_EQ(run.screen.text_at(21, 4, 75),
+              "you fine-tune; the goal is 100%." + std::string(43, ' '));
+    EXPECT_EQ(run.screen.text_at(22, 4, 75), each.line + std::string(75 - each.line.size(), ' '));
+    EXPECT_EQ(run.screen.text_at(23, 4, 75), "Press enter or answer Yes to accumulate." +
+                                                 std::string(9, ' ') +
+                                                 std::string(continue_prompt) + "   ");
+    EXPECT_EQ(run.screen.shown().cursor_row(), 23);
+  }
+}
+
+// The help of the additional-tax question counts the whole year; the extra the accumulate help
+// tells for 13 weeks, typed at the next estimate, meets the goal.
+TEST(AccumulateHelp, TheExtraToldMeetsTheGoalOverThoseWeeks) {
+  goal_run told("1000", {scripted::first_form({.periods = "13"}),
+                         {{accumulate, "?"}, {pause, ""}, {accumulate, "N"}},
+                         {{print, ""}, {other_wages, "Y"}},
+                         {{"Same Income Source", ""},
+                          {"Same Marital Status", ""},
+                          {"Same number of Exemptions", ""},
+                          {"Same Payroll Period", ""},
+                          {"Same Total Pay", ""},
+                          {"Same amount of additional Tax", "N"},
+                          {"additional tax you wish to withhold", "40.61"},
+                          {"Same number of pay periods", ""}}});
+  ASSERT_TRUE(told.waits_at(63)) << "at the accumulate question";
+  EXPECT_EQ(told.panel_amount(7), "  1,000.08");
+  EXPECT_EQ(told.percent(7), " 100%");
+}
+
 }  // namespace
 }  // namespace morvane::withhold

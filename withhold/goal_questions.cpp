@@ -1,5 +1,8 @@
 #include "goal_questions.h"
 
+#include <string_view>
+#include <vector>
+
 namespace morvane::withhold {
 
 // Its first line stays on row 12 while row 13 asks.
@@ -62,6 +65,20 @@ constexpr question accumulate_question{
              .pause = pause_place::last_text_row,
              .text = accumulate_help},
 };
+
+made_question accumulate_question_with(std::string_view goal_line) {
+  return {accumulate_question,
+          std::vector<std::string_view>{
+              "Once you have fine-tuned the withholding from an income source you should",
+              "accumulate it before you start on another source, so that the estimates",
+              "of all your sources add up toward the tax needed.  You can split the",
+              "withholding between several sources by each source's share of the total",
+              "earnings subject to withholding: with incomes of $10,000, $6,000 and",
+              "$4,000, the sources would withhold 50%, 30% and 20% of the tax needed.",
+              "The percentages beside the panel's amounts give you a status report while",
+              "you fine-tune; the goal is 100%.", goal_line,
+              "Press enter or answer Yes to accumulate."}};
+}
 
 constexpr std::string_view print_help =
     "You may print a report of each income source as you have it fine-tuned for\n"

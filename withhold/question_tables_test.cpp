@@ -55,11 +55,15 @@ TEST(QuestionTables, HelpParagraphsFitTheirRows) {
   for (const std::string& line : goal_lines) {
     const made_question first_form = additional_tax_question_with(line);
     const made_question same_as_last = same_additional_tax_question_with(line);
-    // On row 19 of the first form's help, on row 15 of the same-as-last form's.
+    const made_question accumulate = accumulate_question_with(line);
+    // On row 19 of the first form's help, on row 15 of the same-as-last form's, on row 22 of
+    // the accumulate question's.
     EXPECT_EQ(text_lines(first_form.asked().help.text)[19 - 14], line);
     EXPECT_EQ(text_lines(same_as_last.asked().help.text)[15 - 14], line);
+    EXPECT_EQ(text_lines(accumulate.asked().help.text)[22 - 14], line);
     expect_help_fits_its_rows(first_form.asked());
     expect_help_fits_its_rows(same_as_last.asked());
+    expect_help_fits_its_rows(accumulate.asked());
   }
 }
 

@@ -558,16 +558,15 @@ struct goal_help_case {
   std::vector<std::string> rows;
 };
 
-// The first form's help with `line` on row 19, and the same-as-last form's with it on row 15.
+// The first form's help with `line` on row 19, and the same-as-last form's with it on row 15,
+// below the whole sentences.
 std::vector<std::string> first_form_help(const std::string& line) {
   const made_question made = additional_tax_question_with(line);
   const std::vector<std::string_view> lines = text_lines(made.asked().help.text);
   return {lines.begin(), lines.end()};
 }
 std::vector<std::string> same_as_last_help(const std::string& line) {
-  const made_question made = same_additional_tax_question_with(line);
-  const std::vector<std::string_view> lines = text_lines(made.asked().help.text);
-  return {lines.begin(), lines.end()};
+  return {"Press enter to keep the same extra tax each payday; answer No to change it.", line};
 }
 
 const testing::step first_form_help_asked{"additional tax you wish to withhold", "?"};
@@ -635,8 +634,7 @@ TEST(AdditionalTaxHelp, TellsTheExtraThatMeetsTheGoal) {
     run.answer(each.answers);
     run.ask(each.more);
     ASSERT_TRUE(run.waiting) << each.what;
-    // The first form's six rows have the pause below them, the same-as-last form's three beside
-    // their last.
+    // The first form's six rows, and the same-as-last form's two, have the pause below them.
     const int pause_row = each.rows.size() == 6 ? 20 : 16;
     for (int row = 14; row <= pause_row; ++row) {
       const std::size_t index = static_cast<std::size_t>(row - 14);

@@ -384,10 +384,12 @@ made_question additional_tax_question_with(std::string_view goal_line) {
 }
 
 made_question same_additional_tax_question_with(std::string_view goal_line) {
-  return {same_additional_tax_question,
-          std::vector<std::string_view>{
-              "Press enter if you do not wish to change the amount of extra tax to have", goal_line,
-              "withheld.  Answer No to increase or reduce it."}};
+  // The line is as wide as a row, so the pause stands alone below it.
+  question form = same_additional_tax_question;
+  form.help.pause = pause_place::alone_on_last_row;
+  return {form, std::vector<std::string_view>{
+                    "Press enter to keep the same extra tax each payday; answer No to change it.",
+                    goal_line}};
 }
 
 }  // namespace morvane::withhold

@@ -5,6 +5,7 @@
 #include "accumulation.h"
 #include "clock.h"
 #include "estimate_end_questions.h"
+#include "extra_for_goal_line.h"
 #include "layout.h"
 #include "printed_estimate.h"
 #include "source_entry.h"
@@ -28,7 +29,8 @@ void withholding_run(console& screen, files& disk, income_source& source, run_to
       ask_same_as_last(screen, source, totals);
     }
     const rules::withholding_result estimate = compute_withholding(screen, source, totals.goal_tax);
-    ask_accumulate(screen, totals, estimate);
+    ask_accumulate(screen, totals, estimate,
+                   extra_for_goal_line(source, totals, source.criteria.period_count));
     if (ask_to_print(screen)) {
       print_withholding_estimate(screen, disk, source, estimate, date_text());
     }

@@ -1,5 +1,6 @@
 #include "withholding_start.h"
 
+#include "frame.h"
 #include "goal_questions.h"
 #include "layout.h"
 #include "program_names.h"
@@ -49,6 +50,7 @@ amount missing_goal_dialog(console& screen) {
 }
 
 void run_withholding_estimator(console& screen, files& disk) {
+  show_framed_screen_unless_handed(screen);
   income_source source;
   run_totals totals{.goal_tax = starting_goal(screen, disk)};
   withholding_run(screen, disk, source, totals);

@@ -47,14 +47,19 @@ void console::beep() {
   ring();
 }
 
-// Shows the part of the line that fits between the entry column and column 78, scrolled so
-// that the cursor stays visible; column 79 holds the frame, and cells the entry has not used yet
-// are left alone.
+// Shows the part of the line that fits between the entry column and column 78; column 79 holds
+// the frame, and cells the entry has not used yet are left alone. A line that fits is shown
+// whole, the cursor resting on column 79 after a full window; a longer one scrolls so that the
+// cursor stays inside the window.
 void console::show_line_window(int row, int column, const std::string& line, int position,
                                int& first_shown, int& width_shown) {
   const int width = std::max(0, last_answer_column + 1 - column);
-  if (position < first_shown) first_shown = position;
-  if (width > 0 && position - first_shown > width - 1) first_shown = position - (width - 1);
+  if (static_cast<int>(line.size()) <= width) {
+    first_shown = 0;
+  } else {
+    if (position < first_shown) first_shown = position;
+    if (width > 0 && position - first_shown > width - 1) first_shown = position - (width - 1);
+  }
   const int visible = std::min(width, static_cast<int>(line.size()) - first_shown);
   const int to_draw = std::max(visible, width_shown);
   for (int cell = 0; cell < to_draw; ++cell) {

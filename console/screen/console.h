@@ -44,6 +44,9 @@ class console {
 
   // Prepares the terminal for the suite: the alternate screen, all 25 rows for the programs.
   virtual void take_screen() {}
+  // Whether the program that handed over left its screen to this one; a program started alone
+  // finds none.
+  virtual bool was_handed_a_screen() const { return false; }
   // Ends this program and starts `program` in its place, the screen staying as it is, and
   // `kept` (when not null) open for it.
   [[noreturn]] virtual void hand_over(const std::string& program, const held_file* kept) = 0;

@@ -75,9 +75,11 @@ TEST(ReadLine, ShowsThePromptAndEchoesFromTheCursor) {
 }
 
 // The answer's window ends at column 78: the frame at column 79 (and column 80) stays as it
-// was, however the answer scrolls.
+// was, however the answer scrolls. A line that fits is shown whole, the cursor resting on
+// column 79 after a full window; only a longer line scrolls.
 TEST(ReadLine, LongAnswersScrollWithinColumn78AndNeverCoverTheFrame) {
-  const key left{key_kind::left}, home{key_kind::home}, end{key_kind::end};
+  const key left{key_kind::left}, home{key_kind::home}, end{key_kind::end},
+      back{key_kind::backspace};
   const auto letters = [](int count) {
     std::vector<key> keys;
     for (int index = 0; index < count; ++index) {
@@ -92,17 +94,24 @@ TEST(ReadLine, LongAnswersScrollWithinColumn78AndNeverCoverTheFrame) {
   struct row {
     const char* what;
     std::vector<key> keys;
-    std::string window;  // columns 67 to 80 once the keys are typed
+    std::string window;  // from the entry column to column 79 once the keys are typed
     int cursor_column;
+    int entry_column = 67;
   };
   const std::vector<row> cases{
       {"11 letters fit", letters(11), "abcdefghijk |", 78},
-      {"12 letters scroll by one", letters(12), "bcdefghijkl |", 78},
+      {"12 letters fill the window", letters(12), "abcdefghijkl|", 79},
+      {"13 letters scroll", letters(13), "cdefghijklm |", 78},
+      {"13 letters, Backspace", then(letters(13), {back}), "abcdefghijkl|", 79},
       {"12 letters, Home", then(letters(12), {home}), "abcdefghijkl|", 67},
-      {"12 letters, Home, End", then(letters(12), {home, end}), "bcdefghijkl |", 78},
+      {"12 letters, Home, End", then(letters(12), {home, end}), "abcdefghijkl|", 79},
+      {"12 letters, Left 3 times, Backspace, X",
+       then(letters(12), {left, left, left, back, letter('X')}), "abcdefghXjkl|", 76},
       {"12 letters, Left 3 times, X", then(letters(12), {left, left, left, letter('X')}),
-       "bcdefghiXjkl|", 76},
+       "abcdefghiXjk|", 77},
       {"300 letters, as many as a line takes", letters(300), "klmnopqrstu |", 78},
+      {"3 letters in 3 cells", letters(3), "abc|", 79, 76},
+      {"4 letters in 3 cells", letters(4), "cd |", 78, 76},
   };
   for (const row& each : cases) {
     SCOPED_TRACE(each.what);
@@ -110,10 +119,10 @@ TEST(ReadLine, LongAnswersScrollWithinColumn78AndNeverCoverTheFrame) {
     screen.show_at(12, 79, "|");
     screen.show_at(13, 1, "below");
     for (const key& pressed : each.keys) screen.press(pressed);
-    screen.move_cursor(12, 67);
+    screen.move_cursor(12, each.entry_column);
     // Enter is not pressed: the window is looked at while the answer is being typed.
     EXPECT_THROW(screen.read_line(), memory_console::out_of_keys);
-    EXPECT_EQ(screen.text_at(12, 67, 14), each.window + " ");
+    EXPECT_EQ(screen.text_at(12, each.entry_column, 81 - each.entry_column), each.window + " ");
     EXPECT_EQ(screen.shown().cursor_column(), each.cursor_column);
     EXPECT_EQ(screen.text_at(13, 1, 5), "below");
   }

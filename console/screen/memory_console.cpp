@@ -37,7 +37,9 @@ std::string memory_console::picture_of_screen() const {
   return text;
 }
 
+// The next program run on this console is handed its screen.
 void memory_console::hand_over(const std::string& program, const held_file* /*kept*/) {
+  handed_a_screen_ = true;
   throw handed_over{program};
 }
 

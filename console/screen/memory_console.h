@@ -41,9 +41,14 @@ class memory_console : public console {
   std::string row_text(int row) const { return screen_.row_text(row); }
   // Columns 1 to 79 of every row, one line each, trailing blanks kept.
   std::string picture_of_screen() const;
-  // Starts from a screen another program left.
-  void show_screen(const screen& left) { screen_ = left; }
+  // Starts from a screen another program left, as handed over.
+  void show_screen(const screen& left) {
+    screen_ = left;
+    handed_a_screen_ = true;
+  }
 
+  // False until a program hands over on this console or show_screen gives it a screen.
+  bool was_handed_a_screen() const override { return handed_a_screen_; }
   [[noreturn]] void hand_over(const std::string& program, const held_file* kept) override;
 
  protected:
@@ -54,6 +59,7 @@ class memory_console : public console {
   std::deque<key> script_;
   std::function<void(const memory_console&)> key_wait_watcher_;
   int beeps_ = 0;
+  bool handed_a_screen_ = false;
 };
 
 }  // namespace morvane

@@ -68,7 +68,8 @@ terminal_console::terminal_console(std::filesystem::path program_folder,
                                    const terminal_settings& settings)
     : program_folder_(std::move(program_folder)),
       charset_(settings.characters),
-      key_wait_(settings.key_wait) {
+      key_wait_(settings.key_wait),
+      handed_a_screen_(settings.handed_over.shown.has_value()) {
   const hand_over_state& handed = settings.handed_over;
   const termios modes_now = terminal_modes_now();
   // A hand-over leaves the terminal raw: found cooked, it was put back meanwhile, and the modes

@@ -41,6 +41,7 @@ class terminal_console : public console {
 
   void take_screen() override;
   [[noreturn]] void hand_over(const std::string& program, const held_file* kept) override;
+  bool was_handed_a_screen() const override { return handed_a_screen_; }
 
   // Puts the terminal back as it was found: its modes, and the normal screen when the suite
   // ran on the alternate one. Called on every way out but a hand-over.
@@ -70,6 +71,8 @@ class terminal_console : public console {
   bool restored_ = false;
   key_wait_announcer key_wait_;
   std::string unwritten_;  // bytes that go out at the front of the next write
+  // The hand-over carried the screen it left.
+  bool handed_a_screen_ = false;
 };
 
 }  // namespace morvane
