@@ -29,7 +29,7 @@ TEST(FramedScreen, IsShownAtAStartOnlyWhenNoScreenWasHandedOver) {
       {"after a hand-over on the same console",
        [](memory_console& screen) {
          screen.show_at(12, 30, "Loading next program");
-         EXPECT_THROW(screen.hand_over("mvmenu"), memory_console::handed_over);
+         EXPECT_THROW(screen.hand_over("mvmenu", nullptr), memory_console::handed_over);
        },
        false},
   };

@@ -236,7 +236,9 @@ TEST_P(PlantedInASharedFolder, IsNeverWrittenTo) {
     fs::rename(planted, scratch_ / "moved");
     expect_printed_then_menu(*session);
     EXPECT_EQ(file_contents(scratch_ / "moved"), before);
-    if (tested.link) EXPECT_EQ(file_contents(target), "the victim's\r\n");
+    if (tested.link) {
+      EXPECT_EQ(file_contents(target), "the victim's\r\n");
+    }
     EXPECT_EQ(printed_lines(file_contents(planted)), report_printed_today());
     return;
   }
