@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 #include <termios.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "pty_session.h"
@@ -22,15 +20,6 @@ namespace morvane::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool appears_within_the_guard(const fs::path& path) {
-  const auto give_up = std::chrono::steady_clock::now() + failure_guard;
-  while (!fs::exists(path)) {
-    if (std::chrono::steady_clock::now() > give_up) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
 
 void write_script(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
@@ -74,7 +63,7 @@ TEST_P(TerminalWhilePrinting, LeavesTheMainMenuWholeAfterTheHandOver) {
   estimate_to_the_print_wait(*session);
 
   session->send("\r");
-  ASSERT_TRUE(appears_within_the_guard(noted + ".started")) << "the command never ran";
+  wait_for_file(noted + ".started");
   if (tested.resized) {
     session->resize(screen_rows, 60);
     session->resize(screen_rows, screen_columns);
@@ -126,12 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 using StopReportWithoutStandardError = SuiteInTerminalEachWay<const char*>;
 
 TEST_P(StopReportWithoutStandardError, ReachesTheTerminal) {
-  const fs::path suite = scratch_ / "suite";
-  fs::create_directory(suite);
-  // No mvguide beside them.
-  for (const char* program : {"mvstart", "mvmenu"}) {
-    fs::copy_file(built_programs / program, suite / program);
-  }
+  const fs::path suite = suite_without_a_guide(scratch_);
   auto session = start_at_main_menu(started_by_a_shell(suite / "mvstart", "", GetParam().way));
   session->send("1\r");
   const ending ended = session->wait_for_exit();
