@@ -225,8 +225,10 @@ void terminal_console::restore() {
   restored_ = true;
   // The last changes and the way back to the normal screen, in one write.
   std::string last;
-  if (large_enough(size_of_terminal()) && shows_what_was_painted()) {
-    last = render_changes(on_terminal_, screen_, charset_) + bell_;
+  if (large_enough(size_of_terminal()) && terminal_known_) {
+    last = shows_what_was_painted() ? render_changes(on_terminal_, screen_, charset_)
+                                    : render_full(screen_, charset_);
+    last += bell_;
   }
   if (alternate_screen_) last += leave_alternate;
   write_out(last);
