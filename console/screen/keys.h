@@ -60,7 +60,8 @@ class key_decoder {
   // What is being dropped as it arrives, nothing of it held: the rest of a sequence let go for
   // its length (its parameter bytes unless past them, its intermediate bytes and its final
   // byte), or a terminal's reply string up to its end (BEL or ESC \), `string_escape` after an
-  // ESC that may begin that end. Bytes that come after a pause are keys again.
+  // ESC that may begin that end. Bytes arriving an escape delay or more after the last are keys
+  // again: a string left unended takes only what follows it at once.
   enum class swallowing { nothing, parameters, intermediates, string, string_escape };
 
   // Drops the swallowed bytes at the front of `bytes`.
