@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include <fcntl.h>
 #include <getopt.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 
 #include "errors.h"
 #include "names.h"
+#include "posix_io.h"
 #include "printable_text.h"
 #include "program_names.h"
 #include "settings.h"
@@ -66,8 +68,25 @@ bool put_text(std::FILE* stream, std::string_view text) {
          std::fflush(stream) == 0;
 }
 
-int report(std::string_view program, const fatal_error& error) {
-  put_text(stderr, error_report_text(program, error));
+// Standard output when it is the terminal, else the process's controlling terminal.
+void put_on_terminal(std::string_view text) {
+  if (::isatty(STDOUT_FILENO)) {
+    std::size_t sent = 0;
+    write_all(STDOUT_FILENO, text, sent);
+    return;
+  }
+  const int terminal = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (terminal < 0) return;
+  std::size_t sent = 0;
+  write_all(terminal, text, sent);
+  ::close(terminal);
+}
+
+// Standard error closed at the start may have been taken since by a descriptor of the program's
+// own, so it is not written to then; a report it does not take goes to the terminal.
+int report(std::string_view program, const fatal_error& error, bool error_stream_open) {
+  const std::string text = error_report_text(program, error);
+  if (!error_stream_open || !put_text(stderr, text)) put_on_terminal(text);
   return 2;
 }
 
@@ -277,6 +296,7 @@ int run_on_terminal(const program_about& about, char** argv, const program_steps
   } catch (const refused_setting& refused) {
     return setting_error(command_name(program), refused);
   }
+  const bool error_stream_open = ::fcntl(STDERR_FILENO, F_GETFD) != -1;
   // Nested so that the destructors run in order on every way out: the files are closed before
   // the terminal is put back, and a report reaches the shell's screen after both.
   try {
@@ -295,7 +315,7 @@ int run_on_terminal(const program_about& about, char** argv, const program_steps
       }
     } catch (const fatal_error& error) {
       terminal.restore();
-      return report(program, error);
+      return report(program, error, error_stream_open);
     }
     terminal.restore();
     return 0;
@@ -305,7 +325,7 @@ int run_on_terminal(const program_about& about, char** argv, const program_steps
                          "25 rows.\n");
     return 1;
   } catch (const fatal_error& error) {
-    return report(program, error);
+    return report(program, error, error_stream_open);
   }
 }
 

@@ -7,11 +7,15 @@ namespace morvane {
 namespace {
 
 constexpr char escape_byte = '\x1b';
+constexpr char bell_byte = '\a';
 // Longer runs of parameter bytes are no key: they are let go rather than waited on.
 constexpr std::size_t longest_sequence = 32;
+// ESC [ M and three bytes, each whatever the button, column and row make it.
+constexpr std::size_t mouse_report_length = 6;
 
-// How a sequence let go for its length ends: its remaining bytes are still to come.
-enum class cut_sequence { none, in_parameters, in_intermediates };
+// How a sequence taken before its end ends: its remaining bytes are still to come, and are
+// dropped as they arrive.
+enum class cut_sequence { none, in_parameters, in_intermediates, in_string };
 
 struct decoded {
   key pressed;
@@ -71,6 +75,12 @@ bool is_intermediate(unsigned char byte) {
 bool is_final(unsigned char byte) {
   return byte >= 0x40 && byte <= 0x7e;
 }
+// What follows ESC to begin a string that the terminal sends up to its end: an operating system
+// command, a device control string, an application program command, a privacy message or a
+// start of string.
+bool begins_string(char byte) {
+  return byte == ']' || byte == 'P' || byte == '_' || byte == '^' || byte == 'X';
+}
 
 // The number before the first ';' of the parameters; 0 when there is none.
 int first_number(std::string_view parameters) {
@@ -101,6 +111,11 @@ key sequence_key(std::string_view parameters, char final_byte, bool ss3) {
 // ESC [ or ESC O, then parameter bytes, intermediate bytes and one final byte.
 decoding decode_sequence(std::string_view bytes, bool timed_out) {
   const bool ss3 = bytes[1] == 'O';
+  // The mouse's report in the old form: its three bytes are no keys, whatever they are.
+  if (!ss3 && bytes.size() > 2 && bytes[2] == 'M') {
+    if (bytes.size() >= mouse_report_length) return decoded{other_key, mouse_report_length};
+    return timed_out ? decoding{{other_key, bytes.size()}} : std::nullopt;
+  }
   // The Linux console sends F1 to F5 as ESC [ [ and a letter A to E.
   if (!ss3 && bytes.size() > 2 && bytes[2] == '[') {
     if (bytes.size() == 3) return timed_out ? decoding{{other_key, 3}} : std::nullopt;
@@ -168,6 +183,8 @@ decoding decode(std::string_view bytes, bool timed_out, bool after_alt = false);
 decoding decode_escape(std::string_view bytes, bool timed_out, bool after_alt) {
   if (bytes.size() == 1) return timed_out ? decoding{{{key_kind::escape, 0}, 1}} : std::nullopt;
   if (bytes[1] == '[' || bytes[1] == 'O') return decode_sequence(bytes, timed_out);
+  // A reply string is one key from its start: the rest is dropped as it arrives.
+  if (begins_string(bytes[1])) return decoded{other_key, 2, cut_sequence::in_string};
   // Alt sends ESC before the key; a second ESC after that is the Escape key itself.
   if (after_alt) return decoded{{key_kind::escape, 0}, 1};
   const decoding alt_of = decode(bytes.substr(1), timed_out, true);
@@ -237,20 +254,49 @@ void key_decoder::feed(std::string_view bytes, time_point now) {
     bytes.remove_prefix(1);
   }
   carriage_return_taken_ = false;
-  if (!following) swallowing_sequence_ = false;
-  while (swallowing_sequence_ && !bytes.empty()) {
+  if (!following) swallowing_ = swallowing::nothing;
+  if (swallowing_ == swallowing::string_escape && !bytes.empty()) {
+    // No backslash: the string ended unfinished, and its ESC begins the next key.
+    swallowing_ = swallowing::nothing;
+    if (bytes[0] == '\\') {
+      bytes.remove_prefix(1);
+    } else {
+      pending_ += escape_byte;
+    }
+  }
+  swallow(bytes);
+  pending_ += bytes;
+  pending_since_ = now;
+}
+
+void key_decoder::swallow(std::string_view& bytes) {
+  while (swallowing_ != swallowing::nothing && !bytes.empty()) {
     const auto byte = static_cast<unsigned char>(bytes[0]);
-    if (is_intermediate(byte)) {
-      past_parameters_ = true;
-    } else if (!is_parameter(byte) || past_parameters_) {
+    if (swallowing_ == swallowing::string) {
+      if (byte == bell_byte) {
+        swallowing_ = swallowing::nothing;
+      } else if (byte == escape_byte) {
+        // An ESC is the string's end with a backslash after it, else the next key's start.
+        if (bytes.size() == 1) {
+          swallowing_ = swallowing::string_escape;
+        } else {
+          swallowing_ = swallowing::nothing;
+          if (bytes[1] != '\\') return;
+          bytes.remove_prefix(1);
+        }
+      } else if (++string_swallowed_ > key_decoder::longest_reply) {
+        swallowing_ = swallowing::nothing;
+        return;
+      }
+    } else if (is_intermediate(byte)) {
+      swallowing_ = swallowing::intermediates;
+    } else if (!is_parameter(byte) || swallowing_ == swallowing::intermediates) {
       // The final byte is the sequence's last; any other byte starts the next key.
-      swallowing_sequence_ = false;
-      if (!is_final(byte)) break;
+      swallowing_ = swallowing::nothing;
+      if (!is_final(byte)) return;
     }
     bytes.remove_prefix(1);
   }
-  pending_ += bytes;
-  pending_since_ = now;
 }
 
 std::optional<key> key_decoder::take(time_point now) {
@@ -260,11 +306,25 @@ std::optional<key> key_decoder::take(time_point now) {
   // A key is not held back for a line feed that may follow its carriage return, nor for the rest
   // of a sequence too long to be one: those bytes are dropped on arrival.
   carriage_return_taken_ = next->length == pending_.size() && pending_.back() == '\r';
-  if (next->cut != cut_sequence::none) {
-    swallowing_sequence_ = true;
-    past_parameters_ = next->cut == cut_sequence::in_intermediates;
-  }
   pending_.erase(0, next->length);
+  switch (next->cut) {
+    case cut_sequence::none:
+      return next->pressed;
+    case cut_sequence::in_parameters:
+      swallowing_ = swallowing::parameters;
+      break;
+    case cut_sequence::in_intermediates:
+      swallowing_ = swallowing::intermediates;
+      break;
+    case cut_sequence::in_string:
+      swallowing_ = swallowing::string;
+      string_swallowed_ = 0;
+      break;
+  }
+  // The rest of the sequence may have come with it.
+  std::string_view rest = pending_;
+  swallow(rest);
+  pending_.erase(0, pending_.size() - rest.size());
   return next->pressed;
 }
 

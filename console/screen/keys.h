@@ -46,6 +46,9 @@ class key_decoder {
   using time_point = std::chrono::steady_clock::time_point;
   // How long a lone ESC waits for the rest of a sequence before it counts as the Escape key.
   static constexpr std::chrono::milliseconds escape_delay{60};
+  // The most bytes of a terminal's reply string swallowed: past them what arrives counts as keys
+  // again, so that a string never ended cannot take the keyboard.
+  static constexpr std::size_t longest_reply = 1 << 16;
 
   void feed(std::string_view bytes, time_point now);
   // The next whole key, if one is complete at `now`.
@@ -54,14 +57,22 @@ class key_decoder {
   std::optional<time_point> deadline() const;
 
  private:
+  // What is being dropped as it arrives, nothing of it held: the rest of a sequence let go for
+  // its length (its parameter bytes unless past them, its intermediate bytes and its final
+  // byte), or a terminal's reply string up to its end (BEL or ESC \), `string_escape` after an
+  // ESC that may begin that end. Bytes arriving an escape delay or more after the last are keys
+  // again: a string left unended takes only what follows it at once.
+  enum class swallowing { nothing, parameters, intermediates, string, string_escape };
+
+  // Drops the swallowed bytes at the front of `bytes`.
+  void swallow(std::string_view& bytes);
+
   std::string pending_;
   time_point pending_since_{};
   // A carriage return just ended the held bytes: a line feed right after it belongs to it.
   bool carriage_return_taken_ = false;
-  // A sequence was let go for its length: the rest of it is swallowed as it arrives, its
-  // parameter bytes (unless it is past them), its intermediate bytes and its final byte.
-  bool swallowing_sequence_ = false;
-  bool past_parameters_ = false;
+  swallowing swallowing_ = swallowing::nothing;
+  std::size_t string_swallowed_ = 0;
 };
 
 }  // namespace morvane

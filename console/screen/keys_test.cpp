@@ -127,8 +127,29 @@ const std::vector<decoding_case> read_boundary_cases = {
     {"\x1b[" + std::string(31, '<') + "A", {of(key_kind::other)}},
 };
 
+// The terminal's replies and mouse reports are no keys, whatever keys come before and after.
+const std::vector<decoding_case> reply_cases = {
+    {"a\x1b]52;c;aGVsbG8=\ab",
+     {of(key_kind::character, 'a'), of(key_kind::other), of(key_kind::character, 'b')}},
+    {"a\x1b]11;rgb:0000/0000/0000\x1b\\b",
+     {of(key_kind::character, 'a'), of(key_kind::other), of(key_kind::character, 'b')}},
+    {"\x1bP1$r0m\x1b\\\r", {of(key_kind::other), of(key_kind::enter)}},
+    {"\x1b_Gi=1;OK\x1b\\1", {of(key_kind::other), of(key_kind::character, '1')}},
+    {"\x1b^hidden\x1b\\\x1bXstring\x1b\\", {of(key_kind::other), of(key_kind::other)}},
+    {"\x1b]10;rgb:ffff/ffff/ffff\a\x1b]11;?\a\x1b[A",
+     {of(key_kind::other), of(key_kind::other), of(key_kind::up)}},
+    // A string left unended by the next key's ESC.
+    {"\x1b]0;title\x1b[Bx",
+     {of(key_kind::other), of(key_kind::down), of(key_kind::character, 'x')}},
+    {"\x1bPq#0;1\x1b\x1bx",
+     {of(key_kind::other), of(key_kind::other), of(key_kind::character, 'x')}},
+    {"\x1b[M !!x\x1b[M`\xff\x1b\r",
+     {of(key_kind::other), of(key_kind::character, 'x'), of(key_kind::other), of(key_kind::enter)}},
+    {"y\x1b[M#\x80\x80", {of(key_kind::character, 'y'), of(key_kind::other)}},
+};
+
 TEST(KeyDecoder, GivesTheSameKeysWhereverTheReadsSplitTheBytes) {
-  for (const auto* cases : {&decoding_cases, &read_boundary_cases}) {
+  for (const auto* cases : {&decoding_cases, &read_boundary_cases, &reply_cases}) {
     for (const decoding_case& tried : *cases) {
       key_decoder whole;
       whole.feed(tried.bytes, start);
@@ -183,6 +204,44 @@ TEST(KeyDecoder, UnfinishedSequenceIsLetGoAfterTheDelay) {
         << testing::PrintToString(bytes);
     decoder.feed("A", start + 1s);
     EXPECT_EQ(take_all(decoder, start + 1s), std::vector<key>{of(key_kind::character, 'A')});
+  }
+}
+
+// Keys typed once nothing more of an unended reply arrives are the user's, a backslash too.
+TEST(KeyDecoder, UnendedReplyTakesNoKeyTypedAfterADelay) {
+  const std::vector<std::string> unended = {"\x1b]52;c;aGVs",   "\x1bP1$r", "\x1b_G",
+                                            "\x1b]0;title\x1b", "\x1b[M!",  "\x1b[M"};
+  for (const std::string& bytes : unended) {
+    key_decoder decoder;
+    decoder.feed(bytes, start);
+    EXPECT_EQ(take_all(decoder, start + key_decoder::escape_delay),
+              std::vector<key>{of(key_kind::other)})
+        << testing::PrintToString(bytes);
+    EXPECT_FALSE(decoder.deadline().has_value()) << testing::PrintToString(bytes);
+    decoder.feed("\\x", start + 1s);
+    EXPECT_EQ(take_all(decoder, start + 1s),
+              (std::vector<key>{of(key_kind::character, '\\'), of(key_kind::character, 'x')}))
+        << testing::PrintToString(bytes);
+  }
+}
+
+TEST(KeyDecoder, ReplyIsSwallowedUpToItsBoundAndTheBytesPastItAreKeys) {
+  const std::string filler(key_decoder::longest_reply - 5, 'A');
+  const std::vector<std::pair<std::string, std::vector<key>>> cases = {
+      {"52;c;" + filler + "\a", {}},
+      {"52;c;" + filler + "xy", {of(key_kind::character, 'x'), of(key_kind::character, 'y')}},
+  };
+  for (const auto& [reply, past] : cases) {
+    key_decoder decoder;
+    decoder.feed("\x1b]", start);
+    std::vector<key> keys = take_all(decoder, start);
+    for (std::size_t from = 0; from < reply.size(); from += 4000) {
+      decoder.feed(std::string_view(reply).substr(from, 4000), start);
+      for (const key& pressed : take_all(decoder, start)) keys.push_back(pressed);
+    }
+    std::vector<key> expected{of(key_kind::other)};
+    expected.insert(expected.end(), past.begin(), past.end());
+    EXPECT_EQ(keys, expected) << past.size();
   }
 }
 

@@ -14,6 +14,7 @@ namespace {
 static_assert(sizeof(pid_t) <= sizeof(sig_atomic_t), "a process id fits a sig_atomic_t");
 
 volatile sig_atomic_t running_command = 0;
+unsigned long command_changes = 0;
 
 // How long an ended command may take to go before it is killed.
 constexpr long ending_grace_ns = 1'000'000'000;
@@ -36,10 +37,16 @@ bool reaped_now(pid_t command) {
 
 void note_started_command(pid_t command) {
   running_command = static_cast<sig_atomic_t>(command);
+  ++command_changes;
 }
 
 void forget_started_command() {
   running_command = 0;
+  ++command_changes;
+}
+
+unsigned long started_or_ended_commands() {
+  return command_changes;
 }
 
 void end_command_group(pid_t command) {

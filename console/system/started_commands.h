@@ -11,6 +11,9 @@ namespace morvane {
 void note_started_command(pid_t command);
 // Forgets the command once it has been reaped.
 void forget_started_command();
+// How many times a command was noted or forgotten: a command may write on the terminal, so the
+// screen shown is not known to be what was painted once this changed.
+unsigned long started_or_ended_commands();
 
 // Ends the process group that `command` leads: SIGTERM, then SIGKILL to whatever is left of it
 // once the command has gone or a short grace has passed; reaps the command. Safe in a signal

@@ -33,12 +33,7 @@ void keyboard::read(int timeout_milliseconds) {
     // A resize that interrupts the wait is on the pipe by now: polled again, it counts as one.
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0) return;
-    if (watched[1].revents & POLLIN) {
-      char drained[32];
-      while (::read(resize_pipe, drained, sizeof drained) > 0) {
-      }
-      resized_ = true;
-    }
+    if (watched[1].revents & POLLIN) take_resize_note();
     if (!(watched[0].revents & (POLLIN | POLLHUP | POLLERR))) return;
     char bytes[256];
     const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
@@ -53,6 +48,13 @@ void keyboard::read(int timeout_milliseconds) {
     // Nothing after all on a non-blocking terminal (another reader was quicker): wait again.
     if (resized_ || timeout_milliseconds == 0) return;
   }
+}
+
+void keyboard::take_resize_note() {
+  const int resize_pipe = resize_descriptor();
+  if (resize_pipe < 0) return;
+  char drained[32];
+  while (::read(resize_pipe, drained, sizeof drained) > 0) resized_ = true;
 }
 
 std::optional<key> keyboard::take() {

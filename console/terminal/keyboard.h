@@ -32,6 +32,8 @@ class keyboard {
   // The keys read but not taken, a key still arriving waited for.
   std::vector<key> keys_left();
 
+  // Notes a resize signalled while no key was read, without waiting.
+  void take_resize_note();
   bool resized() const { return resized_; }
   void resize_handled() { resized_ = false; }
 

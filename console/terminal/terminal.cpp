@@ -15,6 +15,7 @@
 #include "posix_io.h"
 #include "process_variables.h"
 #include "size_notice.h"
+#include "started_commands.h"
 #include "terminal_modes.h"
 
 namespace morvane {
@@ -78,6 +79,7 @@ terminal_console::terminal_console(std::filesystem::path program_folder,
   if (handed_over) keyboard_.type_ahead(handed.typed_ahead);
   take_handed_screen(handed);
   take_terminal(handed_over ? handed.found_modes->applied_to(modes_now) : modes_now);
+  commands_painted_after_ = started_or_ended_commands();
 }
 
 terminal_console::~terminal_console() {
@@ -111,8 +113,13 @@ void terminal_console::write_out(std::string_view bytes) {
   key_wait_.count_written(static_cast<long>(out.size()), writes);
 }
 
+// A printer command may have written on the terminal since the last paint.
+bool terminal_console::shows_what_was_painted() const {
+  return terminal_known_ && commands_painted_after_ == started_or_ended_commands();
+}
+
 void terminal_console::present() {
-  if (!terminal_known_ || !large_enough(size_of_terminal())) {
+  if (!shows_what_was_painted() || !large_enough(size_of_terminal())) {
     repaint();
   } else {
     write_out(render_changes(on_terminal_, screen_, charset_) + bell_);
@@ -127,6 +134,14 @@ void terminal_console::repaint() {
   bell_.clear();
   on_terminal_ = screen_;
   terminal_known_ = true;
+  commands_painted_after_ = started_or_ended_commands();
+}
+
+bool terminal_console::repainted_for_resize() {
+  if (!keyboard_.resized()) return false;
+  keyboard_.resize_handled();
+  repaint();
+  return true;
 }
 
 void terminal_console::ring() {
@@ -203,11 +218,7 @@ std::optional<key> terminal_console::next_key(bool wait) {
 
 // The next key; a resize or Ctrl-L repaints the screen first.
 std::optional<key> terminal_console::take_key() {
-  if (keyboard_.resized()) {
-    keyboard_.resize_handled();
-    repaint();
-    return key{key_kind::redraw};
-  }
+  if (repainted_for_resize()) return key{key_kind::redraw};
   const std::optional<key> pressed = keyboard_.take();
   if (pressed && pressed->kind == key_kind::redraw) repaint();
   return pressed;
@@ -219,7 +230,9 @@ void terminal_console::restore() {
   // The last changes and the way back to the normal screen, in one write.
   std::string last;
   if (large_enough(size_of_terminal()) && terminal_known_) {
-    last = render_changes(on_terminal_, screen_, charset_) + bell_;
+    last = shows_what_was_painted() ? render_changes(on_terminal_, screen_, charset_)
+                                    : render_full(screen_, charset_);
+    last += bell_;
   }
   if (alternate_screen_) last += leave_alternate;
   write_out(last);
@@ -230,10 +243,14 @@ void terminal_console::restore() {
 void terminal_console::hand_over(const std::string& program, const held_file* kept) {
   const std::filesystem::path path = find_program(program_folder_, program);
   if (path.empty()) throw_fatal_error(error_code::program_not_started, program);
-  present();
   // A key still arriving is waited for, as this program would have.
-  const hand_over_state state{.found_modes = found_modes(),
-                              .typed_ahead = keyboard_.keys_left(),
+  std::vector<key> typed_ahead = keyboard_.keys_left();
+  // The next program paints changes only: a resize noted while no key was read is painted whole
+  // here.
+  keyboard_.take_resize_note();
+  if (!repainted_for_resize()) present();
+  const hand_over_state state{.found_modes = modes_to_give_back(),
+                              .typed_ahead = std::move(typed_ahead),
                               .shown = screen_,
                               .alternate_screen = alternate_screen_,
                               .held = kept != nullptr ? std::optional(*kept) : std::nullopt};

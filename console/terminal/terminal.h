@@ -53,8 +53,10 @@ class terminal_console : public console {
 
  private:
   void take_handed_screen(const hand_over_state& handed);
+  bool shows_what_was_painted() const;
   void present();
   void repaint();
+  bool repainted_for_resize();
   void wait_until_large_enough();
   std::optional<key> take_key();
   std::optional<key> key_at_hand();
@@ -65,6 +67,7 @@ class terminal_console : public console {
   screen on_terminal_;
   bool asked_to_grow_ = false;   // the terminal was asked to grow to 80x25
   bool terminal_known_ = false;  // false until a paint or a hand-over says what it shows
+  unsigned long commands_painted_after_ = 0;  // printer commands started or ended by then
   keyboard keyboard_;
   std::string bell_;
   bool alternate_screen_ = false;

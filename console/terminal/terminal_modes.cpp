@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <utility>
 
 #include "started_commands.h"
 
@@ -117,12 +118,36 @@ void take_terminal(const termios& found) {
   sigprocmask(SIG_UNBLOCK, &signals, nullptr);
 }
 
-const termios& found_modes() {
-  return modes_found;
+termios modes_to_give_back() {
+  return fit_to_give_back(modes_found) ? modes_found : cooked_modes(modes_found);
 }
 
 void give_back_modes() {
-  tcsetattr(STDIN_FILENO, TCSANOW, &modes_found);
+  const termios given = modes_to_give_back();
+  tcsetattr(STDIN_FILENO, TCSANOW, &given);
+}
+
+termios cooked_modes(termios modes) {
+  modes.c_iflag &= ~static_cast<tcflag_t>(INLCR | IGNCR);
+  modes.c_iflag |= ICRNL;
+  modes.c_oflag |= OPOST | ONLCR;
+  modes.c_lflag |= ISIG | ICANON | ECHO | IEXTEN;
+  modes.c_cflag |= CREAD;
+  const tcflag_t character_size = modes.c_cflag & CSIZE;
+  if (character_size != CS7 && character_size != CS8) {
+    modes.c_cflag = (modes.c_cflag & ~static_cast<tcflag_t>(CSIZE)) | CS8;
+  }
+  if (cfgetispeed(&modes) == B0) cfsetispeed(&modes, B38400);
+  if (cfgetospeed(&modes) == B0) cfsetospeed(&modes, B38400);
+  constexpr std::pair<int, cc_t> usual_characters[] = {
+      {VINTR, 0x03}, {VQUIT, 0x1c}, {VERASE, 0x7f}, {VKILL, 0x15},
+      {VEOF, 0x04},  {VSUSP, 0x1a}, {VSTART, 0x11}, {VSTOP, 0x13},
+  };
+  for (const auto& [index, usual] : usual_characters) {
+    cc_t& character = modes.c_cc[index];
+    if (character == _POSIX_VDISABLE || character == 0) character = usual;
+  }
+  return modes;
 }
 
 void note_alternate_screen(bool on) {

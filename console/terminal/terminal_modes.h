@@ -26,9 +26,16 @@ bool fit_to_give_back(const termios& modes);
 // Keeps `found` as the modes to give back, installs the handlers, makes the terminal raw and
 // lets the ending signals in that a hand-over blocked.
 void take_terminal(const termios& found);
-// The modes the suite found, which its end gives back.
-const termios& found_modes();
+// What the end gives back: the modes the suite found, or when they are not fit to give back,
+// those modes made cooked.
+termios modes_to_give_back();
 void give_back_modes();
+
+// `modes` with what a shell needs of a cooked terminal put back: lines edited and echoed,
+// signals, carriage returns read as line ends and line ends written as both, input received,
+// a character size and a speed, and the usual control characters where they are disabled;
+// the rest as it was. They are always fit to give back.
+termios cooked_modes(termios modes);
 
 // Whether an ending signal must also leave the alternate screen.
 void note_alternate_screen(bool on);

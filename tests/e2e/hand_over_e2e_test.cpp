@@ -24,26 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void wait_for_file(const fs::path& path) {
-  const auto give_up = std::chrono::steady_clock::now() + failure_guard;
-  while (!fs::exists(path)) {
-    if (std::chrono::steady_clock::now() > give_up) {
-      throw std::runtime_error(path.string() + " did not appear within the guard time");
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-}
-
-// The start screen and the main menu in a folder of their own, where the test puts the guide.
-fs::path suite_without_a_guide(const fs::path& scratch) {
-  const fs::path suite = scratch / "suite";
-  fs::create_directory(suite);
-  for (const char* program : {"mvstart", "mvmenu"}) {
-    fs::copy_file(built_programs / program, suite / program);
-  }
-  return suite;
-}
-
 // The suite with a guide that starts only once the keyboard holds `typed` bytes, or a signal
 // that ends the suite is pending; the stand-in creates `started` when it runs.
 session_options suite_with_a_slow_guide(const fs::path& scratch, const fs::path& started,

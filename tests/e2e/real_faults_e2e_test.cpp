@@ -54,15 +54,6 @@ void expect_trap_row_cleared(const pty_session& session) {
   expect_frame(session, double_lines);
 }
 
-// The main menu back after mvprint: the estimator's title line stays, as the main menu draws none.
-expected_screen main_menu_after_printing() {
-  expected_screen menu;
-  put_frame(menu, double_lines);
-  put_selection_menu(menu, 20);
-  menu.put(25, 27, "1987 INCOME TAX FORECASTER");
-  return menu;
-}
-
 // The processes started under this name (their first argument).
 std::vector<pid_t> processes_started_as(const fs::path& program) {
   std::vector<pid_t> found;

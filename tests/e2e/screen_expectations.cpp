@@ -93,6 +93,14 @@ void put_suite_title(expected_screen& screen) {
   screen.put(25, 38, "MORVANE");
 }
 
+expected_screen main_menu_after_printing() {
+  expected_screen menu;
+  put_frame(menu, double_lines);
+  put_selection_menu(menu, 20);
+  menu.put(25, 27, "1987 INCOME TAX FORECASTER");
+  return menu;
+}
+
 void expect_shell_screen(const pty_session& session) {
   for (std::size_t line = 0; line < std::size(shell_lines); ++line) {
     const int row = static_cast<int>(line) + 1;

@@ -54,6 +54,9 @@ void put_selection_menu(expected_screen& screen, int prompt_row);
 // show it.
 void put_suite_title(expected_screen& screen);
 
+// The main menu back after mvprint: the estimator's title line stays, as the main menu draws none.
+expected_screen main_menu_after_printing();
+
 // The shell's lines back on the normal screen; the rest of the screen is not looked at.
 void expect_shell_screen(const pty_session& session);
 void expect_modes_restored(const pty_session& session);

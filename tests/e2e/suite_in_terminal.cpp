@@ -2,10 +2,13 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "clock.h"
@@ -13,6 +16,25 @@
 namespace morvane::e2e {
 
 namespace fs = std::filesystem;
+
+void wait_for_file(const fs::path& path) {
+  const auto give_up = std::chrono::steady_clock::now() + failure_guard;
+  while (!fs::exists(path)) {
+    if (std::chrono::steady_clock::now() > give_up) {
+      throw std::runtime_error(path.string() + " did not appear within the guard time");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+fs::path suite_without_a_guide(const fs::path& scratch) {
+  const fs::path suite = scratch / "suite";
+  fs::create_directory(suite);
+  for (const char* program : {"mvstart", "mvmenu"}) {
+    fs::copy_file(built_programs / program, suite / program);
+  }
+  return suite;
+}
 
 std::string file_contents(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

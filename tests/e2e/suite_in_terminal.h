@@ -25,6 +25,10 @@ std::string file_contents(const std::filesystem::path& path);
 std::vector<std::string> printed_lines(const std::string& page);
 // Today's date as the programs show and print it: they run in UTC.
 std::string date_today();
+// Waits for a file that a program or a command makes; throws when the guard runs out first.
+void wait_for_file(const std::filesystem::path& path);
+// The start screen and the main menu in a folder of their own, where the test puts the guide.
+std::filesystem::path suite_without_a_guide(const std::filesystem::path& scratch);
 
 class SuiteInTerminal : public testing::Test {
  protected:
