@@ -6,12 +6,16 @@
 #include <signal.h>
 #include <termios.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pty_session.h"
 #include "screen_expectations.h"
+#include "scripted_estimate.h"
 #include "suite_in_terminal.h"
 
 namespace morvane::e2e {
@@ -137,6 +141,60 @@ INSTANTIATE_TEST_SUITE_P(ways_to_stop, StoppedSuite,
                                                              "sigtstp"},
                                          named_way<stop_way>{stop_way::stop_signal, "sigstop"}),
                          way_name<stop_way>);
+
+// The state letter of a process (R, S, T, Z ...); '?' once it has gone.
+char process_state(pid_t process) {
+  std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  // pid (name) state ...; the name may hold blanks and parentheses.
+  const std::size_t name_end = line.rfind(')');
+  return name_end != std::string::npos && name_end + 2 < line.size() ? line[name_end + 2] : '?';
+}
+
+// The state once it is `wanted`, or as it is when the guard has passed.
+char state_within_the_guard(pid_t process, char wanted) {
+  const auto give_up = std::chrono::steady_clock::now() + failure_guard;
+  char state = process_state(process);
+  while (state != wanted && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    state = process_state(process);
+  }
+  return state;
+}
+
+// The printer command has a process group of its own, which the terminal's Ctrl-Z never reaches.
+TEST_F(SuiteInTerminal, APrinterCommandStopsAndContinuesWithTheProgram) {
+  const std::filesystem::path pid_file = scratch_ / "printer.pid";
+  session_options options;
+  options.as_shell_job = true;
+  options.environment = {
+      "MORVANE_PRINTER=|/bin/sh -c 'echo $$ > " + pid_file.string() + "; exec sleep 1000'",
+      "MORVANE_PRINTER_WAIT=1"};
+  auto session = start_at_main_menu(options);
+  estimate_to_the_print_wait(*session);
+  session->send("\r");
+  session->wait_for_key_wait();
+  ASSERT_EQ(text_at(*session, 11, 5, 27), "The printer is not on-line!") << session->screen_text();
+  pid_t command = 0;
+  const auto give_up = std::chrono::steady_clock::now() + failure_guard;
+  while (command == 0 && std::chrono::steady_clock::now() < give_up) {
+    std::ifstream(pid_file) >> command;
+  }
+  ASSERT_GT(command, 0) << "the command never started";
+
+  session->send("\x1a");
+  session->wait_for_stop();
+  EXPECT_EQ(state_within_the_guard(command, 'T'), 'T');
+  session->bring_to_foreground();
+  session->wait_for_key_wait();
+  EXPECT_EQ(state_within_the_guard(command, 'S'), 'S');
+
+  session->send("\x03");
+  EXPECT_EQ(session->wait_for_exit().signal, SIGINT);
+  EXPECT_EQ(state_within_the_guard(command, '?'), '?') << "the command outlived the program";
+  ::kill(-command, SIGKILL);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Signals a careless parent left ignored or blocked, and a file size limit.
