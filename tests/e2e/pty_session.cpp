@@ -17,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "glyphs.h"
@@ -449,15 +450,16 @@ long pty_session::drain_terminal() {
 
 void pty_session::wait_for_key_wait() {
   const long count = take_announced_count(read_announcement());
-  read_terminal_exactly(count);
-  unannounced_bytes_ = drain_terminal();
+  const long read_before = std::exchange(read_before_announcement_, 0);
+  if (count > read_before) read_terminal_exactly(count - read_before);
+  unannounced_bytes_ = std::max(0L, read_before - count) + drain_terminal();
 }
 
 bool pty_session::wait_for_key_wait_or_end(std::chrono::milliseconds limit) {
   const auto deadline = clock_type::now() + limit;
   // The terminal is read while the announcement is awaited: a program that writes more than the
   // terminal holds before its next key wait would otherwise never get there.
-  long read_since_wait = 0;
+  long read_since_wait = std::exchange(read_before_announcement_, 0);
   bool terminal_open = true;
   char bytes[4096];
   for (;;) {
@@ -530,8 +532,8 @@ void pty_session::send_signal(int signal_number) {
 int pty_session::wait_for_stop() {
   if (job_reports_ < 0) throw std::logic_error("the program does not run as a shell's job");
   const int status = read_value<int>(job_reports_, "the job's stop");
-  // It wrote everything before it stopped.
-  drain_terminal();
+  // It wrote everything before it stopped; what the next key wait announces may hold some of it.
+  read_before_announcement_ += drain_terminal();
   if (!WIFSTOPPED(status)) throw std::runtime_error("the shell reported no stop");
   return WSTOPSIG(status);
 }

@@ -165,6 +165,7 @@ class pty_session {
   std::string pending_announcements_;
   std::string received_;
   long unannounced_bytes_ = 0;
+  long read_before_announcement_ = 0;  // read since the last key wait, at a stop
   long writes_at_last_wait_ = -1;
   std::vector<watched_text> watched_;
   edge_watch edges_;

@@ -3,10 +3,11 @@
 //
 // MORVANE_TEST_NONBLOCKING=1 makes the terminal non-blocking first, as another process sharing
 // it may. With MORVANE_TEST_STARTED=<file> it creates that file and waits until the keyboard
-// holds MORVANE_TEST_TYPED bytes or a signal that ends the suite is pending, so that what the
-// test types arrives while a hand-over is under way. MORVANE_TEST_IGNORED and MORVANE_TEST_BLOCKED
-// (signal numbers separated by commas) and MORVANE_TEST_FILE_LIMIT (bytes) leave the program the
-// signals ignored, the signals blocked and the file size limit a careless parent may.
+// holds MORVANE_TEST_TYPED bytes or a signal that ends or stops the suite is pending, so that
+// what the test types arrives while a hand-over is under way. MORVANE_TEST_IGNORED and
+// MORVANE_TEST_BLOCKED (signal numbers separated by commas) and MORVANE_TEST_FILE_LIMIT (bytes)
+// leave the program the signals ignored, the signals blocked and the file size limit a careless
+// parent may.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -22,10 +23,10 @@
 
 namespace {
 
-bool ending_signal_pending() {
+bool ending_or_stop_signal_pending() {
   sigset_t pending;
   if (sigpending(&pending) != 0) return false;
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {
     if (sigismember(&pending, signal_number) == 1) return true;
   }
   return false;
@@ -76,7 +77,7 @@ int main() {
     const int marker = ::open(started, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (marker >= 0) ::close(marker);
     // The test's guard ends a wait that never ends.
-    while (!keyboard_holds(count) && !ending_signal_pending()) {
+    while (!keyboard_holds(count) && !ending_or_stop_signal_pending()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
