@@ -68,7 +68,7 @@ void take_terminal_again() {
   // stops the program again until it is brought to the foreground.
   if (const pid_t foreground = tcgetpgrp(STDIN_FILENO);
       foreground >= 0 && foreground != getpgrp()) {
-    raise(SIGTTOU);
+    std::raise(SIGTTOU);
     return;
   }
   terminal_taken = 1;
@@ -103,7 +103,7 @@ void stop_here() {
   sigaddset(&stop, SIGTSTP);
   sigset_t before;
   sigprocmask(SIG_UNBLOCK, &stop, &before);
-  raise(SIGTSTP);
+  std::raise(SIGTSTP);
   sigprocmask(SIG_SETMASK, &before, nullptr);
   sigaction(SIGTSTP, &own, nullptr);
 }
@@ -130,7 +130,10 @@ void continue_on_signal(int) {
 void install_handler(int signal_number, const struct sigaction& action) {
   struct sigaction before {};
   sigaction(signal_number, &action, &before);
-  if (is_refaulting(signal_number)) actions_before_faults[signal_number] = before;
+  // Installed again, the handler would find itself before.
+  if (is_refaulting(signal_number) && before.sa_sigaction != action.sa_sigaction) {
+    actions_before_faults[signal_number] = before;
+  }
 }
 
 void install_signals() {
