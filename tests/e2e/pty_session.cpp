@@ -156,8 +156,8 @@ void write_value(int descriptor, const void* value, std::size_t size) {
 }
 
 // The session's leader as a shell with job control: starts the program as its foreground job,
-// and at each stop takes the terminal back, reports the stop and waits for the order to bring
-// the job to the foreground again. Ends as the job ended. Only system calls: it runs after a
+// and at each stop takes the terminal back, reports the stop and waits for the order to continue
+// the job in the foreground or behind. Ends as the job ended. Only system calls: it runs after a
 // fork.
 [[noreturn]] void lead_job(const char* program, char* const* arguments, char* const* environment,
                            int reports, int orders) {
@@ -197,7 +197,7 @@ void write_value(int descriptor, const void* value, std::size_t size) {
       while ((got = ::read(orders, &order, 1)) < 0 && errno == EINTR) {
       }
       if (got <= 0) ::_exit(126);
-      ::tcsetpgrp(STDOUT_FILENO, job);
+      if (order == 'f') ::tcsetpgrp(STDOUT_FILENO, job);
       ::kill(-job, SIGCONT);
       continue;
     }
@@ -539,8 +539,11 @@ int pty_session::wait_for_stop() {
 }
 
 void pty_session::bring_to_foreground() {
-  const char order = 'f';
-  write_value(job_orders_, &order, 1);
+  write_value(job_orders_, "f", 1);
+}
+
+void pty_session::continue_in_background() {
+  write_value(job_orders_, "b", 1);
 }
 
 void pty_session::hang_up() {

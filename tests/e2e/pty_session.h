@@ -88,6 +88,8 @@ class pty_session {
   int wait_for_stop();
   // Gives the stopped job the terminal and continues it, as the shell's `fg` does.
   void bring_to_foreground();
+  // Continues the stopped job and keeps the terminal, as the shell's `bg` does.
+  void continue_in_background();
   // Closes the terminal's master side, as when the terminal window is closed.
   void hang_up();
   // Reads the terminal until the program has closed it, then waits for the program to end.
@@ -157,7 +159,7 @@ class pty_session {
   pid_t child_ = -1;
   pid_t program_ = -1;    // child_, or the shell's job
   int job_reports_ = -1;  // from the shell: the job's process id, then each stop's wait status
-  int job_orders_ = -1;   // to the shell: a byte to bring the stopped job to the foreground
+  int job_orders_ = -1;   // to the shell: 'f' to continue the job in the foreground, 'b' behind
   bool exited_ = false;
   termios modes_at_start_{};
   VTerm* terminal_ = nullptr;

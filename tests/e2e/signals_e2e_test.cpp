@@ -142,6 +142,28 @@ INSTANTIATE_TEST_SUITE_P(ways_to_stop, StoppedSuite,
                                          named_way<stop_way>{stop_way::stop_signal, "sigstop"}),
                          way_name<stop_way>);
 
+// Continued behind the shell, the program leaves the shell its terminal and stops again, at its
+// first touch of the terminal, until brought to the foreground.
+TEST_F(SuiteInTerminal, ContinuedInTheBackgroundTheSuiteWaitsForTheForeground) {
+  session_options options;
+  options.as_shell_job = true;
+  auto session = start_at_main_menu(options);
+  const std::string before = session->screen_text();
+  session->send("\x1a");
+  ASSERT_EQ(session->wait_for_stop(), SIGTSTP);
+
+  session->continue_in_background();
+  EXPECT_EQ(session->wait_for_stop(), SIGTTOU);
+  expect_modes_restored(*session);
+  expect_shell_screen(*session);
+
+  session->bring_to_foreground();
+  session->wait_for_key_wait();
+  EXPECT_EQ(session->screen_text(), before);
+  session->send("4\r");
+  EXPECT_EQ(session->wait_for_exit().exit_code, 0);
+}
+
 // The state letter of a process (R, S, T, Z ...); '?' once it has gone.
 char process_state(pid_t process) {
   std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
