@@ -108,6 +108,8 @@ void terminal_console::write_out(std::string_view bytes) {
 }
 
 void terminal_console::present() {
+  // Also before a hand-over, whose next program takes the screen as known.
+  if (take_lost_screen_note()) terminal_known_ = false;
   if (!terminal_known_ || !large_enough(size_of_terminal())) {
     repaint();
   } else {
@@ -119,6 +121,7 @@ void terminal_console::present() {
 
 void terminal_console::repaint() {
   if (!large_enough(size_of_terminal())) wait_until_large_enough();
+  take_lost_screen_note();
   write_out(render_full(screen_, charset_) + bell_);
   bell_.clear();
   on_terminal_ = screen_;

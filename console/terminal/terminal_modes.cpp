@@ -24,6 +24,8 @@ volatile sig_atomic_t terminal_kept = 0;
 // not while the program is stopped.
 volatile sig_atomic_t terminal_taken = 0;
 volatile sig_atomic_t on_alternate_screen = 0;
+// Taken again after a stop: the shell had the terminal, and what it showed is lost.
+volatile sig_atomic_t screen_lost = 0;
 int repaint_pipe[2] = {-1, -1};
 
 // The actions before the suite's own, of the signals a fault raises again: a sanitizer's report.
@@ -75,6 +77,7 @@ void take_terminal_again() {
   const termios raw_now = raw_modes(modes_found);
   tcsetattr(STDIN_FILENO, TCSANOW, &raw_now);
   if (on_alternate_screen) write_whole(STDOUT_FILENO, enter_alternate);
+  screen_lost = 1;
   note_repaint();
 }
 
@@ -212,6 +215,12 @@ void give_back_modes() {
 
 void note_alternate_screen(bool on) {
   on_alternate_screen = on ? 1 : 0;
+}
+
+bool take_lost_screen_note() {
+  const bool lost = screen_lost != 0;
+  screen_lost = 0;
+  return lost;
 }
 
 int resize_descriptor() {

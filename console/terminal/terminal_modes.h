@@ -34,6 +34,10 @@ void give_back_modes();
 // Whether an ending signal must also leave the alternate screen.
 void note_alternate_screen(bool on);
 
+// Whether the terminal was taken again after a stop since last asked: what it showed is lost,
+// and changes drawn over it would draw on a blank or the shell's screen.
+bool take_lost_screen_note();
+
 // The descriptor that becomes readable when what the terminal shows is unknown: the window was
 // resized, or the program continued after a stop; -1 when there is none.
 int resize_descriptor();
