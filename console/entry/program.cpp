@@ -20,6 +20,7 @@
 #include "printable_text.h"
 #include "program_names.h"
 #include "settings.h"
+#include "signal_dispositions.h"
 #include "terminal.h"
 #include "word_wrap.h"
 
@@ -281,6 +282,7 @@ int usage_refused(std::string_view name, const std::string& problem) {
 
 int run_main(const program_about& about, int argc, char** argv, const program_steps& steps,
              const program_batch& batch) {
+  settle_signals();
   if (const std::optional<int> status = answered_arguments(about, argc, argv, batch)) {
     return *status;
   }

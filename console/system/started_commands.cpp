@@ -53,6 +53,8 @@ void end_command_group(pid_t command) {
   if (command <= 0) return;
   const int saved_errno = errno;
   ::kill(-command, SIGTERM);
+  // A stopped member acts on SIGTERM only once continued.
+  ::kill(-command, SIGCONT);
   timespec started{};
   clock_gettime(CLOCK_MONOTONIC, &started);
   bool reaped = reaped_now(command);
@@ -75,6 +77,16 @@ void end_started_command() {
   if (command <= 0) return;
   end_command_group(command);
   running_command = 0;
+}
+
+void stop_started_command() {
+  const pid_t command = static_cast<pid_t>(running_command);
+  if (command > 0) ::kill(-command, SIGSTOP);
+}
+
+void continue_started_command() {
+  const pid_t command = static_cast<pid_t>(running_command);
+  if (command > 0) ::kill(-command, SIGCONT);
 }
 
 }  // namespace morvane

@@ -21,5 +21,9 @@ unsigned long started_or_ended_commands();
 void end_command_group(pid_t command);
 // Ends the noted command, if one runs; for the handler of a signal that ends the program.
 void end_started_command();
+// Stops and continues the noted command's process group with the program, which the terminal's
+// stop and continue never reach; for the handlers of those signals.
+void stop_started_command();
+void continue_started_command();
 
 }  // namespace morvane

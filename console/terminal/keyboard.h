@@ -1,6 +1,6 @@
 // The keyboard of the real terminal: bytes read from standard input without echo, decoded into
 // keys, behind any keys the program that handed over had read but not used; and the note that
-// the window was resized, which arrives beside them.
+// the window was resized (or the program continued after a stop), which arrives beside them.
 #pragma once
 
 #include <chrono>
@@ -32,8 +32,9 @@ class keyboard {
   // The keys read but not taken, a key still arriving waited for.
   std::vector<key> keys_left();
 
-  // Notes a resize signalled while no key was read, without waiting.
+  // Notes a repaint signalled (a resize, a continue) while no key was read, without waiting.
   void take_resize_note();
+  // What the terminal shows is unknown: the window was resized, or the program continued.
   bool resized() const { return resized_; }
   void resize_handled() { resized_ = false; }
 

@@ -119,6 +119,8 @@ bool terminal_console::shows_what_was_painted() const {
 }
 
 void terminal_console::present() {
+  // Also before a hand-over, whose next program takes the screen as known.
+  if (take_lost_screen_note()) terminal_known_ = false;
   if (!shows_what_was_painted() || !large_enough(size_of_terminal())) {
     repaint();
   } else {
@@ -130,6 +132,7 @@ void terminal_console::present() {
 
 void terminal_console::repaint() {
   if (!large_enough(size_of_terminal())) wait_until_large_enough();
+  take_lost_screen_note();
   write_out(render_full(screen_, charset_) + bell_);
   bell_.clear();
   on_terminal_ = screen_;

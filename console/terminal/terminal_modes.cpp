@@ -8,67 +8,32 @@
 #include <csignal>
 #include <utility>
 
+#include "signal_dispositions.h"
 #include "started_commands.h"
 
 namespace morvane {
 
 namespace {
 
+constexpr std::string_view enter_alternate = "\x1b[?1049h";
 constexpr std::string_view leave_alternate = "\x1b[?1049l";
 
 termios modes_found{};
-volatile sig_atomic_t modes_saved = 0;
+// What every way out and every stop gives the shell: the modes found, or cooked ones when those
+// are unfit for a shell (a terminal found raw).
+termios modes_given_back{};
+// From take_terminal until the modes are given back at the end: the suite keeps the terminal.
+volatile sig_atomic_t terminal_kept = 0;
+// The raw modes (and the alternate screen, when the suite runs on it) are on the terminal now;
+// not while the program is stopped.
+volatile sig_atomic_t terminal_taken = 0;
 volatile sig_atomic_t on_alternate_screen = 0;
-int resize_pipe[2] = {-1, -1};
+// Taken again after a stop: the shell had the terminal, and what it showed is lost.
+volatile sig_atomic_t screen_lost = 0;
+int repaint_pipe[2] = {-1, -1};
 
-constexpr int ending_signal_numbers[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-sigset_t ending_signals() {
-  sigset_t signals;
-  sigemptyset(&signals);
-  for (int signal_number : ending_signal_numbers) sigaddset(&signals, signal_number);
-  return signals;
-}
-
-void end_on_signal(int signal_number) {
-  if (on_alternate_screen) write_whole(STDOUT_FILENO, leave_alternate);
-  if (modes_saved) tcsetattr(STDIN_FILENO, TCSANOW, &modes_found);
-  // The printer command has a process group of its own, which no signal of the terminal reaches.
-  end_started_command();
-  std::signal(signal_number, SIG_DFL);
-  std::raise(signal_number);
-}
-
-void note_resize(int) {
-  const int saved_errno = errno;
-  const char byte = 'r';
-  [[maybe_unused]] const ssize_t written = ::write(resize_pipe[1], &byte, 1);
-  errno = saved_errno;
-}
-
-void install_signals() {
-  if (resize_pipe[0] < 0 && ::pipe(resize_pipe) == 0) {
-    for (int end : resize_pipe) {
-      fcntl(end, F_SETFL, fcntl(end, F_GETFL) | O_NONBLOCK);
-      fcntl(end, F_SETFD, FD_CLOEXEC);
-    }
-  }
-  struct sigaction action {};
-  // A second ending signal waits for the first's handler, which may be ending the printer
-  // command.
-  action.sa_mask = ending_signals();
-  action.sa_handler = end_on_signal;
-  for (int signal_number : ending_signal_numbers) {
-    sigaction(signal_number, &action, nullptr);
-  }
-  // An exception nothing catches ends the program by abort, which runs no destructor.
-  sigaction(SIGABRT, &action, nullptr);
-  sigemptyset(&action.sa_mask);
-  action.sa_handler = note_resize;
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGWINCH, &action, nullptr);
-  std::signal(SIGPIPE, SIG_IGN);
-}
+// The actions before the suite's own, of the signals a fault raises again: a sanitizer's report.
+struct sigaction actions_before_faults[NSIG];
 
 termios raw_modes(termios modes) {
   modes.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | BRKINT | ISTRIP | INPCK);
@@ -77,12 +42,134 @@ termios raw_modes(termios modes) {
   modes.c_cflag |= CS8;
   modes.c_cc[VMIN] = 1;
   modes.c_cc[VTIME] = 0;
-  // Ctrl-C still ends the program (and puts the terminal back), even on a terminal found raw;
-  // Ctrl-Z is not offered, since a suspended full-screen program would leave the shell on a raw
-  // terminal.
+  // Ctrl-C still ends the program (and puts the terminal back), and Ctrl-Z stops it, even on a
+  // terminal found raw.
   modes.c_lflag |= ISIG;
-  modes.c_cc[VSUSP] = _POSIX_VDISABLE;
   return modes;
+}
+
+// The byte that tells the waiting keyboard that what the terminal shows is unknown.
+void note_repaint() {
+  const int saved_errno = errno;
+  const char byte = 'r';
+  [[maybe_unused]] const ssize_t written = ::write(repaint_pipe[1], &byte, 1);
+  errno = saved_errno;
+}
+
+void note_resize(int) {
+  note_repaint();
+}
+
+void put_terminal_back() {
+  if (!terminal_taken) return;
+  terminal_taken = 0;
+  if (on_alternate_screen) write_whole(STDOUT_FILENO, leave_alternate);
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes_given_back);
+}
+
+void take_terminal_again() {
+  continue_started_command();
+  if (!terminal_kept) return;
+  // In the background the terminal is the shell's: SIGTTOU, held back until the handler returns,
+  // stops the program again until it is brought to the foreground.
+  if (const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+      foreground >= 0 && foreground != getpgrp()) {
+    std::raise(SIGTTOU);
+    return;
+  }
+  terminal_taken = 1;
+  const termios raw_now = raw_modes(modes_found);
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw_now);
+  if (on_alternate_screen) write_whole(STDOUT_FILENO, enter_alternate);
+  screen_lost = 1;
+  note_repaint();
+}
+
+void end_on_signal(int signal_number, siginfo_t* info, void*) {
+  put_terminal_back();
+  // The printer command has a process group of its own, which no signal of the terminal reaches.
+  end_started_command();
+  // A fault of the program's own (not a signal sent to it) happens again once this returns, and
+  // meets the action that was there before.
+  if (is_refaulting(signal_number) && info != nullptr && info->si_code > 0) {
+    sigaction(signal_number, &actions_before_faults[signal_number], nullptr);
+    return;
+  }
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
+
+// Stops with SIGTSTP's own action; returns once continued.
+void stop_here() {
+  struct sigaction by_default {};
+  by_default.sa_handler = SIG_DFL;
+  struct sigaction own {};
+  sigaction(SIGTSTP, &by_default, &own);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigset_t before;
+  sigprocmask(SIG_UNBLOCK, &stop, &before);
+  std::raise(SIGTSTP);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  sigaction(SIGTSTP, &own, nullptr);
+}
+
+void stop_on_signal(int) {
+  const int saved_errno = errno;
+  put_terminal_back();
+  stop_started_command();
+  stop_here();
+  // The kernel drops the stop of a process group no shell could continue: no SIGCONT comes, and
+  // the program goes on at once.
+  sigset_t pending;
+  if (sigpending(&pending) != 0 || sigismember(&pending, SIGCONT) != 1) take_terminal_again();
+  errno = saved_errno;
+}
+
+// Also after a SIGSTOP, which no handler sees: the shell had the terminal meanwhile.
+void continue_on_signal(int) {
+  const int saved_errno = errno;
+  take_terminal_again();
+  errno = saved_errno;
+}
+
+void install_handler(int signal_number, const struct sigaction& action) {
+  struct sigaction before {};
+  sigaction(signal_number, &action, &before);
+  // Installed again, the handler would find itself before.
+  if (is_refaulting(signal_number) && before.sa_sigaction != action.sa_sigaction) {
+    actions_before_faults[signal_number] = before;
+  }
+}
+
+void install_signals() {
+  if (repaint_pipe[0] < 0 && ::pipe(repaint_pipe) == 0) {
+    for (int end : repaint_pipe) {
+      fcntl(end, F_SETFL, fcntl(end, F_GETFL) | O_NONBLOCK);
+      fcntl(end, F_SETFD, FD_CLOEXEC);
+    }
+  }
+  struct sigaction action {};
+  // One handler at a time: a second ending signal waits for the first's handler, which may be
+  // ending the printer command, and a stop waits for the terminal to be taken again. SIGTTOU held
+  // back lets a handler set the modes while the program is in the background.
+  action.sa_mask = held_signals();
+  sigaddset(&action.sa_mask, SIGTTOU);
+  action.sa_flags = SA_SIGINFO;
+  action.sa_sigaction = end_on_signal;
+  const sigset_t ending = ending_signals();
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    if (sigismember(&ending, signal_number) == 1) install_handler(signal_number, action);
+  }
+  action.sa_flags = SA_RESTART;
+  action.sa_handler = stop_on_signal;
+  sigaction(SIGTSTP, &action, nullptr);
+  action.sa_handler = continue_on_signal;
+  sigaction(SIGCONT, &action, nullptr);
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = note_resize;
+  sigaction(SIGWINCH, &action, nullptr);
 }
 
 }  // namespace
@@ -110,21 +197,25 @@ bool fit_to_give_back(const termios& modes) {
 
 void take_terminal(const termios& found) {
   modes_found = found;
-  modes_saved = 1;
+  modes_given_back = fit_to_give_back(found) ? found : cooked_modes(found);
   install_signals();
+  // Marked first: a signal from here on finds the modes to give back.
+  terminal_kept = 1;
+  terminal_taken = 1;
   const termios raw_now = raw_modes(found);
   tcsetattr(STDIN_FILENO, TCSANOW, &raw_now);
-  const sigset_t signals = ending_signals();
+  const sigset_t signals = held_signals();
   sigprocmask(SIG_UNBLOCK, &signals, nullptr);
 }
 
 termios modes_to_give_back() {
-  return fit_to_give_back(modes_found) ? modes_found : cooked_modes(modes_found);
+  return modes_given_back;
 }
 
 void give_back_modes() {
-  const termios given = modes_to_give_back();
-  tcsetattr(STDIN_FILENO, TCSANOW, &given);
+  terminal_kept = 0;
+  terminal_taken = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &modes_given_back);
 }
 
 termios cooked_modes(termios modes) {
@@ -154,8 +245,14 @@ void note_alternate_screen(bool on) {
   on_alternate_screen = on ? 1 : 0;
 }
 
+bool take_lost_screen_note() {
+  const bool lost = screen_lost != 0;
+  screen_lost = 0;
+  return lost;
+}
+
 int resize_descriptor() {
-  return resize_pipe[0];
+  return repaint_pipe[0];
 }
 
 long write_whole(int descriptor, std::string_view bytes) {
@@ -176,7 +273,7 @@ long write_whole(int descriptor, std::string_view bytes) {
 }
 
 ending_signals_blocked::ending_signals_blocked() {
-  const sigset_t signals = ending_signals();
+  const sigset_t signals = held_signals();
   sigprocmask(SIG_BLOCK, &signals, &before_);
 }
 

@@ -106,6 +106,30 @@ TEST_F(SuiteInTerminal, CtrlCWhileTheNextProgramStartsStillPutsTheTerminalBack) 
   expect_modes_restored(*session);
 }
 
+// Held back across the exec, the stop reaches the guide once its handlers are in place: the
+// guide gives the terminal back, and when continued paints the screen it was handed whole.
+TEST_F(SuiteInTerminal, CtrlZWhileTheNextProgramStartsStopsItThenRepaints) {
+  const fs::path started = scratch_ / "guide-started";
+  session_options options = suite_with_a_slow_guide(scratch_, started, 0);
+  options.as_shell_job = true;
+  auto session = start_at_main_menu(options);
+  session->send("1\r");
+  wait_for_file(started);
+  session->send("\x1a");
+  EXPECT_EQ(session->wait_for_stop(), SIGTSTP);
+  expect_shell_screen(*session);
+  expect_modes_restored(*session);
+
+  session->bring_to_foreground();
+  session->wait_for_key_wait();
+  // The guide's first page, frame and all.
+  expect_frame(*session, double_lines);
+  EXPECT_NE(session->row_text(2).find("General Instructions"), std::string::npos)
+      << session->screen_text();
+  session->send("\x03");
+  EXPECT_EQ(session->wait_for_exit().signal, SIGINT);
+}
+
 // What a hand-over leaves in the environment counts only during a hand-over: a suite started
 // from a shell whose environment holds such variables starts from the terminal as it finds it.
 class VariablesLeftFromElsewhere : public SuiteInTerminal,

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "glyphs.h"
@@ -130,6 +131,86 @@ int note_changed_cells(VTermRect changed, void* user) {
   return 1;
 }
 
+// Reads exactly one value from a pipe within the guard time.
+template <typename value_type>
+value_type read_value(int descriptor, const char* what) {
+  const auto deadline = clock_type::now() + failure_guard;
+  value_type value{};
+  auto* bytes = reinterpret_cast<char*>(&value);
+  std::size_t got = 0;
+  while (got < sizeof value) {
+    if (!readable_before(descriptor, deadline)) {
+      throw std::runtime_error(std::string(what) + " did not come within the guard time");
+    }
+    const ssize_t count = ::read(descriptor, bytes + got, sizeof value - got);
+    if (count == 0) throw std::runtime_error(std::string(what) + ": the shell has gone");
+    if (count < 0 && errno != EINTR) fail(what);
+    if (count > 0) got += static_cast<std::size_t>(count);
+  }
+  return value;
+}
+
+void write_value(int descriptor, const void* value, std::size_t size) {
+  while (::write(descriptor, value, size) < 0 && errno == EINTR) {
+  }
+}
+
+// The session's leader as a shell with job control: starts the program as its foreground job,
+// and at each stop takes the terminal back, reports the stop and waits for the order to continue
+// the job in the foreground or behind. Ends as the job ended. Only system calls: it runs after a
+// fork.
+[[noreturn]] void lead_job(const char* program, char* const* arguments, char* const* environment,
+                           int reports, int orders) {
+  const pid_t job = ::fork();
+  if (job == 0) {
+    // SIGTTOU held back, as a shell's child takes the terminal from the background.
+    sigset_t terminal_output;
+    sigemptyset(&terminal_output);
+    sigaddset(&terminal_output, SIGTTOU);
+    ::sigprocmask(SIG_BLOCK, &terminal_output, nullptr);
+    ::setpgid(0, 0);
+    ::tcsetpgrp(STDOUT_FILENO, ::getpid());
+    ::sigprocmask(SIG_UNBLOCK, &terminal_output, nullptr);
+    ::execve(program, arguments, environment);
+    ::_exit(127);
+  }
+  if (job < 0) ::_exit(126);
+  ::setpgid(job, job);
+  ::close(key_wait_descriptor);
+  struct sigaction ignored {};
+  ignored.sa_handler = SIG_IGN;
+  for (int signal_number : {SIGTTOU, SIGTSTP, SIGINT, SIGQUIT}) {
+    ::sigaction(signal_number, &ignored, nullptr);
+  }
+  write_value(reports, &job, sizeof job);
+  for (;;) {
+    int status = 0;
+    if (::waitpid(job, &status, WUNTRACED) < 0) {
+      if (errno == EINTR) continue;
+      ::_exit(126);
+    }
+    if (WIFSTOPPED(status)) {
+      ::tcsetpgrp(STDOUT_FILENO, ::getpgrp());
+      write_value(reports, &status, sizeof status);
+      char order = 0;
+      ssize_t got = 0;
+      while ((got = ::read(orders, &order, 1)) < 0 && errno == EINTR) {
+      }
+      if (got <= 0) ::_exit(126);
+      if (order == 'f') ::tcsetpgrp(STDOUT_FILENO, job);
+      ::kill(-job, SIGCONT);
+      continue;
+    }
+    if (WIFSIGNALED(status)) {
+      struct sigaction by_default {};
+      by_default.sa_handler = SIG_DFL;
+      ::sigaction(WTERMSIG(status), &by_default, nullptr);
+      ::kill(::getpid(), WTERMSIG(status));
+    }
+    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 126);
+  }
+}
+
 constexpr VTermScreenCallbacks edge_callbacks{
     note_changed_cells, note_moved_rows, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
@@ -186,6 +267,12 @@ pty_session::pty_session(const session_options& options)
   arguments.push_back(nullptr);
   const int keyboard =
       options.keyboard_detached ? ::open("/dev/null", O_RDONLY | O_CLOEXEC) : slave;
+  int job_reports[2] = {-1, -1};
+  int job_orders[2] = {-1, -1};
+  if (options.as_shell_job &&
+      (::pipe2(job_reports, O_CLOEXEC) != 0 || ::pipe2(job_orders, O_CLOEXEC) != 0)) {
+    fail("pipe2");
+  }
 
   child_ = ::fork();
   if (child_ < 0) fail("fork");
@@ -210,8 +297,20 @@ pty_session::pty_session(const session_options& options)
       ::dup2(announcement_pipe[1], key_wait_descriptor);
     }
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
+    if (options.as_shell_job) {
+      lead_job(program.c_str(), arguments.data(), environment.data(), job_reports[1],
+               job_orders[0]);
+    }
     ::execve(program.c_str(), arguments.data(), environment.data());
     ::_exit(127);
+  }
+  program_ = child_;
+  if (options.as_shell_job) {
+    ::close(job_reports[1]);
+    ::close(job_orders[0]);
+    job_reports_ = job_reports[0];
+    job_orders_ = job_orders[1];
+    program_ = read_value<pid_t>(job_reports_, "the job's process id");
   }
   ::close(slave);
   if (keyboard != slave) ::close(keyboard);
@@ -220,11 +319,15 @@ pty_session::pty_session(const session_options& options)
 
 pty_session::~pty_session() {
   if (child_ > 0 && !exited_) {
+    if (program_ != child_) ::kill(program_, SIGKILL);
     ::kill(child_, SIGKILL);
     ::waitpid(child_, nullptr, 0);
   }
   if (master_ >= 0) ::close(master_);
   if (announcements_ >= 0) ::close(announcements_);
+  for (int descriptor : {job_reports_, job_orders_}) {
+    if (descriptor >= 0) ::close(descriptor);
+  }
   if (terminal_ != nullptr) vterm_free(terminal_);
 }
 
@@ -347,15 +450,16 @@ long pty_session::drain_terminal() {
 
 void pty_session::wait_for_key_wait() {
   const long count = take_announced_count(read_announcement());
-  read_terminal_exactly(count);
-  unannounced_bytes_ = drain_terminal();
+  const long read_before = std::exchange(read_before_announcement_, 0);
+  if (count > read_before) read_terminal_exactly(count - read_before);
+  unannounced_bytes_ = std::max(0L, read_before - count) + drain_terminal();
 }
 
 bool pty_session::wait_for_key_wait_or_end(std::chrono::milliseconds limit) {
   const auto deadline = clock_type::now() + limit;
   // The terminal is read while the announcement is awaited: a program that writes more than the
   // terminal holds before its next key wait would otherwise never get there.
-  long read_since_wait = 0;
+  long read_since_wait = std::exchange(read_before_announcement_, 0);
   bool terminal_open = true;
   char bytes[4096];
   for (;;) {
@@ -422,7 +526,24 @@ void pty_session::resize(int rows, int columns) {
 }
 
 void pty_session::send_signal(int signal_number) {
-  if (::kill(child_, signal_number) != 0) fail("kill");
+  if (::kill(program_, signal_number) != 0) fail("kill");
+}
+
+int pty_session::wait_for_stop() {
+  if (job_reports_ < 0) throw std::logic_error("the program does not run as a shell's job");
+  const int status = read_value<int>(job_reports_, "the job's stop");
+  // It wrote everything before it stopped; what the next key wait announces may hold some of it.
+  read_before_announcement_ += drain_terminal();
+  if (!WIFSTOPPED(status)) throw std::runtime_error("the shell reported no stop");
+  return WSTOPSIG(status);
+}
+
+void pty_session::bring_to_foreground() {
+  write_value(job_orders_, "f", 1);
+}
+
+void pty_session::continue_in_background() {
+  write_value(job_orders_, "b", 1);
 }
 
 void pty_session::hang_up() {
@@ -506,6 +627,10 @@ termios pty_session::modes() const {
   // On the master the terminal's mode requests act on the slave side, which the program used.
   if (master_ < 0 || ::tcgetattr(master_, &now) != 0) fail("tcgetattr");
   return now;
+}
+
+void pty_session::set_modes(const termios& modes) {
+  if (master_ < 0 || ::tcsetattr(master_, TCSANOW, &modes) != 0) fail("tcsetattr");
 }
 
 bool same_modes(const termios& left, const termios& right) {

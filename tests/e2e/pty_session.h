@@ -35,6 +35,10 @@ struct session_options {
   bool raw_terminal = false;             // the terminal as `stty raw -echo` leaves it
   std::vector<std::string> environment;  // more variables for the program, each "NAME=value"
   std::vector<std::string> arguments;    // given to the program after its name
+  // The program runs as a shell's foreground job: in a process group of its own under the
+  // session's leader, which waits for it as a shell does, so that a stop stops it (the kernel
+  // drops the stop of a process group no shell could continue).
+  bool as_shell_job = false;
 };
 
 // How the program ended.
@@ -78,8 +82,15 @@ class pty_session {
   // Resizes the terminal; the kernel tells the program with SIGWINCH.
   void resize(int rows, int columns);
   void send_signal(int signal_number);
-  // The program's process, the same across its hand-overs.
-  pid_t process() const { return child_; }
+  // The program's process, the same across its hand-overs (not the shell of one run as a job).
+  pid_t program_pid() const { return program_; }
+  // Of a program run as a shell's job: waits until it has stopped, reads what it wrote before,
+  // and returns the signal that stopped it. The shell has the terminal meanwhile.
+  int wait_for_stop();
+  // Gives the stopped job the terminal and continues it, as the shell's `fg` does.
+  void bring_to_foreground();
+  // Continues the stopped job and keeps the terminal, as the shell's `bg` does.
+  void continue_in_background();
   // Closes the terminal's master side, as when the terminal window is closed.
   void hang_up();
   // Reads the terminal until the program has closed it, then waits for the program to end.
@@ -105,6 +116,8 @@ class pty_session {
   // The terminal's modes now, and as they were set before the program started.
   termios modes() const;
   const termios& modes_at_start() const { return modes_at_start_; }
+  // Sets the terminal's modes from outside, as a shell does for its prompt while a job is stopped.
+  void set_modes(const termios& modes);
 
   // Every byte the program has written to the terminal so far.
   const std::string& received() const { return received_; }
@@ -145,6 +158,9 @@ class pty_session {
   int master_ = -1;
   int announcements_ = -1;
   pid_t child_ = -1;
+  pid_t program_ = -1;    // child_, or the shell's job
+  int job_reports_ = -1;  // from the shell: the job's process id, then each stop's wait status
+  int job_orders_ = -1;   // to the shell: 'f' to continue the job in the foreground, 'b' behind
   bool exited_ = false;
   termios modes_at_start_{};
   VTerm* terminal_ = nullptr;
@@ -152,6 +168,7 @@ class pty_session {
   std::string pending_announcements_;
   std::string received_;
   long unannounced_bytes_ = 0;
+  long read_before_announcement_ = 0;  // read since the last key wait, at a stop
   long writes_at_last_wait_ = -1;
   std::vector<watched_text> watched_;
   edge_watch edges_;

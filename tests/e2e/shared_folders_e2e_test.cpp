@@ -66,7 +66,7 @@ class inherited_at_start {
 // Lifts the size limit of a running program, as a user who mends the cause would.
 void lift_file_size_limit(const pty_session& session) {
   rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
-  ASSERT_EQ(::prlimit(session.process(), RLIMIT_FSIZE, &unlimited, nullptr), 0);
+  ASSERT_EQ(::prlimit(session.program_pid(), RLIMIT_FSIZE, &unlimited, nullptr), 0);
 }
 
 // The standard error report, naming the file on its row or the next.
