@@ -88,7 +88,12 @@ TEST_P(StaleHandOverVariables, AreIgnoredOnARawTerminal) {
   session->send("\x03");
   const ending ended = session->wait_for_exit();
   EXPECT_EQ(ended.signal, SIGINT) << ended;
-  expect_modes_restored(*session);
+  // Found raw, the terminal is given back cooked, by Ctrl-C too: raw, it is of no use to a shell.
+  const termios now = session->modes();
+  EXPECT_EQ(now.c_lflag & (ICANON | ECHO | ISIG), tcflag_t{ICANON | ECHO | ISIG})
+      << describe_modes(now);
+  EXPECT_EQ(now.c_oflag & (OPOST | ONLCR), tcflag_t{OPOST | ONLCR}) << describe_modes(now);
+  EXPECT_EQ(now.c_iflag & ICRNL, tcflag_t{ICRNL}) << describe_modes(now);
   if (tested.shown == waits_at::main_menu_on_its_screen) {
     EXPECT_EQ(session->received().find("\x1b[?1049l"), std::string::npos)
         << "left an alternate screen it never entered";
