@@ -262,6 +262,8 @@ void terminal_console::hand_over(const std::string& program, const held_file* ke
   {
     // The terminal stays raw: keys typed while the next program starts wait for it unechoed.
     const ending_signals_blocked blocked;
+    // Continued after a stop since the paint above: the next program takes the screen as known.
+    if (take_lost_screen_note()) write_out(render_full(screen_, charset_));
     // Started by its full path, so that it finds its folder the same way on every system.
     const std::string name = path.string();
     char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
