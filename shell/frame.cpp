@@ -37,7 +37,10 @@ void show_framed_screen(console& screen) {
 }
 
 void show_framed_screen_unless_handed(console& screen) {
-  if (!screen.was_handed_a_screen()) show_framed_screen(screen);
+  if (screen.was_handed_a_screen()) return;
+  // Started alone, the program keeps the shell's screen for its end, as the startup program does.
+  screen.take_screen();
+  show_framed_screen(screen);
 }
 
 }  // namespace morvane

@@ -10,7 +10,8 @@ void draw_frame(console& screen);
 
 // The screen as the startup program leaves it to the next program: cleared, the frame drawn.
 void show_framed_screen(console& screen);
-// At a program's start: the framed screen, unless the program that handed over left its own.
+// At a program's start: the framed screen on a screen of the suite's own (the alternate screen),
+// unless the program that handed over left its own.
 void show_framed_screen_unless_handed(console& screen);
 
 }  // namespace morvane

@@ -95,7 +95,17 @@ TEST_P(StaleHandOverVariables, AreIgnoredOnARawTerminal) {
   EXPECT_EQ(now.c_oflag & (OPOST | ONLCR), tcflag_t{OPOST | ONLCR}) << describe_modes(now);
   EXPECT_EQ(now.c_iflag & ICRNL, tcflag_t{ICRNL}) << describe_modes(now);
   if (tested.shown == waits_at::main_menu_on_its_screen) {
-    EXPECT_EQ(session->received().find("\x1b[?1049l"), std::string::npos)
+    // Started alone, the menu takes the alternate screen itself: it leaves only that one.
+    const auto count = [&](std::string_view sequence) {
+      std::size_t found = 0;
+      const std::string received = session->received();
+      for (std::size_t at = received.find(sequence); at != std::string::npos;
+           at = received.find(sequence, at + 1)) {
+        ++found;
+      }
+      return found;
+    };
+    EXPECT_EQ(count("\x1b[?1049l"), count("\x1b[?1049h"))
         << "left an alternate screen it never entered";
   }
 }

@@ -1,5 +1,5 @@
 // A program of the suite started from a shell, with nothing handed over: its first screen stands
-// in the frame as a run from the start screen shows it there.
+// in the frame as a run from the start screen shows it there, on a screen of its own.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -56,6 +56,10 @@ TEST_P(StartedAlone, ShowsItsFirstScreenInTheFrameTheSuiteShows) {
     EXPECT_EQ(shown, suite->screen_text());
     EXPECT_EQ(alone->cursor(), suite->cursor());
   }
+  // The shell's screen was kept aside, and comes back however the program ends.
+  alone->send("\x03");
+  alone->wait_for_exit();
+  expect_shell_screen(*alone);
 }
 
 INSTANTIATE_TEST_SUITE_P(programs, StartedAlone,
