@@ -130,12 +130,11 @@ int open_answers(const std::string& file) {
 #ifdef _WIN32
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
-  if (file == "-") return STDIN_FILENO;
-  return ::open(file.c_str(), O_RDONLY | O_BINARY | O_NOINHERIT);
+  constexpr int flags = O_RDONLY | O_BINARY | O_NOINHERIT;
 #else
-  if (file == "-") return STDIN_FILENO;
-  return ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  constexpr int flags = O_RDONLY | O_CLOEXEC;
 #endif
+  return file == "-" ? STDIN_FILENO : ::open(file.c_str(), flags);
 }
 
 }  // namespace
