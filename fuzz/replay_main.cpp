@@ -43,14 +43,14 @@ int main(int argc, char** argv) {
     const std::uintmax_t size = fs::file_size(input, failure);
     std::vector<char> bytes(failure ? 0 : size);
     if (failure || !file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-      std::fprintf(stderr, "cannot read %s\n", input.c_str());
+      std::fprintf(stderr, "cannot read %s\n", input.string().c_str());
       return 2;
     }
     // A buffer of just the input's size, so that a sanitizer sees a read past its end.
     const auto data = std::make_unique<std::uint8_t[]>(bytes.size());
     if (!bytes.empty()) std::memcpy(data.get(), bytes.data(), bytes.size());
     // Named first, so that the last name shown is the input that crashed.
-    std::fprintf(stderr, "%s\n", input.c_str());
+    std::fprintf(stderr, "%s\n", input.string().c_str());
     LLVMFuzzerTestOneInput(data.get(), bytes.size());
   }
   std::fprintf(stderr, "%zu inputs replayed\n", inputs.size());

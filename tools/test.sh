@@ -3,9 +3,15 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, once with Clang and its own standard
 # library, libc++, as on macOS and the BSDs, and once optimized with GCC as it is shipped, whose
 # optimizer warns of what a Debug build does not, where the Debian package is made and held to
-# lintian too.
+# lintian too; then cross-built for Windows, its tests run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Installs Debian packages, reading the package lists anew when they are out of date.
+apt_install() {
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$@" ||
+    { apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$@"; }
+}
 
 # Debian package that provides each header the tests need.
 needed=()
@@ -27,8 +33,7 @@ fi
 if [ ${#needed[@]} -gt 0 ]; then
   if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
     echo "Installing ${needed[*]} for the tests..."
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${needed[@]}" ||
-      { apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${needed[@]}"; }
+    apt_install "${needed[@]}"
   else
     echo "The tests need these Debian packages: ${needed[*]}" >&2
     echo "Install them with: sudo apt-get install ${needed[*]}" >&2
@@ -42,6 +47,30 @@ for preset in dev sanitize libcxx release; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# The Windows build, cross-built with mingw-w64, its tests run under Wine. Its compiler and Wine
+# are installed where they can be; where not, the step says why it is skipped.
+windows_needed=()
+command -v x86_64-w64-mingw32-g++-posix >/dev/null || windows_needed+=(g++-mingw-w64-x86-64-posix)
+command -v wine64 >/dev/null || [ -x /usr/lib/wine/wine64 ] || windows_needed+=(wine64)
+command -v wine >/dev/null || windows_needed+=(wine)
+windows_skipped=""
+if [ ${#windows_needed[@]} -gt 0 ]; then
+  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
+    echo "Installing ${windows_needed[*]} for the Windows build..."
+    apt_install "${windows_needed[@]}" ||
+      windows_skipped="apt-get could not install ${windows_needed[*]}"
+  else
+    windows_skipped="${windows_needed[*]} not installed (Debian: apt-get install ${windows_needed[*]})"
+  fi
+fi
+if [ -n "$windows_skipped" ]; then
+  echo "Windows build skipped: $windows_skipped"
+else
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows -j "$jobs"
+  ctest --preset windows -j "$jobs"
+fi
 
 # A short run of each fuzzer on a copy of its stored inputs, when Clang has libFuzzer. What a
 # fuzzer finds is left in build/fuzz/run/<name>/ to be added to fuzz/corpus/<name>/.

@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -121,6 +124,19 @@ int run_rows(const answers_program& program, int descriptor, unsigned jobs) {
   return write_rows(program, reader, columns.names, jobs, input_size(descriptor));
 }
 
+// The answers file for reading, left to no program the run starts. Windows reads it, and the
+// standard streams the run uses, as bytes, with no line end translated, as everywhere else.
+int open_answers(const std::string& file) {
+#ifdef _WIN32
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+  constexpr int flags = O_RDONLY | O_BINARY | O_NOINHERIT;
+#else
+  constexpr int flags = O_RDONLY | O_CLOEXEC;
+#endif
+  return file == "-" ? STDIN_FILENO : ::open(file.c_str(), flags);
+}
+
 }  // namespace
 
 row_report refused_row(std::string_view command, std::uint64_t row, std::string_view column,
@@ -134,7 +150,7 @@ row_report refused_row(std::string_view command, std::uint64_t row, std::string_
 
 int run_answers_file(const answers_program& program, const std::string& file, unsigned jobs) {
   const bool standard_input = file == "-";
-  const int descriptor = standard_input ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const int descriptor = open_answers(file);
   if (descriptor < 0) {
     return refuse_input(program.command, "cannot open '" + file + "': " + std::strerror(errno));
   }

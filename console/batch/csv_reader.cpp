@@ -9,10 +9,14 @@
 
 namespace morvane::batch {
 
+// At most what a read takes on every system (Windows counts in an unsigned int).
+constexpr unsigned largest_read = 1u << 30;
+
 byte_source descriptor_source(int descriptor) {
   return [descriptor](char* into, std::size_t room) -> std::ptrdiff_t {
+    const auto asked = static_cast<unsigned>(std::min<std::size_t>(room, largest_read));
     for (;;) {
-      const ssize_t got = ::read(descriptor, into, room);
+      const ssize_t got = ::read(descriptor, into, asked);
       if (got >= 0 || errno != EINTR) return got;
     }
   };

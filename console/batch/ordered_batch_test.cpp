@@ -10,7 +10,9 @@
 #include <string>
 #include <thread>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include "csv_reader.h"
 #include "ordered_batch.h"
@@ -143,7 +145,15 @@ TEST(OrderedBatch, AFailedOutputLineStopsTheReadingAndTheWriting) {
 #endif
 #endif
 
-#ifndef MORVANE_ADDRESS_SANITIZER
+// Why a child's address space cannot be limited, where it cannot.
+#if defined(MORVANE_ADDRESS_SANITIZER)
+#define MORVANE_NO_ADDRESS_LIMIT \
+  "the sanitizer's shadow memory cannot live under an address space limit"
+#elif defined(_WIN32)
+#define MORVANE_NO_ADDRESS_LIMIT "Windows has no setrlimit: only a job object would limit the child"
+#endif
+
+#ifndef MORVANE_NO_ADDRESS_LIMIT
 // 0 when a run over `input` with an address space that leaves room for `stacks` thread stacks
 // writes every row (or, with room for none, refuses the run having written nothing).
 int status_under_limit(const std::string& input, std::size_t stacks) {
@@ -172,8 +182,8 @@ int status_under_limit(const std::string& input, std::size_t stacks) {
 
 // A child's address space leaves room for a few thread stacks, or for none.
 TEST(OrderedBatchDeathTest, ThreadsThatCannotStartLeaveTheRunToThoseThatDid) {
-#ifdef MORVANE_ADDRESS_SANITIZER
-  GTEST_SKIP() << "the sanitizer's shadow memory cannot live under an address space limit";
+#ifdef MORVANE_NO_ADDRESS_LIMIT
+  GTEST_SKIP() << MORVANE_NO_ADDRESS_LIMIT;
 #else
   const std::string input = numbered_rows(2000);
   for (const std::size_t stacks : {std::size_t{4}, std::size_t{0}}) {

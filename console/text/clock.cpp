@@ -16,7 +16,11 @@ std::string padded(int value, std::size_t width) {
 std::tm local_now() {
   const std::time_t now = std::time(nullptr);
   std::tm when{};
+#ifdef _WIN32
+  localtime_s(&when, &now);  // the same thread-safe call, its arguments the other way round
+#else
   localtime_r(&now, &when);
+#endif
   return when;
 }
 
