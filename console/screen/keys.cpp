@@ -12,6 +12,7 @@ constexpr char bell_byte = '\a';
 constexpr std::size_t longest_sequence = 32;
 // ESC [ M and three bytes, each whatever the button, column and row make it.
 constexpr std::size_t mouse_report_length = 6;
+constexpr std::string_view mouse_report_start = "\x1b[M";
 
 // How a sequence taken before its end ends: its remaining bytes are still to come, and are
 // dropped as they arrive.
@@ -305,7 +306,13 @@ std::optional<key> key_decoder::take(time_point now) {
   if (!next) return std::nullopt;
   // A key is not held back for a line feed that may follow its carriage return, nor for the rest
   // of a sequence too long to be one: those bytes are dropped on arrival.
-  carriage_return_taken_ = next->length == pending_.size() && pending_.back() == '\r';
+  // A carriage return inside a mouse report is a coordinate, not a line's end.
+  const bool mouse_report =
+      next->length >= mouse_report_length && std::string_view(pending_)
+                                                 .substr(next->length - mouse_report_length)
+                                                 .starts_with(mouse_report_start);
+  carriage_return_taken_ =
+      !mouse_report && next->length == pending_.size() && pending_.back() == '\r';
   pending_.erase(0, next->length);
   switch (next->cut) {
     case cut_sequence::none:

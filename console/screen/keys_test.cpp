@@ -146,6 +146,8 @@ const std::vector<decoding_case> reply_cases = {
     {"\x1b[M !!x\x1b[M`\xff\x1b\r",
      {of(key_kind::other), of(key_kind::character, 'x'), of(key_kind::other), of(key_kind::enter)}},
     {"y\x1b[M#\x80\x80", {of(key_kind::character, 'y'), of(key_kind::other)}},
+    // A carriage return inside the report ends no line: the line feed after it is a key.
+    {"\x1b[M \x1b\r\n!", {of(key_kind::other), of(key_kind::enter), of(key_kind::character, '!')}},
 };
 
 TEST(KeyDecoder, GivesTheSameKeysWhereverTheReadsSplitTheBytes) {
