@@ -27,7 +27,6 @@ constexpr int ignored_signals[] = {SIGPIPE, SIGXFSZ};
 // SIGCHLD ignored would reap the printer command before its status is read; SIGTTOU and SIGTTIN
 // ignored would let a program in the background take the shell's terminal.
 constexpr int defaulted_signals[] = {SIGCHLD, SIGTTOU, SIGTTIN};
-constexpr int refaulting_signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
 void set_action(int signal_number, void (*handler)(int)) {
   struct sigaction action {};

@@ -15,6 +15,9 @@ sigset_t ending_signals();
 // continue or resize, whose handlers must act on the next program's state.
 sigset_t held_signals();
 
+// The signals a faulting instruction raises, again when it runs once more.
+inline constexpr int refaulting_signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+
 // Whether the kernel raises the signal again when the faulting instruction runs once more, so
 // that its handler may return and leave the fault to the action that was there before.
 bool is_refaulting(int signal_number);

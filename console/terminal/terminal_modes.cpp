@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <iterator>
 #include <utility>
 
 #include "signal_dispositions.h"
@@ -33,7 +34,20 @@ volatile sig_atomic_t screen_lost = 0;
 int repaint_pipe[2] = {-1, -1};
 
 // The actions before the suite's own, of the signals a fault raises again: a sanitizer's report.
-struct sigaction actions_before_faults[NSIG];
+// Few signals fault again, so a few places: a table of every signal's would cost the start a page.
+struct action_before_fault {
+  int signal_number = 0;
+  struct sigaction action {};
+};
+action_before_fault actions_before_faults[std::size(refaulting_signals)];
+
+// The place kept for the signal's action before the suite's; a free one for a signal not kept yet.
+action_before_fault* action_before_fault_of(int signal_number) {
+  for (action_before_fault& kept : actions_before_faults) {
+    if (kept.signal_number == signal_number || kept.signal_number == 0) return &kept;
+  }
+  return nullptr;
+}
 
 termios raw_modes(termios modes) {
   modes.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | BRKINT | ISTRIP | INPCK);
@@ -92,7 +106,9 @@ void end_on_signal(int signal_number, siginfo_t* info, void*) {
   // A fault of the program's own (not a signal sent to it) happens again once this returns, and
   // meets the action that was there before.
   if (is_refaulting(signal_number) && info != nullptr && info->si_code > 0) {
-    sigaction(signal_number, &actions_before_faults[signal_number], nullptr);
+    if (const action_before_fault* kept = action_before_fault_of(signal_number)) {
+      sigaction(signal_number, &kept->action, nullptr);
+    }
     return;
   }
   std::signal(signal_number, SIG_DFL);
@@ -139,7 +155,8 @@ void install_handler(int signal_number, const struct sigaction& action) {
   sigaction(signal_number, &action, &before);
   // Installed again, the handler would find itself before.
   if (is_refaulting(signal_number) && before.sa_sigaction != action.sa_sigaction) {
-    actions_before_faults[signal_number] = before;
+    if (action_before_fault* kept = action_before_fault_of(signal_number))
+      *kept = {signal_number, before};
   }
 }
 
