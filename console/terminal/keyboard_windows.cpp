@@ -1,7 +1,7 @@
 #include "keyboard.h"
 
 #define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
+#define NOMINMAX 1
 #include <windows.h>
 
 #include <string>

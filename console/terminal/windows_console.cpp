@@ -1,7 +1,7 @@
 #include "windows_console.h"
 
 #define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
+#define NOMINMAX 1
 #include <windows.h>
 
 #include <algorithm>
@@ -150,11 +150,12 @@ void take() {
   }
   {
     const std::lock_guard<std::mutex> locked(console_lock());
-    held = console_state{.taken = true,
-                         .input = input,
-                         .user_buffer = output,
-                         .input_mode_found = input_mode,
-                         .output_mode_found = output_mode};
+    held = console_state{};
+    held.taken = true;
+    held.input = input;
+    held.user_buffer = output;
+    held.input_mode_found = input_mode;
+    held.output_mode_found = output_mode;
   }
   static const bool handler_installed = SetConsoleCtrlHandler(on_control, TRUE) != 0;
   static_cast<void>(handler_installed);
