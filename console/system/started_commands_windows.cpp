@@ -5,7 +5,9 @@
 #include "started_commands.h"
 
 #define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX  // the C++ library may have defined it
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 #include <atomic>
