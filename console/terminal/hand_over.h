@@ -40,7 +40,8 @@ struct hand_over_state {
 // the keys and the screen itself, once.
 hand_over_state read_hand_over();
 
-#else
+#endif
+#ifndef _WIN32
 
 // The terminal's modes as a hand-over carries them: the four flag words, the two speeds and
 // every control character.

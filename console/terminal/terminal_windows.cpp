@@ -91,16 +91,13 @@ void terminal_console::ring() {
   bell_ = true;
 }
 
-// Keys typed while the window is too small are dropped: they were typed at a message.
 void terminal_console::wait_until_large_enough() {
   for (windows_console::window_size size = windows_console::window(); !large_enough(size);
        size = windows_console::window()) {
     const windows_console::drawn done =
         windows_console::draw_lines(size_notice(size.rows, size.columns));
     key_wait_.count_written(done.cells, done.writes);
-    key_wait_.announce();
-    keyboard_.read(-1);
-    keyboard_.drop_decoded();
+    wait_at_size_notice();
   }
   keyboard_.resize_handled();
 }
