@@ -1,12 +1,14 @@
-// The printer's steps on Windows. A file is appended to, a report under a lock on one byte far
-// past any data (LockFileEx locks are mandatory: the data stays readable). A device (LPT1, PRN,
-// COM1, \\server\printer, a \\.\ path) is opened as it is and written with overlapped writes,
-// each bounded by the patience. A command runs with no shell, its input a pipe and its output
+// The printer's steps on Windows, on C runtime descriptors as the system library's. A file is
+// appended to as on POSIX, a report under a lock on one byte far past any data (LockFileEx locks
+// are mandatory: so the data stays readable). A device (LPT1, PRN, COM1, \\server\printer, a
+// \\.\ path) is opened as it is and written with overlapped writes, each bounded by the
+// patience. A command runs with no shell, its input a pipe and its output
 // NUL, in a job object that ends it and all it started on every way out of the program.
+#include <fcntl.h>
+#include <io.h>
+
 #define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX  // the C++ library may have defined it
-#define NOMINMAX
-#endif
+#define NOMINMAX 1
 #include <windows.h>
 
 #include <algorithm>
@@ -19,6 +21,9 @@
 #include <vector>
 
 #include "errors.h"
+#include "open_to_append.h"
+#include "os_errors.h"
+#include "posix_io.h"
 #include "printer_device.h"
 
 namespace morvane {
@@ -56,44 +61,13 @@ bool means_no_printer(DWORD error) {
   }
 }
 
-// A printer step on a device, as the POSIX table reads its errno: not on line, out of paper, no
-// printer, or a device fault.
+// The program-visible codes of a Windows error, as the system library maps them.
 int printer_code(DWORD error) {
-  switch (error) {
-    case ERROR_OUT_OF_PAPER:
-      return error_code::out_of_paper;
-    case ERROR_NOT_READY:
-    case ERROR_PRINTQ_FULL:
-    case ERROR_SEM_TIMEOUT:
-    case ERROR_TIMEOUT:
-    case ERROR_BUSY:
-    case ERROR_BROKEN_PIPE:
-    case ERROR_NO_DATA:
-      return error_code::device_timeout;
-    case ERROR_ACCESS_DENIED:
-      return error_code::device_unavailable;
-    default:
-      return means_no_printer(error) ? error_code::device_unavailable : error_code::device_io_error;
-  }
+  return printer_error_code(static_cast<int>(error));
 }
 
-// A step on a printer file, as on the disk files.
 int disk_code(DWORD error) {
-  switch (error) {
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return error_code::too_many_files;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT:
-      return error_code::permission_denied;
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-      return error_code::file_already_open;
-    case ERROR_NOT_READY:
-      return error_code::disk_not_ready;
-    default:
-      return error_code::device_io_error;
-  }
+  return disk_error_code(static_cast<int>(error));
 }
 
 // Writes `text` from `sent` on to a handle opened for overlapped writes, a piece at a time, and
@@ -127,6 +101,11 @@ DWORD write_within(HANDLE handle, std::string_view text, std::size_t& sent,
   }
   CloseHandle(writing.hEvent);
   return failure;
+}
+
+// The handle of the path's C runtime descriptor.
+HANDLE os_handle_of(std::intptr_t descriptor) {
+  return reinterpret_cast<HANDLE>(_get_osfhandle(static_cast<int>(descriptor)));
 }
 
 // The lock a report holds on a printer file: one byte far past any data.
@@ -255,49 +234,53 @@ PROCESS_INFORMATION create_suspended(std::wstring line, HANDLE input, HANDLE out
 }  // namespace
 
 void printer_device::open_path() {
-  const std::wstring name = path_.wstring();
   const bool device = names_windows_device(how_.path);
-  const bool share = device && how_.path.size() > 2 && how_.path[2] != '.';
-  const HANDLE opened =
-      device ? CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                           share ? OPEN_ALWAYS : OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr)
-             : CreateFileW(name.c_str(), FILE_GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                           nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE opened = INVALID_HANDLE_VALUE;
+  DWORD failure = 0;
+  if (device) {
+    // A shared printer is a file on its server; the rest are there or not at all.
+    const bool shared = how_.path.size() > 2 && how_.path[2] != '.';
+    opened =
+        CreateFileW(path_.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, shared ? OPEN_ALWAYS : OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) failure = GetLastError();
+  } else {
+    const append_opening opening = open_to_append(path_, append_target::file);
+    // Write protected, a case every printing trap lists: a link planted in the file's place
+    // never ends the program.
+    if (opening.link_in_place || opening.foreign_file) fail(error_code::permission_denied);
+    if (opening.descriptor >= 0) {
+      path_handle_ = opening.descriptor;
+      regular_ = true;
+      return;
+    }
+    failure = static_cast<DWORD>(opening.os_error);
+  }
   if (opened == INVALID_HANDLE_VALUE) {
-    const DWORD failure = GetLastError();
-    const DWORD attributes = GetFileAttributesW(name.c_str());
-    // A folder in the file's place is no printer, as EISDIR on POSIX.
+    // A folder in the file's place is no printer, as EISDIR is none on POSIX.
+    const DWORD attributes = GetFileAttributesW(path_.wstring().c_str());
     if (means_no_printer(failure) ||
         (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
       fail(error_code::device_unavailable);
     }
     fail(device ? printer_code(failure) : disk_code(failure));
   }
-  path_handle_ = number_of(opened);
-  regular_ = !device && GetFileType(opened) == FILE_TYPE_DISK;
+  const int descriptor = _open_osfhandle(number_of(opened), _O_WRONLY | _O_BINARY);
+  if (descriptor < 0) {
+    CloseHandle(opened);
+    fail(printer_code(ERROR_TOO_MANY_OPEN_FILES));
+  }
+  path_handle_ = descriptor;
+  regular_ = false;
 }
 
 int printer_device::append_to_file(const std::string& text) {
-  const HANDLE file = handle_of(path_handle_);
-  LARGE_INTEGER old_end{};
-  if (!GetFileSizeEx(file, &old_end)) return disk_code(GetLastError());
-  // At the end as the file is now, as FILE_APPEND_DATA alone would write; the handle may also
-  // cut the file back.
-  OVERLAPPED at_end{};
-  at_end.Offset = 0xffffffff;
-  at_end.OffsetHigh = 0xffffffff;
-  DWORD written = 0;
-  const bool wrote =
-      WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, &at_end);
-  if (wrote && written == text.size()) return 0;
-  const DWORD failure = wrote ? ERROR_HANDLE_DISK_FULL : GetLastError();
-  FILE_END_OF_FILE_INFO cut_back{old_end};
-  SetFileInformationByHandle(file, FileEndOfFileInfo, &cut_back, sizeof cut_back);
-  return disk_code(failure);
+  const int failure = append_whole(static_cast<int>(path_handle_), text);
+  return failure == 0 ? 0 : disk_error_code(failure);
 }
 
 int printer_device::write_to_device(const std::string& text, std::size_t& sent) {
-  const DWORD failure = write_within(handle_of(path_handle_), text, sent, how_.patience);
+  const DWORD failure = write_within(os_handle_of(path_handle_), text, sent, how_.patience);
   return failure == 0 ? 0 : printer_code(failure);
 }
 
@@ -307,8 +290,8 @@ void printer_device::lock_report() {
   const auto give_up = std::chrono::steady_clock::now() + how_.patience;
   for (;;) {
     OVERLAPPED place = report_lock_place();
-    if (LockFileEx(handle_of(path_handle_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
-                   1, 0, &place)) {
+    if (LockFileEx(os_handle_of(path_handle_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY,
+                   0, 1, 0, &place)) {
       break;
     }
     // A device that cannot lock is printed on as it is.
@@ -322,13 +305,13 @@ void printer_device::lock_report() {
 void printer_device::unlock_report() {
   if (report_locked_) {
     OVERLAPPED place = report_lock_place();
-    UnlockFileEx(handle_of(path_handle_), 0, 1, 0, &place);
+    UnlockFileEx(os_handle_of(path_handle_), 0, 1, 0, &place);
   }
   report_locked_ = false;
 }
 
 void printer_device::close_path() {
-  if (path_handle_ != no_handle) CloseHandle(handle_of(path_handle_));
+  if (path_handle_ != no_handle) _close(static_cast<int>(path_handle_));
   path_handle_ = no_handle;
   report_locked_ = false;
 }

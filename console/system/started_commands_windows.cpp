@@ -5,9 +5,7 @@
 #include "started_commands.h"
 
 #define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX  // the C++ library may have defined it
-#define NOMINMAX
-#endif
+#define NOMINMAX 1
 #include <windows.h>
 
 #include <atomic>
