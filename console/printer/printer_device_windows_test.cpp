@@ -146,6 +146,20 @@ TEST_F(WindowsPrinter, ACommandGetsItsWordsAsSplit) {
   EXPECT_EQ(contents(words), "plain\ntwo words\nsay \"hi\"\nC:\\dir\\\na\\\\\"b\n\ntab\tend\n");
 }
 
+// A command gets none of the suite's own variables, in whatever case, but the printer's two.
+TEST_F(WindowsPrinter, ACommandGetsThePrintersVariablesAloneOfTheSuites) {
+  const struct {
+    const char* name;
+    const char* value;
+  } set[] = {{"MORVANE_PRINTER_WAIT", "7"}, {"morvane_key_wait", "x"}, {"MORVANE_HAND_OVER", "y"}};
+  for (const auto& each : set) SetEnvironmentVariableA(each.name, each.value);
+  const fs::path seen = folder_ / "seen.txt";
+  printer_device printer(command("suite " + word(seen), 5s), folder_);
+  printer.send("\f");
+  for (const auto& each : set) SetEnvironmentVariableA(each.name, nullptr);
+  EXPECT_EQ(contents(seen), "MORVANE_PRINTER_WAIT=7\n");
+}
+
 // A command that never finishes is not on line at the patience, and is ended, with its job,
 // when the printer goes or the program ends (the console control handler's way).
 TEST_F(WindowsPrinter, ACommandThatHangsIsEndedWithItsJob) {
