@@ -160,16 +160,27 @@ TEST_F(WindowsPrinter, ACommandGetsThePrintersVariablesAloneOfTheSuites) {
   EXPECT_EQ(contents(seen), "MORVANE_PRINTER_WAIT=7\n");
 }
 
-// A command that never finishes is not on line at the patience, and is ended, with its job,
-// when the printer goes or the program ends (the console control handler's way).
+// A command that never finishes is not on line at the patience, whether its job waits in the
+// pipe or fills it, and is ended, with its job, when the printer goes or the program ends (the
+// console control handler's way).
 TEST_F(WindowsPrinter, ACommandThatHangsIsEndedWithItsJob) {
-  for (const bool by_the_handler : {false, true}) {
-    SCOPED_TRACE(by_the_handler ? "ended as the program ends" : "ended with the printer");
+  const struct {
+    const char* name;
+    std::size_t job_size;
+    bool by_the_handler;
+  } cases[] = {
+      {"ended with the printer", 10, false},
+      {"a job larger than the pipe holds", 100'000, false},
+      {"ended as the program ends", 10, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
     const fs::path noted = folder_ / "pid.txt";
     fs::remove(noted);
     auto printer = std::make_unique<printer_device>(command("hang " + word(noted), 300ms), folder_);
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(failure_of_sending(*printer, "job\f"), error_code::device_timeout);
+    EXPECT_EQ(failure_of_sending(*printer, std::string(each.job_size, 'x') + "\f"),
+              error_code::device_timeout);
     EXPECT_GE(std::chrono::steady_clock::now() - started, 300ms);
     for (int tries = 0; tries < 500 && contents(noted).empty(); ++tries) {
       std::this_thread::sleep_for(10ms);
@@ -178,7 +189,7 @@ TEST_F(WindowsPrinter, ACommandThatHangsIsEndedWithItsJob) {
     const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
     ASSERT_NE(process, nullptr);
     EXPECT_EQ(WaitForSingleObject(process, 0), static_cast<DWORD>(WAIT_TIMEOUT));
-    if (by_the_handler) {
+    if (each.by_the_handler) {
       end_started_command();
       EXPECT_EQ(WaitForSingleObject(process, 5000), static_cast<DWORD>(WAIT_OBJECT_0));
     }
