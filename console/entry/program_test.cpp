@@ -99,6 +99,12 @@ answer run_with(const std::vector<std::string>& arguments, const program_batch& 
   return answered;
 }
 
+#ifdef _WIN32
+constexpr const char* standard_printer_name = "printer.prn";
+#else
+constexpr const char* standard_printer_name = "lpt1.prn";
+#endif
+
 TEST(RunMain, HelpTellsWhatTheProgramIsHowTheSuiteStartsThePrinterAndTheFiles) {
   const answer answered = run_with({"--help"});
   EXPECT_EQ(answered.status, 0);
@@ -108,7 +114,7 @@ TEST(RunMain, HelpTellsWhatTheProgramIsHowTheSuiteStartsThePrinterAndTheFiles) {
   EXPECT_EQ(help.rfind("Usage: mvsample [--help | --version]\n\n", 0), 0U) << help;
   for (const char* part :
        {"mvsample is the sample program of MORVANE.", "Start the suite with mvstart",
-        "80 columns and 25 rows", "MORVANE_PRINTER", "MORVANE_PRINTER_WAIT", "lpt1.prn",
+        "80 columns and 25 rows", "MORVANE_PRINTER", "MORVANE_PRINTER_WAIT", standard_printer_name,
         "mvsample reads and writes no file.", "current directory", "--version",
         "mvsample(1) and morvane(7)"}) {
     EXPECT_NE(help.find(part), std::string::npos) << "no \"" << part << "\" in:\n" << help;
