@@ -37,6 +37,11 @@ void printer_device::fail(int code) const {
   throw file_failure(code, how_.configured);
 }
 
+bool passes_to_printer_command(std::string_view variable) {
+  return !variable.starts_with("MORVANE_") || variable.starts_with("MORVANE_PRINTER=") ||
+         variable.starts_with("MORVANE_PRINTER_WAIT=");
+}
+
 void printer_device::send(const std::string& text) {
   if (!is_command()) {
     send_to_path(text);

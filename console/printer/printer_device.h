@@ -6,11 +6,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "printer_setting.h"
 #include "started_commands.h"
 
 namespace morvane {
+
+// Whether a variable ("NAME=value") of the program is one a printer command gets: none of the
+// suite's own but the printer's two settings, so that no hand-over or test hook of the suite
+// reaches the command.
+bool passes_to_printer_command(std::string_view variable);
 
 class printer_device {
  public:

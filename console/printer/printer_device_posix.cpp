@@ -25,16 +25,11 @@ namespace morvane {
 
 namespace {
 
-// The program's variables as a printer command gets them: none of the suite's own but the
-// printer's two settings, so that no hand-over or test hook of the suite reaches the command.
+// The program's variables as a printer command gets them.
 std::vector<char*> command_variables() {
   std::vector<char*> kept;
   for (char* const* variable = process_variables(); *variable != nullptr; ++variable) {
-    const std::string_view setting(*variable);
-    if (!setting.starts_with("MORVANE_") || setting.starts_with("MORVANE_PRINTER=") ||
-        setting.starts_with("MORVANE_PRINTER_WAIT=")) {
-      kept.push_back(*variable);
-    }
+    if (passes_to_printer_command(*variable)) kept.push_back(*variable);
   }
   kept.push_back(nullptr);
   return kept;

@@ -5,7 +5,7 @@
 #include "started_commands.h"
 
 #define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
+#define NOMINMAX 1
 #include <windows.h>
 
 #include <atomic>

@@ -1,5 +1,8 @@
 #include "key_wait_announcement.h"
 
+#ifdef _WIN32
+#include <io.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,7 +11,9 @@
 #include <string>
 #include <string_view>
 
+#ifndef _WIN32
 #include "terminal_modes.h"
+#endif
 #include "variable_number.h"
 
 namespace morvane {
@@ -21,6 +26,20 @@ constexpr const char* unannounced_variable = "MORVANE_KEYWAIT_UNANNOUNCED";
 // Far beyond what a program writes between two key waits, and far enough below the most a long
 // holds that counting on from it cannot overflow.
 constexpr long most_unannounced = 1'000'000'000;
+
+#ifdef _WIN32
+// The terminal's writes are cells there: a descriptor of the C runtime's, written whole.
+long write_whole(int descriptor, std::string_view bytes) {
+  long writes = 0;
+  while (!bytes.empty()) {
+    const int written = ::_write(descriptor, bytes.data(), static_cast<unsigned>(bytes.size()));
+    if (written <= 0) break;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    ++writes;
+  }
+  return writes;
+}
+#endif
 
 }  // namespace
 
