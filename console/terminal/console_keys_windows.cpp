@@ -1,7 +1,7 @@
 #include "console_keys_windows.h"
 
 #define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
+#define NOMINMAX 1
 #include <windows.h>
 
 #include <algorithm>
@@ -20,12 +20,28 @@ struct sequence_of_key {
 };
 
 constexpr sequence_of_key sequences[] = {
-    {VK_UP, "\x1b[A"},      {VK_DOWN, "\x1b[B"},    {VK_RIGHT, "\x1b[C"},   {VK_LEFT, "\x1b[D"},
-    {VK_HOME, "\x1b[H"},    {VK_END, "\x1b[F"},     {VK_INSERT, "\x1b[2~"}, {VK_DELETE, "\x1b[3~"},
-    {VK_PRIOR, "\x1b[5~"},  {VK_NEXT, "\x1b[6~"},   {VK_F1, "\x1bOP"},      {VK_F2, "\x1bOQ"},
-    {VK_F3, "\x1bOR"},      {VK_F4, "\x1bOS"},      {VK_F5, "\x1b[15~"},    {VK_F6, "\x1b[17~"},
-    {VK_F7, "\x1b[18~"},    {VK_F8, "\x1b[19~"},    {VK_F9, "\x1b[20~"},    {VK_F10, "\x1b[21~"},
-    {VK_F11, "\x1b[23~"},   {VK_F12, "\x1b[24~"},
+    {VK_UP, "\x1b[A"},
+    {VK_DOWN, "\x1b[B"},
+    {VK_RIGHT, "\x1b[C"},
+    {VK_LEFT, "\x1b[D"},
+    {VK_HOME, "\x1b[H"},
+    {VK_END, "\x1b[F"},
+    {VK_INSERT, "\x1b[2~"},
+    {VK_DELETE, "\x1b[3~"},
+    {VK_PRIOR, "\x1b[5~"},
+    {VK_NEXT, "\x1b[6~"},
+    {VK_F1, "\x1bOP"},
+    {VK_F2, "\x1bOQ"},
+    {VK_F3, "\x1bOR"},
+    {VK_F4, "\x1bOS"},
+    {VK_F5, "\x1b[15~"},
+    {VK_F6, "\x1b[17~"},
+    {VK_F7, "\x1b[18~"},
+    {VK_F8, "\x1b[19~"},
+    {VK_F9, "\x1b[20~"},
+    {VK_F10, "\x1b[21~"},
+    {VK_F11, "\x1b[23~"},
+    {VK_F12, "\x1b[24~"},
     // Wine gives Esc no character.
     {VK_ESCAPE, "\x1b"},
 };

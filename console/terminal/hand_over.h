@@ -91,7 +91,7 @@ std::optional<carried_modes> modes_of_text(std::string_view text);
 // The first most_carried_keys keys.
 std::string carried_keys_text(const std::vector<key>& keys);
 // Nothing when any of them is no key the keyboard decodes (a control byte as a character).
-std::optional<std::vector<key>> keys_of_text(std::string_view text);
+std::optional<std::vector<key> > keys_of_text(std::string_view text);
 std::string screen_text(const screen& shown);
 std::optional<screen> screen_of_text(std::string_view text);
 // The descriptor in decimal, a colon and the name; nothing unless the descriptor is none of the

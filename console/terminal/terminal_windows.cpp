@@ -111,9 +111,9 @@ void terminal_console::restore() {
   if (console_known_ && large_enough(windows_console::window())) {
     const bool changes_only = shows_what_was_painted();
     finish_paint(key_wait_, bell_,
-                 windows_console::draw(screen_,
-                                       changes_only ? changed_runs(on_console_, screen_) : every_row(),
-                                       !changes_only));
+                 windows_console::draw(
+                     screen_, changes_only ? changed_runs(on_console_, screen_) : every_row(),
+                     !changes_only));
   }
   windows_console::give_back();
 }

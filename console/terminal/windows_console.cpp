@@ -73,8 +73,8 @@ BOOL WINAPI on_control(DWORD event) {
 
 // Keys one at a time, unechoed, with the window's resizes among them; Ctrl-C still signals.
 DWORD raw_input_mode(DWORD found) {
-  const DWORD cooked = ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_MOUSE_INPUT |
-                       ENABLE_VIRTUAL_TERMINAL_INPUT;
+  const DWORD cooked =
+      ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_MOUSE_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT;
   return (found & ~cooked) | ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT;
 }
 
@@ -175,9 +175,9 @@ void take_own_buffer() {
   const std::lock_guard<std::mutex> locked(console_lock());
   console_state& held = state();
   if (held.own_buffer != nullptr) return;
-  HANDLE own = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE,
-                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                         CONSOLE_TEXTMODE_BUFFER, nullptr);
+  HANDLE own =
+      CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
   if (own == INVALID_HANDLE_VALUE) return;
   const CONSOLE_SCREEN_BUFFER_INFO user = buffer_info(held.user_buffer);
   held.user_left = user.srWindow.Left;
@@ -202,9 +202,9 @@ drawn draw(const screen& wanted, const std::vector<cell_run>& runs, bool clear) 
     done.cells += run.last_column - run.first_column + 1;
     ++done.writes;
   }
-  SetConsoleCursorPosition(
-      buffer, {static_cast<SHORT>(info.srWindow.Left + wanted.cursor_column() - 1),
-               static_cast<SHORT>(info.srWindow.Top + wanted.cursor_row() - 1)});
+  SetConsoleCursorPosition(buffer,
+                           {static_cast<SHORT>(info.srWindow.Left + wanted.cursor_column() - 1),
+                            static_cast<SHORT>(info.srWindow.Top + wanted.cursor_row() - 1)});
   return done;
 }
 
