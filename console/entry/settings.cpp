@@ -49,9 +49,9 @@ settings read_settings() {
   };
 #ifdef _WIN32
   // The console's cells take every character as itself, as a UTF-8 terminal does; what a
-  // hand-over leaves stays in the process, with the terminal.
+  // hand-over leaves stays in the process, with the terminal, and is no variable.
   const charset characters = charset::utf8;
-  hand_over_state handed_over;
+  hand_over_state handed_over = read_hand_over();
 #else
   std::setlocale(LC_CTYPE, "");
   const charset characters = charset_of_locale(variable, nl_langinfo(CODESET));
