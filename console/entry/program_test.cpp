@@ -1,7 +1,6 @@
 #include "program.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifndef _WIN32
 TEST(StartedProgram, IsFoundAsTheShellFindsIt) {
   const fs::path folder =
       fs::temp_directory_path() / ("morvane-path-" + std::to_string(::getpid()));
@@ -37,6 +37,28 @@ TEST(StartedProgram, IsFoundAsTheShellFindsIt) {
       << "nothing is searched without a search path";
   fs::remove_all(folder);
 }
+#else
+TEST(StartedProgram, IsFoundAsWindowsFindsIt) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("morvane-path-" + std::to_string(::getpid()));
+  fs::create_directories(folder / "empty");
+  fs::create_directories(folder / "suite");
+  // A folder of the name is no program.
+  fs::create_directories(folder / "other" / "mvstart");
+  std::ofstream(folder / "suite" / "mvstart.exe") << "MZ";
+  const std::optional<std::string> path = (folder / "empty").string() + ";" +
+                                          (folder / "other").string() + ";" +
+                                          (folder / "suite").string();
+  EXPECT_EQ(started_program("mvstart", path), folder / "suite" / "mvstart.exe")
+      << "the extension is the one Windows starts a program by";
+  EXPECT_EQ(started_program("MVSTART.EXE", path), folder / "suite" / "MVSTART.EXE");
+  EXPECT_EQ(started_program("suite\\mvstart", path), fs::current_path() / "suite\\mvstart")
+      << "a path is taken as given";
+  EXPECT_EQ(started_program("mvstart", std::nullopt), fs::current_path() / "mvstart")
+      << "nothing is searched without a search path";
+  fs::remove_all(folder);
+}
+#endif
 
 // What the code under test writes to a standard stream, taken at its descriptor: the programs
 // write with stdio.
