@@ -81,6 +81,31 @@ void remove_stale_partials(
   }
 }
 
+}  // namespace
+
+void read_whole(files::open_file_state& file) {
+  // One byte beyond the bound tells a file that is too long.
+  file.text.resize(longest_stored_file + 1);
+  std::size_t length = 0;
+  while (length < file.text.size()) {
+    std::size_t got = 0;
+    if (const int failure =
+            read_at(file.descriptor, file.text.data() + length, file.text.size() - length,
+                    static_cast<file_offset>(length), got)) {
+      fail_file_step(disk_error_code(failure), file.name);
+    }
+    if (got == 0) break;
+    length += got;
+  }
+  file.text.resize(length);
+  if (length > longest_stored_file) {
+    file.too_long = true;
+    file.text.clear();
+  }
+}
+
+namespace {
+
 // Opens the hidden file beside the target that close renames over it. A symbolic link in the
 // target's place is replaced as a file is: the rename never follows it.
 void open_output_file(files::open_file_state& file, bool exists, const fs::path& directory,

@@ -57,22 +57,14 @@ void remove_if_stale(const fs::path& path) {
   ::close(descriptor);
 }
 
-void read_whole(files::open_file_state& file) {
-  // One byte beyond the bound tells a file that is too long.
-  file.text.resize(longest_stored_file + 1);
-  std::size_t length = 0;
-  while (length < file.text.size()) {
-    const ssize_t got = ::pread(file.descriptor, file.text.data() + length,
-                                file.text.size() - length, static_cast<off_t>(length));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) fail_file_step(disk_error_code(errno), file.name);
-    if (got == 0) break;
-    length += static_cast<std::size_t>(got);
-  }
-  file.text.resize(length);
-  if (length > longest_stored_file) {
-    file.too_long = true;
-    file.text.clear();
+int read_at(int descriptor, char* into, std::size_t size, file_offset offset, std::size_t& got) {
+  for (;;) {
+    const ssize_t read = ::pread(descriptor, into, size, static_cast<off_t>(offset));
+    if (read >= 0) {
+      got = static_cast<std::size_t>(read);
+      return 0;
+    }
+    if (errno != EINTR) return errno;
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -44,6 +45,9 @@ struct files::open_file_state {
 
 // A stored file is a plain file: a FIFO, a device or a folder in its place is refused.
 void refuse_unless_plain_file(int descriptor, std::string_view name);
+// Reads up to `size` bytes at `offset`: 0 with what was `got` (0 at the end), or the system's
+// error.
+int read_at(int descriptor, char* into, std::size_t size, file_offset offset, std::size_t& got);
 // Reads a stored file whole from its descriptor; one too long is kept as nothing but that.
 void read_whole(files::open_file_state& file);
 // Reads an input file whole at its opening.
