@@ -30,17 +30,18 @@ namespace morvane {
 struct hand_over_state {
   std::vector<key> typed_ahead;
   std::optional<screen> shown;  // the cells and cursor the console shows
-  bool alternate_screen = false;
   std::optional<held_file> held;
 
   bool operator==(const hand_over_state&) const = default;
 };
 
-// What the program that handed over in this process left, as it left it; the default for the
-// first program. The next program's terminal takes its keys and screen itself, once.
+// What the program that handed over in this process left, as it left it (the held file, for the
+// next program's files); the default for the first program. The next program's terminal takes
+// the keys and the screen itself, once.
 hand_over_state read_hand_over();
 
-#else
+#endif
+#ifndef _WIN32
 
 // The terminal's modes as a hand-over carries them: the four flag words, the two speeds and
 // every control character.
@@ -91,7 +92,7 @@ std::optional<carried_modes> modes_of_text(std::string_view text);
 // The first most_carried_keys keys.
 std::string carried_keys_text(const std::vector<key>& keys);
 // Nothing when any of them is no key the keyboard decodes (a control byte as a character).
-std::optional<std::vector<key> > keys_of_text(std::string_view text);
+std::optional<std::vector<key>> keys_of_text(std::string_view text);
 std::string screen_text(const screen& shown);
 std::optional<screen> screen_of_text(std::string_view text);
 // The descriptor in decimal, a colon and the name; nothing unless the descriptor is none of the

@@ -1,8 +1,5 @@
 #include "key_wait_announcement.h"
 
-#ifdef _WIN32
-#include <io.h>
-#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,7 +8,9 @@
 #include <string>
 #include <string_view>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include "posix_io.h"
+#else
 #include "terminal_modes.h"
 #endif
 #include "variable_number.h"
@@ -27,19 +26,15 @@ constexpr const char* unannounced_variable = "MORVANE_KEYWAIT_UNANNOUNCED";
 // holds that counting on from it cannot overflow.
 constexpr long most_unannounced = 1'000'000'000;
 
+// The announcement whole, on Windows through the C runtime's descriptors.
+void write_announcement(int descriptor, std::string_view line) {
 #ifdef _WIN32
-// The terminal's writes are cells there: a descriptor of the C runtime's, written whole.
-long write_whole(int descriptor, std::string_view bytes) {
-  long writes = 0;
-  while (!bytes.empty()) {
-    const int written = ::_write(descriptor, bytes.data(), static_cast<unsigned>(bytes.size()));
-    if (written <= 0) break;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-    ++writes;
-  }
-  return writes;
-}
+  std::size_t sent = 0;
+  write_all(descriptor, line, sent);
+#else
+  write_whole(descriptor, line);
 #endif
+}
 
 }  // namespace
 
@@ -80,8 +75,8 @@ void key_wait_announcer::count_written(long bytes, long writes) {
 
 void key_wait_announcer::announce() {
   if (hook_.descriptor < 0) return;
-  write_whole(hook_.descriptor, std::to_string(hook_.bytes_unannounced) + ' ' +
-                                    std::to_string(hook_.writes_unannounced) + '\n');
+  write_announcement(hook_.descriptor, std::to_string(hook_.bytes_unannounced) + ' ' +
+                                           std::to_string(hook_.writes_unannounced) + '\n');
   hook_.bytes_unannounced = 0;
   hook_.writes_unannounced = 0;
 }

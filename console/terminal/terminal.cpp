@@ -144,7 +144,6 @@ void terminal_console::ring() {
   bell_ += '\a';
 }
 
-// Keys typed while the terminal is too small are dropped: they were typed at a message.
 void terminal_console::wait_until_large_enough() {
   for (terminal_size size = size_of_terminal(); !large_enough(size); size = size_of_terminal()) {
     std::string message;
@@ -157,9 +156,7 @@ void terminal_console::wait_until_large_enough() {
       message += "\x1b[" + std::to_string(row++) + ";1H" + line;
     }
     write_out(message);
-    key_wait_.announce();
-    keyboard_.read(-1);
-    keyboard_.drop_decoded();
+    wait_at_size_notice();
   }
   keyboard_.resize_handled();
 }

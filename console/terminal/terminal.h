@@ -57,6 +57,7 @@ class terminal_console : public console {
   bool repainted_for_resize();
   std::optional<key> take_key();
   std::optional<key> key_at_hand();
+  void wait_at_size_notice();
   // Each system's own.
   bool shows_what_was_painted() const;
   void present();

@@ -59,6 +59,13 @@ std::optional<key> terminal_console::next_key(bool wait) {
   }
 }
 
+// Keys typed while the window is too small are dropped: they were typed at a message.
+void terminal_console::wait_at_size_notice() {
+  key_wait_.announce();
+  keyboard_.read(-1);
+  keyboard_.drop_decoded();
+}
+
 // The next key; a resize or Ctrl-L repaints the screen first.
 std::optional<key> terminal_console::take_key() {
   if (repainted_for_resize()) return key{key_kind::redraw};

@@ -14,11 +14,11 @@ import time
 wine_run, prefix, program = sys.argv[1:4]
 
 
-def run(arguments, keys, wait_for):
+def run(arguments, keys, wait_for, rows=25, columns=80):
     pid, master = pty.fork()
     if pid == 0:
         os.execv(wine_run, [wine_run, prefix, program] + arguments)
-    fcntl.ioctl(master, termios.TIOCSWINSZ, struct.pack('HHHH', 25, 80, 0, 0))
+    fcntl.ioctl(master, termios.TIOCSWINSZ, struct.pack('HHHH', rows, columns, 0, 0))
     shown = b''
 
     def pump(until, seconds):
@@ -44,6 +44,13 @@ def run(arguments, keys, wait_for):
 
 
 ready = 'smoke:ready \u2554\u2550\u2557'.encode()
+# Wine takes the window's size from the pseudo-terminal's at its start, and notes no change.
+notice = b'has 70 columns and 20 rows'
+got_status, shown = run([], [b'x', b'\x03'], notice, 20, 70)
+if got_status != 130 or notice not in shown or ready in shown:
+    print(f'too small: status {got_status} (wanted 130)')
+    print(repr(shown[-4000:]))
+    sys.exit(1)
 cases = [
     # name, arguments, keys typed, status, texts shown after the screen was ready
     ('keys', [], [b'a', b'\x7f', b'\x1bOP', b'\x1b[A', b'\x1b[3~', b'\x1b[24~', '\u00e9'.encode(),

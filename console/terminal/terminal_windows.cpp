@@ -1,5 +1,7 @@
 #include "terminal.h"
 
+#include <io.h>
+
 #include <optional>
 #include <vector>
 
@@ -32,6 +34,15 @@ bool is_suite_program(std::string_view name) {
     if (same_name(program, name)) return true;
   }
   return false;
+}
+
+// The held file as the next program takes it: the files of this one close theirs as the hand-over
+// unwinds, and a duplicate keeps the same open file, and its lock, for the next.
+std::optional<held_file> kept_open(const held_file* kept, const std::string& program) {
+  if (kept == nullptr) return std::nullopt;
+  const int duplicate = ::_dup(kept->descriptor);
+  if (duplicate < 0) throw_fatal_error(error_code::program_not_started, program);
+  return held_file{duplicate, kept->name};
 }
 
 }  // namespace
@@ -91,16 +102,13 @@ void terminal_console::ring() {
   bell_ = true;
 }
 
-// Keys typed while the window is too small are dropped: they were typed at a message.
 void terminal_console::wait_until_large_enough() {
   for (windows_console::window_size size = windows_console::window(); !large_enough(size);
        size = windows_console::window()) {
     const windows_console::drawn done =
         windows_console::draw_lines(size_notice(size.rows, size.columns));
     key_wait_.count_written(done.cells, done.writes);
-    key_wait_.announce();
-    keyboard_.read(-1);
-    keyboard_.drop_decoded();
+    wait_at_size_notice();
   }
   keyboard_.resize_handled();
 }
@@ -126,9 +134,7 @@ void terminal_console::hand_over(const std::string& program, const held_file* ke
   std::vector<key> typed_ahead = keyboard_.keys_left();
   if (!repainted_for_resize()) present();
   windows_console::leave_for_next_program(
-      {.typed_ahead = std::move(typed_ahead),
-       .shown = screen_,
-       .held = kept != nullptr ? std::optional(*kept) : std::nullopt});
+      {.typed_ahead = std::move(typed_ahead), .shown = screen_, .held = kept_open(kept, program)});
   handed_over_ = true;
   throw program_handed_over{program};
 }
