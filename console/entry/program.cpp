@@ -128,13 +128,21 @@ struct printer_example_texts {
 };
 #ifdef _WIN32
 constexpr printer_example_texts printer_examples{
-    "a printer device such as LPT1, PRN or "
-    "\\\\server\\printer",
-    "'|print-report /d'"};
+    "a printer device such as LPT1, PRN or \\\\server\\printer", "'|print-report /d'"};
 #else
 constexpr printer_example_texts printer_examples{"a printer device such as /dev/usb/lp0",
                                                  "'|lp -d office'"};
 #endif
+
+// Where to read more: the manual pages, or the README the Windows zip carries.
+std::string further_reading(const std::string& command) {
+#ifdef _WIN32
+  static_cast<void>(command);
+  return "README.txt beside the programs";
+#else
+  return command + "(1) and morvane(7)";
+#endif
+}
 
 std::string help_text(const program_about& about, const program_batch& batch) {
   const std::string command = command_name(about.name);
@@ -167,7 +175,7 @@ std::string help_text(const program_about& about, const program_batch& batch) {
          "Options:\n"
          "  -h, --help  show this help and end\n"
          "  --version   show the version and end\n" +
-         own_option_lines(batch) + "\nSee " + command + "(1) and morvane(7).\n";
+         own_option_lines(batch) + "\nSee " + further_reading(command) + ".\n";
 }
 
 int written(const std::string& text) {

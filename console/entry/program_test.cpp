@@ -121,10 +121,13 @@ answer run_with(const std::vector<std::string>& arguments, const program_batch& 
   return answered;
 }
 
+// What the help names that is the system's own.
 #ifdef _WIN32
 constexpr const char* standard_printer_name = "printer.prn";
+constexpr const char* further_reading = "See README.txt beside the programs.";
 #else
 constexpr const char* standard_printer_name = "lpt1.prn";
+constexpr const char* further_reading = "See mvsample(1) and morvane(7).";
 #endif
 
 TEST(RunMain, HelpTellsWhatTheProgramIsHowTheSuiteStartsThePrinterAndTheFiles) {
@@ -137,8 +140,7 @@ TEST(RunMain, HelpTellsWhatTheProgramIsHowTheSuiteStartsThePrinterAndTheFiles) {
   for (const char* part :
        {"mvsample is the sample program of MORVANE.", "Start the suite with mvstart",
         "80 columns and 25 rows", "MORVANE_PRINTER", "MORVANE_PRINTER_WAIT", standard_printer_name,
-        "mvsample reads and writes no file.", "current directory", "--version",
-        "mvsample(1) and morvane(7)"}) {
+        "mvsample reads and writes no file.", "current directory", "--version", further_reading}) {
     EXPECT_NE(help.find(part), std::string::npos) << "no \"" << part << "\" in:\n" << help;
   }
   std::istringstream lines(help);
@@ -290,7 +292,8 @@ TEST(RunMain, OwnOptionsRunTheBatchInPlaceOfTheTerminal) {
   const std::string help = run_with({"--help"}, {own, {}}).out;
   EXPECT_NE(help.find("  --version   show the version and end\n"
                       "  --answers FILE  read the answers from FILE\n"
-                      "  --names         list the names\n\nSee mvsample(1)"),
+                      "  --names         list the names\n\n" +
+                      std::string(further_reading)),
             std::string::npos)
       << help;
 }
