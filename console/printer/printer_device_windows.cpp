@@ -294,8 +294,16 @@ void printer_device::lock_report() {
                    0, 1, 0, &place)) {
       break;
     }
+    DWORD failure = GetLastError();
+    if (failure == ERROR_IO_PENDING) {
+      // A device's handle is overlapped: a lock it could not take at once is given up.
+      CancelIoEx(os_handle_of(path_handle_), &place);
+      DWORD ignored = 0;
+      GetOverlappedResult(os_handle_of(path_handle_), &place, &ignored, TRUE);
+      failure = ERROR_LOCK_VIOLATION;
+    }
     // A device that cannot lock is printed on as it is.
-    if (GetLastError() != ERROR_LOCK_VIOLATION) return;
+    if (failure != ERROR_LOCK_VIOLATION) return;
     if (std::chrono::steady_clock::now() >= give_up) fail(error_code::device_timeout);
     Sleep(10);
   }
