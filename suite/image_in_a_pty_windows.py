@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """Runs the Windows program image under Wine in a pseudo-terminal, in a folder of its own:
 image_in_a_pty_windows.py WINE_RUN PREFIX IMAGE. Each case waits for a text (or half a second),
-types keys, and so on,
-then checks the exit status and that every program it went through showed its screen: the
-hand-overs run in the one process."""
+types keys, and so on, then checks the exit status, that every program it went through showed its
+screen, the one start logged and what was printed: the hand-overs run in the one process."""
 import fcntl
 import os
 import pty
@@ -55,10 +54,12 @@ def run(steps):
         os.kill(pid, 9)
         _, status = os.waitpid(pid, 0)
     os.close(master)
-    log = os.path.join(folder, 'MVUSE.log')
-    started = os.path.exists(log)
+    with open(os.path.join(folder, 'MVUSE.log'), 'rb') as log:
+        started = log.read().count(b'\n')
+    printer = os.path.join(folder, 'printer.prn')
+    printed = open(printer, 'rb').read() if os.path.exists(printer) else b''
     shutil.rmtree(folder, ignore_errors=True)
-    return os.waitstatus_to_exitcode(status) if finished else None, missing, started, shown
+    return os.waitstatus_to_exitcode(status) if finished else None, missing, started, printed, shown
 
 
 start = b'revised annually'
@@ -66,20 +67,31 @@ menu = b'Enter Selection Number:'
 guide = b'General Instructions'
 # The guide's five pages, each left with Enter, and then the menu again.
 through_the_guide = [(guide, b'\r')] + [(None, b'\r')] * 4
+# A single filer with one exemption and wages of 30000, every other question declined or left
+# empty, answered half a second apart: the screens change only a word between some questions.
+estimate = [b'1', b'', b'', b'1', b'', b'', b'30000', b'', b'', b'', b'', b'', b'', b'', b'', b'n', b'',
+            b'', b'n', b'', b'', b'', b'', b'', b'', b'', b'', b'', b'n', b'']
 cases = [
-    # name, steps (the text waited for, then the keys typed), exit status
-    ('start, menu, end', [(start, b'\r'), (menu, b'4\r')], 0),
+    # name, steps (the text waited for, then the keys typed), exit status, what the printer file
+    # holds
+    ('start, menu, end', [(start, b'\r'), (menu, b'4\r')], 0, b''),
     ('the guide twice, the menu between',
      [(start, b'\r'), (menu, b'1\r')] + through_the_guide + [(menu, b'1\r')] + through_the_guide +
-     [(menu, b'4\r')], 0),
-    ('ctrl-c at the menu handed over to', [(start, b'\r'), (menu, b'\x03')], 130),
+     [(menu, b'4\r')], 0, b''),
+    ('ctrl-c at the menu handed over to', [(start, b'\r'), (menu, b'\x03')], 130, b''),
+    # The summary file the estimator saved is held for the printing across the hand-over.
+    ('an estimate printed',
+     [(start, b'\r'), (menu, b'2\r')] + [(None, answer + b'\r') for answer in estimate] +
+     [(b'print a summary', b'y\r'), (b'Press enter to continue', b'\r'),
+      (b'Press enter to begin Printing', b'\r'), (menu, b'4\r')], 0,
+     b'          Taxable Income                                      25,560.00 \r\n'),
 ]
 failed = 0
-for name, steps, status in cases:
-    got_status, missing, started, shown = run(steps)
-    if got_status != status or missing or not started:
+for name, steps, status, printed_line in cases:
+    got_status, missing, started, printed, shown = run(steps)
+    if got_status != status or missing or started != 1 or printed_line not in printed:
         failed += 1
         print(f'{name}: status {got_status} (wanted {status}), not shown {missing}, '
-              f'MVUSE.log written: {started}')
+              f'starts logged: {started}, printed: {printed!r}')
         print(repr(shown[-3000:]))
 sys.exit(1 if failed else 0)
