@@ -40,8 +40,9 @@ class printer_device {
   std::string line;  // what print_items has put on the current line, not yet sent
 
  private:
-  // The system's handles as numbers, so that no system header shows here: a descriptor on
-  // POSIX, a HANDLE on Windows.
+  // The system's handles as numbers, so that no system header shows here: a path's descriptor
+  // (the C runtime's on Windows), and a command's descriptor or process id on POSIX, HANDLEs on
+  // Windows.
   using system_handle = std::intptr_t;
   static constexpr system_handle no_handle = -1;
   enum class exit_wait { exited_well, failed, still_running, gone_unseen };

@@ -575,7 +575,8 @@ TEST_F(FilesInScratchFolder, TheFaultSeamFailsExactlyTheChosenStep) {
   }
 }
 
-// FIFOs and links, which Windows here does not make.
+// A FIFO, a folder or a looping link in a stored file's place; on Windows, with no FIFO and no
+// link made here, a folder.
 #ifndef _WIN32
 TEST_F(FilesInScratchFolder, StoredFilesMustBePlainFiles) {
   ASSERT_EQ(::mkfifo((directory / "mvest.tax").c_str(), 0600), 0);
@@ -615,6 +616,15 @@ TEST_F(FilesInScratchFolder, ALinkInTheOutputFilesPlaceIsReplacedLikeTheFile) {
   EXPECT_EQ(entries(), (std::vector<std::string>{"elsewhere.txt", "folder", "mvest.tax"}));
 }
 
+#else
+TEST_F(FilesInScratchFolder, StoredFilesMustBePlainFiles) {
+  fs::create_directory(directory / "mvest.tmp");
+  files disk(directory, printer_setting::parse(""));
+  for (const file_mode mode : {file_mode::input, file_mode::output, file_mode::append}) {
+    EXPECT_EQ(failure_code([&] { disk.open_file("MVEST.TMP", mode, 1); }), error_code::not_a_file);
+  }
+  EXPECT_EQ(entries(), std::vector<std::string>{"mvest.tmp"});
+}
 #endif
 
 #ifndef _WIN32
