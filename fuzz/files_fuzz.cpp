@@ -6,6 +6,9 @@
 // Input: the number of values per read (first byte, 1 to 64), which of them are texts (second
 // byte, one bit per value, repeating after eight), then the file.
 #include <stdlib.h>
+#ifdef _WIN32
+#include <io.h>
+#endif
 
 #include <bit>
 #include <cmath>
@@ -37,7 +40,12 @@ class scratch_directory {
  public:
   scratch_directory() {
     std::string pattern = (fs::temp_directory_path() / "morvane-fuzz-XXXXXX").string();
+#ifdef _WIN32
+    // No mkdtemp there: a name of its own, then the folder.
+    if (::_mktemp_s(pattern.data(), pattern.size() + 1) != 0 || !fs::create_directory(pattern)) {
+#else
     if (::mkdtemp(pattern.data()) == nullptr) {
+#endif
       morvane::fuzz::check_failed("a scratch directory can be made", __FILE__, __LINE__);
     }
     path_ = pattern;
@@ -49,7 +57,9 @@ class scratch_directory {
   scratch_directory(const scratch_directory&) = delete;
   scratch_directory& operator=(const scratch_directory&) = delete;
 
-  const fs::path& path() const { return path_; }
+  const fs::path& path() const {
+    return path_;
+  }
 
  private:
   fs::path path_;

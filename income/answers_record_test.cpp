@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,10 +21,12 @@
 #include "csv_reader.h"
 #include "errors.h"
 #include "feed_console.h"
+#include "file_lock.h"
 #include "files.h"
 #include "income_program.h"
 #include "interviewed_households.h"
 #include "memory_console.h"
+#include "posix_io.h"
 #include "program_run.h"
 #include "recording_console.h"
 #include "screen_fixture.h"
@@ -187,13 +189,19 @@ TEST(AnswersRecord, AFailedAppendGoesThroughTheErrorTrap) {
 TEST(AnswersRecord, AnAppendWaitsForTheWriterHoldingTheFile) {
   testing::scratch_directory folder;
   const std::filesystem::path file = folder.path() / "answers.csv";
+#ifdef _WIN32
+  const int holder = ::_wopen(file.c_str(), _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY,
+                              _S_IREAD | _S_IWRITE);
+#else
   const int holder = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+#endif
   ASSERT_GE(holder, 0);
-  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  ASSERT_TRUE(lock_now(holder));
   const std::string header = batch::csv_line(answer_names());
   std::thread other_writer([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(::write(holder, header.data(), header.size()), static_cast<ssize_t>(header.size()));
+    std::size_t sent = 0;
+    EXPECT_EQ(write_all(holder, header, sent), 0);
     ::close(holder);
   });
   answers_record record(file);

@@ -1,8 +1,6 @@
 // The suite's one program image: the six programs in one file that carries the runtime once,
 // each run when the image is started by that program's name.
-#include <cstdio>
 #include <iterator>
-#include <string>
 #include <string_view>
 
 #include "mvguide_main.h"
@@ -11,18 +9,12 @@
 #include "mvprint_main.h"
 #include "mvstart_main.h"
 #include "mvwithld_main.h"
-#include "names.h"
-#include "printable_text.h"
+#include "program_loop.h"
 #include "program_names.h"
 
 namespace {
 
-struct program_entry {
-  std::string_view name;
-  int (*main)(int argc, char** argv);
-};
-
-constexpr program_entry programs[] = {
+constexpr morvane::program_entry programs[] = {
     {morvane::program_name::start, morvane::start::mvstart_main},
     {morvane::program_name::menu, morvane::menu::mvmenu_main},
     {morvane::program_name::guide, morvane::guide::mvguide_main},
@@ -32,35 +24,10 @@ constexpr program_entry programs[] = {
 };
 static_assert(std::size(programs) == morvane::program_name::every.size());
 
-constexpr int usage_status = 2;
-// As the programs' own messages: within 79 columns.
-constexpr std::size_t message_width = 79;
-
-// The last part of the path the image was started as: "mvmenu" for /usr/bin/mvmenu.
-std::string_view started_name(int argc, char** argv) {
-  if (argc < 1 || argv == nullptr || argv[0] == nullptr) return {};
-  const std::string_view path(argv[0]);
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-int refuse_name(std::string_view name) {
-  const std::string after = ": not a MORVANE program; start the suite with " +
-                            morvane::in_lower_case(morvane::program_name::start) + "\n";
-  const std::size_t room = message_width + 1 > after.size() ? message_width + 1 - after.size() : 0;
-  const std::string message =
-      (name.empty() ? std::string("morvane") : morvane::printable_within(name, room)) + after;
-  std::fwrite(message.data(), 1, message.size(), stderr);
-  return usage_status;
-}
-
 }  // namespace
 
 // The name is matched as a hand-over matches it, without regard to case.
 int main(int argc, char** argv) {
-  const std::string_view name = started_name(argc, argv);
-  for (const program_entry& program : programs) {
-    if (morvane::same_name(name, program.name)) return program.main(argc, argv);
-  }
-  return refuse_name(name);
+  const std::string_view name = argc >= 1 && argv != nullptr ? morvane::started_name(argv[0]) : "";
+  return morvane::run_programs(name, programs, argc, argv);
 }

@@ -260,7 +260,7 @@ TEST(PrintedEstimate, NoPrinterAfterTheFirstLineEndsTheProgram) {
   run.screen.answer("");
   run.print();
   EXPECT_EQ(run.stopped_code, error_code::device_unavailable) << "printing went on";
-  EXPECT_EQ(run.stopped_subject, "lpt1.prn");
+  EXPECT_EQ(run.stopped_subject, standard_printer_file);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "program.h"
 
-#include <fcntl.h>
 #include <getopt.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,71 +14,60 @@
 
 #include "errors.h"
 #include "names.h"
-#include "posix_io.h"
 #include "printable_text.h"
 #include "program_names.h"
+#include "program_system.h"
 #include "settings.h"
-#include "signal_dispositions.h"
 #include "terminal.h"
 #include "word_wrap.h"
 
+#ifndef _WIN32
+#include "signal_dispositions.h"
+#endif
+
 namespace morvane {
+
+namespace {
+
+#ifdef _WIN32
+constexpr char search_path_separator = ';';
+constexpr std::string_view folder_marks = "/\\:";  // a folder, or a drive, is named
+#else
+constexpr char search_path_separator = ':';
+constexpr std::string_view folder_marks = "/";
+#endif
+
+}  // namespace
 
 std::filesystem::path started_program(const char* name,
                                       const std::optional<std::string>& search_path) {
   namespace fs = std::filesystem;
   std::error_code failure;
   const std::string_view given(name);
-  if (given.find('/') != std::string_view::npos || !search_path) {
+  if (given.find_first_of(folder_marks) != std::string_view::npos || !search_path) {
     return fs::absolute(given, failure);
   }
   for (std::string_view folders = *search_path;;) {
-    const std::size_t colon = folders.find(':');
-    const std::string_view folder = folders.substr(0, colon);
+    const std::size_t separator = folders.find(search_path_separator);
+    const std::string_view folder = folders.substr(0, separator);
     // An empty entry stands for the current folder.
     const fs::path candidate = fs::path(folder.empty() ? "." : std::string(folder)) / given;
-    if (::access(candidate.c_str(), X_OK) == 0 && fs::is_regular_file(candidate, failure)) {
-      return fs::absolute(candidate, failure);
+    if (const std::optional<fs::path> found = program_file_at(candidate)) {
+      return fs::absolute(*found, failure);
     }
-    if (colon == std::string_view::npos) break;
-    folders.remove_prefix(colon + 1);
+    if (separator == std::string_view::npos) break;
+    folders.remove_prefix(separator + 1);
   }
   return fs::absolute(given, failure);
 }
 
 namespace {
 
-// The folder the programs of the suite are found in: the one this program was started from.
-std::filesystem::path program_folder(char** argv, const std::optional<std::string>& search_path) {
-  std::error_code failure;
-#ifdef __linux__
-  // The kernel knows the program's own file, whatever it was started as.
-  const std::filesystem::path running = std::filesystem::read_symlink("/proc/self/exe", failure);
-  if (!failure) return running.parent_path();
-#endif
-  if (argv == nullptr || argv[0] == nullptr) return std::filesystem::current_path(failure);
-  return started_program(argv[0], search_path).parent_path();
-}
-
 // True when all of `text` reached the stream. Plain stdio: the iostreams' start-up would cost
 // every program time before its first screen.
 bool put_text(std::FILE* stream, std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
          std::fflush(stream) == 0;
-}
-
-// Standard output when it is the terminal, else the process's controlling terminal.
-void put_on_terminal(std::string_view text) {
-  if (::isatty(STDOUT_FILENO)) {
-    std::size_t sent = 0;
-    write_all(STDOUT_FILENO, text, sent);
-    return;
-  }
-  const int terminal = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  if (terminal < 0) return;
-  std::size_t sent = 0;
-  write_all(terminal, text, sent);
-  ::close(terminal);
 }
 
 // Standard error closed at the start may have been taken since by a descriptor of the program's
@@ -134,8 +121,32 @@ std::string own_option_lines(const program_batch& batch) {
   return lines;
 }
 
+// The printers a user of the system would name.
+struct printer_example_texts {
+  std::string_view device;
+  std::string_view command;
+};
+#ifdef _WIN32
+constexpr printer_example_texts printer_examples{
+    "a printer device such as LPT1, PRN or \\\\server\\printer", "'|print-report /d'"};
+#else
+constexpr printer_example_texts printer_examples{"a printer device such as /dev/usb/lp0",
+                                                 "'|lp -d office'"};
+#endif
+
+// Where to read more: the manual pages, or the README the Windows zip carries.
+std::string further_reading(const std::string& command) {
+#ifdef _WIN32
+  static_cast<void>(command);
+  return "README.txt beside the programs";
+#else
+  return command + "(1) and morvane(7)";
+#endif
+}
+
 std::string help_text(const program_about& about, const program_batch& batch) {
   const std::string command = command_name(about.name);
+  const std::string printer_file(standard_printer_file);
   return "Usage: " + command + " [--help | --version]\n\n" +
          paragraph(command + " is " + std::string(about.purpose)) +
          paragraph(
@@ -148,20 +159,23 @@ std::string help_text(const program_about& about, const program_batch& batch) {
              command_name(program_name::start) +
              ", in an interactive terminal of at least 80 columns and 25 rows.") +
          paragraph("Files: " + std::string(about.files) +
-                   " The suite keeps all its files (MVUSE.log, mvest.tax, mvest.tmp, and "
-                   "lpt1.prn when no printer is set) in the current directory.") +
+                   " The suite keeps all its files (MVUSE.log, mvest.tax, mvest.tmp, and " +
+                   printer_file + " when no printer is set) in the current directory.") +
          paragraph(
              "Printer: reports go to the printer named by MORVANE_PRINTER: a path, to which "
-             "each report is appended (a printer device such as /dev/usb/lp0, or a plain file); "
-             "or '|command args', a command run without a shell that gets each report on its "
-             "standard input, such as '|lp -d office'. Unset, reports go to the file lpt1.prn "
-             "in the current directory. A printer that takes nothing for MORVANE_PRINTER_WAIT "
+             "each report is appended (" +
+             std::string(printer_examples.device) +
+             ", or a plain file); or '|command args', a command run without a shell that gets "
+             "each report on its standard input, such as " +
+             std::string(printer_examples.command) + ". Unset, reports go to the file " +
+             printer_file +
+             " in the current directory. A printer that takes nothing for MORVANE_PRINTER_WAIT "
              "seconds (1 to 3600; 10 when unset) counts as not on line; any other wait, empty "
              "too, is refused at the start with status 2.") +
          "Options:\n"
          "  -h, --help  show this help and end\n"
          "  --version   show the version and end\n" +
-         own_option_lines(batch) + "\nSee " + command + "(1) and morvane(7).\n";
+         own_option_lines(batch) + "\nSee " + further_reading(command) + ".\n";
 }
 
 int written(const std::string& text) {
@@ -242,8 +256,10 @@ std::optional<int> answered_arguments(const program_about& about, int argc, char
   const option_table table = options_of(batch);
   const std::string command = command_name(about.name);
   opterr = 0;  // the message below names the program the same way whatever it was started as
-#ifdef __GLIBC__
-  optind = 0;  // glibc starts afresh only so, forgetting a cluster half read by an earlier call
+#if defined(__GLIBC__) || defined(__MINGW32__)
+  // glibc and MinGW start afresh only so, forgetting a cluster half read by an earlier call: an
+  // earlier program in the same process too
+  optind = 0;
 #else
   optind = 1;
 #endif
@@ -282,7 +298,9 @@ int usage_refused(std::string_view name, const std::string& problem) {
 
 int run_main(const program_about& about, int argc, char** argv, const program_steps& steps,
              const program_batch& batch) {
+#ifndef _WIN32
   settle_signals();
+#endif
   if (const std::optional<int> status = answered_arguments(about, argc, argv, batch)) {
     return *status;
   }
@@ -298,7 +316,7 @@ int run_on_terminal(const program_about& about, char** argv, const program_steps
   } catch (const refused_setting& refused) {
     return setting_error(command_name(program), refused);
   }
-  const bool error_stream_open = ::fcntl(STDERR_FILENO, F_GETFD) != -1;
+  const bool error_stream_open = morvane::error_stream_open();
   // Nested so that the destructors run in order on every way out: the files are closed before
   // the terminal is put back, and a report reaches the shell's screen after both.
   try {

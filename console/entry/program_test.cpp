@@ -1,7 +1,6 @@
 #include "program.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifndef _WIN32
 TEST(StartedProgram, IsFoundAsTheShellFindsIt) {
   const fs::path folder =
       fs::temp_directory_path() / ("morvane-path-" + std::to_string(::getpid()));
@@ -37,6 +37,28 @@ TEST(StartedProgram, IsFoundAsTheShellFindsIt) {
       << "nothing is searched without a search path";
   fs::remove_all(folder);
 }
+#else
+TEST(StartedProgram, IsFoundAsWindowsFindsIt) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("morvane-path-" + std::to_string(::getpid()));
+  fs::create_directories(folder / "empty");
+  fs::create_directories(folder / "suite");
+  // A folder of the name is no program.
+  fs::create_directories(folder / "other" / "mvstart");
+  std::ofstream(folder / "suite" / "mvstart.exe") << "MZ";
+  const std::optional<std::string> path = (folder / "empty").string() + ";" +
+                                          (folder / "other").string() + ";" +
+                                          (folder / "suite").string();
+  EXPECT_EQ(started_program("mvstart", path), folder / "suite" / "mvstart.exe")
+      << "the extension is the one Windows starts a program by";
+  EXPECT_EQ(started_program("MVSTART.EXE", path), folder / "suite" / "MVSTART.EXE");
+  EXPECT_EQ(started_program("suite\\mvstart", path), fs::current_path() / "suite\\mvstart")
+      << "a path is taken as given";
+  EXPECT_EQ(started_program("mvstart", std::nullopt), fs::current_path() / "mvstart")
+      << "nothing is searched without a search path";
+  fs::remove_all(folder);
+}
+#endif
 
 // What the code under test writes to a standard stream, taken at its descriptor: the programs
 // write with stdio.
@@ -99,6 +121,15 @@ answer run_with(const std::vector<std::string>& arguments, const program_batch& 
   return answered;
 }
 
+// What the help names that is the system's own.
+#ifdef _WIN32
+constexpr const char* standard_printer_name = "printer.prn";
+constexpr const char* further_reading = "See README.txt beside the programs.";
+#else
+constexpr const char* standard_printer_name = "lpt1.prn";
+constexpr const char* further_reading = "See mvsample(1) and morvane(7).";
+#endif
+
 TEST(RunMain, HelpTellsWhatTheProgramIsHowTheSuiteStartsThePrinterAndTheFiles) {
   const answer answered = run_with({"--help"});
   EXPECT_EQ(answered.status, 0);
@@ -108,9 +139,8 @@ TEST(RunMain, HelpTellsWhatTheProgramIsHowTheSuiteStartsThePrinterAndTheFiles) {
   EXPECT_EQ(help.rfind("Usage: mvsample [--help | --version]\n\n", 0), 0U) << help;
   for (const char* part :
        {"mvsample is the sample program of MORVANE.", "Start the suite with mvstart",
-        "80 columns and 25 rows", "MORVANE_PRINTER", "MORVANE_PRINTER_WAIT", "lpt1.prn",
-        "mvsample reads and writes no file.", "current directory", "--version",
-        "mvsample(1) and morvane(7)"}) {
+        "80 columns and 25 rows", "MORVANE_PRINTER", "MORVANE_PRINTER_WAIT", standard_printer_name,
+        "mvsample reads and writes no file.", "current directory", "--version", further_reading}) {
     EXPECT_NE(help.find(part), std::string::npos) << "no \"" << part << "\" in:\n" << help;
   }
   std::istringstream lines(help);
@@ -262,7 +292,8 @@ TEST(RunMain, OwnOptionsRunTheBatchInPlaceOfTheTerminal) {
   const std::string help = run_with({"--help"}, {own, {}}).out;
   EXPECT_NE(help.find("  --version   show the version and end\n"
                       "  --answers FILE  read the answers from FILE\n"
-                      "  --names         list the names\n\nSee mvsample(1)"),
+                      "  --names         list the names\n\n" +
+                      std::string(further_reading)),
             std::string::npos)
       << help;
 }

@@ -1,7 +1,9 @@
 #include "settings.h"
 
+#ifndef _WIN32
 #include <langinfo.h>
 #include <unistd.h>
+#endif
 
 #include <clocale>
 #include <cstdlib>
@@ -45,14 +47,23 @@ settings read_settings() {
   const variable_lookup variable = [](const char* name) -> const char* {
     return std::getenv(name);
   };
+#ifdef _WIN32
+  // The console's cells take every character as itself, as a UTF-8 terminal does; what a
+  // hand-over leaves stays in the process, with the terminal, and is no variable.
+  const charset characters = charset::utf8;
+  hand_over_state handed_over = read_hand_over();
+#else
   std::setlocale(LC_CTYPE, "");
-  // One decision for the screen and the page: the user's text goes to the page in UTF-8 when
-  // the terminal draws it so.
   const charset characters = charset_of_locale(variable, nl_langinfo(CODESET));
+  hand_over_state handed_over = read_hand_over(variable, ::getpid());
+#endif
   const char* program_path = variable("PATH");
   printer_setting printer = printer_setting::read(variable);
-  printer.text = characters == charset::utf8 ? page_text::utf8 : page_text::code_page_437;
-  return {.terminal = {.handed_over = read_hand_over(variable, ::getpid()),
+  // One decision for the screen and the page: the user's text goes to the page in UTF-8 when
+  // the terminal draws it so (a device on Windows prints code page 437 whatever it is).
+  printer.text =
+      printer.text_for(characters == charset::utf8 ? page_text::utf8 : page_text::code_page_437);
+  return {.terminal = {.handed_over = std::move(handed_over),
                        .key_wait = read_key_wait_hook(variable),
                        .characters = characters},
           .printer = std::move(printer),

@@ -5,11 +5,35 @@
 #include <utility>
 
 #include "joined.h"
+#include "names.h"
 #include "variable_number.h"
 
 namespace morvane {
 
+#ifdef _WIN32
+constexpr bool on_windows = true;
+// "lpt1.prn" is the parallel port on Windows, in any folder: the file needs a name no device has.
+const std::string_view standard_printer_file = "printer.prn";
+#else
+constexpr bool on_windows = false;
+const std::string_view standard_printer_file = "lpt1.prn";
+#endif
+
 namespace {
+
+bool is_separator(char character) {
+  return character == '\\' || character == '/';
+}
+
+// Windows' own devices, whose names stand for them in every folder.
+bool is_device_name(std::string_view name) {
+  for (std::string_view device : {"CON", "PRN", "AUX", "NUL"}) {
+    if (same_name(name, device)) return true;
+  }
+  return name.size() == 4 &&
+         (same_name(name.substr(0, 3), "COM") || same_name(name.substr(0, 3), "LPT")) &&
+         name[3] >= '1' && name[3] <= '9';
+}
 
 bool is_blank(char character) {
   return character == ' ' || character == '\t' || character == '\n';
@@ -92,9 +116,9 @@ printer_setting printer_setting::read(const variable_lookup& variable) {
 
 printer_setting printer_setting::parse(std::string_view setting) {
   printer_setting parsed;
-  parsed.configured = setting.empty() ? "lpt1.prn" : setting;
+  parsed.configured = setting.empty() ? standard_printer_file : setting;
   if (setting.empty()) {
-    parsed.path = "lpt1.prn";
+    parsed.path = standard_printer_file;
   } else if (setting.front() == '|') {
     parsed.how = kind::command;
     // A command left empty, or with a quote left open, is a printer that cannot start.
@@ -103,6 +127,44 @@ printer_setting printer_setting::parse(std::string_view setting) {
     parsed.path = setting;
   }
   return parsed;
+}
+
+page_text printer_setting::text_for(page_text terminal_text) const {
+  if (on_windows && how == kind::path && names_windows_device(path))
+    return page_text::code_page_437;
+  return terminal_text;
+}
+
+bool names_windows_device(std::string_view path) {
+  if (path.size() >= 4 && is_separator(path[0]) && is_separator(path[1]) && path[2] == '.' &&
+      is_separator(path[3])) {
+    return true;
+  }
+  if (path.size() > 2 && is_separator(path[0]) && is_separator(path[1])) {
+    // \\server\share, and nothing below the share: a shared printer.
+    std::string_view rest = path.substr(2);
+    while (!rest.empty() && is_separator(rest.back())) rest.remove_suffix(1);
+    int separators = 0;
+    for (std::size_t at = 0; at < rest.size(); ++at) {
+      if (!is_separator(rest[at])) continue;
+      if (at == 0 || is_separator(rest[at - 1])) return false;
+      ++separators;
+    }
+    return separators == 1;
+  }
+  // The last name of the path, without a drive, up to its first dot or colon, less the spaces
+  // that end it: c:\out\lpt1 .txt is the port.
+  std::string_view name = path;
+  if (name.size() >= 2 && name[1] == ':') name.remove_prefix(2);
+  for (std::size_t at = name.size(); at > 0; --at) {
+    if (is_separator(name[at - 1])) {
+      name.remove_prefix(at);
+      break;
+    }
+  }
+  name = name.substr(0, name.find_first_of(".:"));
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return is_device_name(name);
 }
 
 }  // namespace morvane

@@ -1,6 +1,6 @@
 // Where "lpt1:" goes and how long it may take to answer, as the user set them: MORVANE_PRINTER
-// (a path, or "|command args"; "lpt1.prn" in the current directory when unset) and
-// MORVANE_PRINTER_WAIT in seconds.
+// (a path, or "|command args"; the standard printer file in the current directory when unset)
+// and MORVANE_PRINTER_WAIT in seconds.
 #pragma once
 
 #include <chrono>
@@ -32,6 +32,14 @@ struct refused_setting : std::runtime_error {
 // UTF-8 locale, as the terminal draws it, so that a spooler or a file shows what the screen did.
 enum class page_text { code_page_437, utf8 };
 
+// The file printed to when MORVANE_PRINTER is unset: "lpt1.prn", or on Windows, where that name
+// is the parallel port itself, "printer.prn".
+extern const std::string_view standard_printer_file;
+
+// Whether a path names a device on Windows rather than a file: LPT1, PRN, COM1 and the rest, in
+// any folder and with any extension, a path in \\.\, and a printer shared as \\server\printer.
+bool names_windows_device(std::string_view path);
+
 struct printer_setting {
   enum class kind { path, command };
   kind how = kind::path;
@@ -43,8 +51,12 @@ struct printer_setting {
   // Throws refused_setting for a MORVANE_PRINTER_WAIT that is set but not whole seconds from 1
   // to the longest patience.
   static printer_setting read(const variable_lookup& variable);
-  // The printer of a MORVANE_PRINTER setting, with the standard patience; "" for "lpt1.prn".
+  // The printer of a MORVANE_PRINTER setting, with the standard patience; "" for the standard
+  // printer file.
   static printer_setting parse(std::string_view setting);
+  // The page text for a printer whose user's terminal shows `terminal_text`: that, but code
+  // page 437 for a device on Windows, which prints what it gets as its own characters.
+  page_text text_for(page_text terminal_text) const;
 };
 
 }  // namespace morvane

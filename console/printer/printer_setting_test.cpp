@@ -11,10 +11,18 @@
 namespace morvane {
 namespace {
 
+// lpt1.prn is the parallel port on Windows.
+#ifdef _WIN32
+constexpr const char* standard_file = "printer.prn";
+#else
+constexpr const char* standard_file = "lpt1.prn";
+#endif
+
 TEST(PrinterSetting, ParsesPathsAndCommands) {
   const printer_setting standard = printer_setting::parse("");
   EXPECT_EQ(standard.how, printer_setting::kind::path);
-  EXPECT_EQ(standard.path, "lpt1.prn");
+  EXPECT_EQ(standard.path, standard_file);
+  EXPECT_EQ(standard.configured, standard_file);
   const printer_setting device = printer_setting::parse("/dev/usb/lp0");
   EXPECT_EQ(device.how, printer_setting::kind::path);
   EXPECT_EQ(device.path, "/dev/usb/lp0");
@@ -90,7 +98,7 @@ TEST(PrinterSetting, TakesAWaitOfWholeSecondsWithinAnHourAndRefusesAnyOther) {
     if (each.patience) {
       const printer_setting read = printer_setting::read(variable);
       EXPECT_EQ(read.patience, *each.patience);
-      EXPECT_EQ(read.path, "lpt1.prn");
+      EXPECT_EQ(read.path, standard_file);
       continue;
     }
     try {
@@ -102,6 +110,52 @@ TEST(PrinterSetting, TakesAWaitOfWholeSecondsWithinAnHourAndRefusesAnyOther) {
       EXPECT_EQ(refused.allowed, "whole seconds from 1 to 3600");
     }
   }
+}
+
+// Windows opens these names as its devices, in any folder and with any extension; a device there
+// gets code page 437 whatever the terminal shows, a file what it gets on POSIX.
+TEST(PrinterSetting, KnowsWindowsDeviceNamesAndGivesThemCodePage437OnWindows) {
+  const struct {
+    const char* path;
+    bool device;
+  } cases[] = {
+      {"LPT1", true},
+      {"lpt1.prn", true},
+      {"c:\\out\\Lpt9 .txt", true},
+      {"PRN", true},
+      {"prn:", true},
+      {"COM1", true},
+      {"d:/x/aux.log", true},
+      {"NUL", true},
+      {"\\\\.\\LPT1", true},
+      {"\\\\server\\printer", true},
+      {"//server/printer/", true},
+      {"\\\\server\\share\\report.txt", false},
+      {"\\\\server", false},
+      {"LPT0", false},
+      {"LPT10", false},
+      {"lpt1-out.prn", false},
+      {"printer.prn", false},
+      {"COM", false},
+      {"console.txt", false},
+      {"lpt1.prn\\x", false},
+      {"/dev/usb/lp0", false},
+      {"", false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.path);
+    EXPECT_EQ(names_windows_device(each.path), each.device);
+    const printer_setting setting = printer_setting::parse(each.path);
+#ifdef _WIN32
+    const bool gets_code_page_437 = each.device && *each.path != '\0';
+#else
+    const bool gets_code_page_437 = false;
+#endif
+    EXPECT_EQ(setting.text_for(page_text::utf8),
+              gets_code_page_437 ? page_text::code_page_437 : page_text::utf8);
+    EXPECT_EQ(setting.text_for(page_text::code_page_437), page_text::code_page_437);
+  }
+  EXPECT_EQ(printer_setting::parse("|lpt1").text_for(page_text::utf8), page_text::utf8);
 }
 
 }  // namespace

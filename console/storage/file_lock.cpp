@@ -18,4 +18,12 @@ int lock_within(int descriptor, std::chrono::milliseconds patience) {
   }
 }
 
+bool lock_now(int descriptor) {
+  return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+}
+
+bool held_elsewhere(int failure) {
+  return failure == EWOULDBLOCK;
+}
+
 }  // namespace morvane

@@ -5,14 +5,7 @@
 // `printer` or by a number opened on "lpt1:".
 #include "files.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/types.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <optional>
@@ -23,8 +16,8 @@
 #include "joined.h"
 #include "line_end.h"
 #include "names.h"
+#include "open_file_state.h"
 #include "open_to_append.h"
-#include "posix_io.h"
 #include "printed_line.h"
 #include "printer_device.h"
 #include "value_lines.h"
@@ -33,14 +26,14 @@ namespace morvane {
 
 namespace fs = std::filesystem;
 
+void fail_file_step(int code, std::string_view subject) {
+  throw file_failure(code, std::string(subject));
+}
+
 namespace {
 
 constexpr int highest_file_number = 15;
 constexpr char form_feed = '\f';
-
-[[noreturn]] void fail(int code, std::string_view subject) {
-  throw file_failure(code, std::string(subject));
-}
 
 std::string number_subject(int number) {
   return joined('#', std::to_string(number));
@@ -52,60 +45,14 @@ bool is_printer_name(std::string_view name) {
 
 // A name that stays inside the directory.
 bool is_plain_name(std::string_view name) {
+#ifdef _WIN32
+  // A backslash parts a path there as well, and a colon names a drive or a stream.
+  const std::string_view separators("/\\:\0", 4);
+#else
+  const std::string_view separators("/\0", 2);
+#endif
   return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
-}
-
-void sync_directory(const fs::path& directory) {
-  const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  ::fsync(descriptor);
-  ::close(descriptor);
-}
-
-}  // namespace
-
-struct files::open_file_state {
-  enum class use { input, output, append, device };
-
-  open_file_state(use how, std::string_view given) : what(how), name(given) {}
-  ~open_file_state() {
-    if (descriptor >= 0) ::close(descriptor);
-    if (!partial.empty()) ::unlink(partial.c_str());
-  }
-  open_file_state(const open_file_state&) = delete;
-  open_file_state& operator=(const open_file_state&) = delete;
-
-  use what;
-  std::string name;  // as the program gave it
-  fs::path target;
-
-  std::string text;       // input: the whole file, or nothing of one too long
-  bool too_long = false;  // input: longer than longest_stored_file
-  read_position next;
-
-  int descriptor = -1;
-  fs::path partial;   // output: the file that becomes the target at close; removed if unfinished
-  off_t written = 0;  // output: the length of the lines written whole
-
-  std::string line;  // what print_items has put on the current line, not yet sent
-};
-
-namespace {
-
-// A stored file is a plain file: a FIFO, a device or a folder in its place is refused.
-void refuse_unless_plain_file(int descriptor, std::string_view name) {
-  struct stat found {};
-  if (::fstat(descriptor, &found) != 0) fail(disk_error_code(errno), name);
-  if (!S_ISREG(found.st_mode)) fail(error_code::not_a_file, name);
-}
-
-// Whether `path` still names the file open on `descriptor`: not removed, nor replaced.
-bool names_descriptor(const fs::path& path, int descriptor) {
-  struct stat opened_file {};
-  struct stat named_file {};
-  return ::fstat(descriptor, &opened_file) == 0 && ::lstat(path.c_str(), &named_file) == 0 &&
-         opened_file.st_dev == named_file.st_dev && opened_file.st_ino == named_file.st_ino;
+         name.find_first_of(separators) == std::string_view::npos;
 }
 
 // A partial's name after its prefix: the writer's process id, a dash, and mkstemp's letters.
@@ -130,29 +77,25 @@ void remove_stale_partials(
                     [&](const auto& open) { return open.second->partial == entry.path(); })) {
       continue;
     }
-    // Read and write, so that the lock is taken where locks are byte ranges (over NFS).
-    const int descriptor =
-        ::open(entry.path().c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) continue;
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && names_descriptor(entry.path(), descriptor)) {
-      ::unlink(entry.path().c_str());
-    }
-    ::close(descriptor);
+    remove_if_stale(entry.path());
   }
 }
 
-// Reads a stored file whole from its descriptor; one too long is kept as nothing but that.
+}  // namespace
+
 void read_whole(files::open_file_state& file) {
   // One byte beyond the bound tells a file that is too long.
   file.text.resize(longest_stored_file + 1);
   std::size_t length = 0;
   while (length < file.text.size()) {
-    const ssize_t got = ::pread(file.descriptor, file.text.data() + length,
-                                file.text.size() - length, static_cast<off_t>(length));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) fail(disk_error_code(errno), file.name);
+    std::size_t got = 0;
+    if (const int failure =
+            read_at(file.descriptor, file.text.data() + length, file.text.size() - length,
+                    static_cast<file_offset>(length), got)) {
+      fail_file_step(disk_error_code(failure), file.name);
+    }
     if (got == 0) break;
-    length += static_cast<std::size_t>(got);
+    length += got;
   }
   file.text.resize(length);
   if (length > longest_stored_file) {
@@ -161,108 +104,39 @@ void read_whole(files::open_file_state& file) {
   }
 }
 
-// Reads an input file whole at its opening.
-void read_input_file(files::open_file_state& file, bool exists) {
-  if (!exists) fail(error_code::file_not_found, file.name);
-  // Without blocking, so that a FIFO in the file's place is refused, not waited on.
-  file.descriptor = ::open(file.target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (file.descriptor < 0) fail(disk_error_code(errno), file.name);
-  refuse_unless_plain_file(file.descriptor, file.name);
-  read_whole(file);
-  ::close(file.descriptor);
-  file.descriptor = -1;
-}
-
-// Waits within `patience` until no other holder keeps the existing target locked, as a suite
-// keeps the summary it saved until it is printed; then refuses it as a file already open.
-void wait_until_let_go(const files::open_file_state& file, std::chrono::milliseconds patience) {
-  const auto give_up = std::chrono::steady_clock::now() + patience;
-  for (;;) {
-    // Opened for writing: a file that may not be written is not replaced behind its owner's
-    // back, and where locks are byte ranges only a writer takes one.
-    const int descriptor =
-        ::open(file.target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0 && errno == ENOENT) return;
-    if (descriptor < 0) fail(disk_error_code(errno), file.name);
-    const auto left = std::max(std::chrono::milliseconds{0},
-                               std::chrono::duration_cast<std::chrono::milliseconds>(
-                                   give_up - std::chrono::steady_clock::now()));
-    const int failure = lock_within(descriptor, left);
-    const bool still_named = failure == 0 && names_descriptor(file.target, descriptor);
-    ::close(descriptor);
-    if (failure == EWOULDBLOCK) fail(error_code::file_already_open, file.name);
-    // A file that cannot be locked here is held by no one; one replaced meanwhile is waited on.
-    if (failure != 0 || still_named || std::chrono::steady_clock::now() >= give_up) return;
-  }
-}
-
-// Makes the partial, locked from the start. A writer clearing stale partials may take it in the
-// moment before the lock, and remove it: then another is made.
-void make_partial(files::open_file_state& file, const std::string& stem) {
-  constexpr int attempts = 3;
-  for (int attempt = 1;; ++attempt) {
-    std::string partial = stem + "XXXXXX";
-    const int descriptor = ::mkstemp(partial.data());
-    if (descriptor < 0) fail(disk_error_code(errno), file.name);
-    set_close_on_exec(descriptor);
-    // Where files take no locks, a partial is held by no one and judged stale by no one.
-    const bool taken = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    if (!taken && names_descriptor(partial, descriptor)) {
-      file.descriptor = descriptor;
-      file.partial = partial;
-      return;
-    }
-    ::close(descriptor);
-    if (attempt == attempts) fail(error_code::file_already_open, file.name);
-  }
-}
+namespace {
 
 // Opens the hidden file beside the target that close renames over it. A symbolic link in the
 // target's place is replaced as a file is: the rename never follows it.
 void open_output_file(files::open_file_state& file, bool exists, const fs::path& directory,
                       const std::map<int, std::unique_ptr<files::open_file_state>>& open_files,
                       std::chrono::milliseconds lock_wait) {
-  struct stat found {};
-  if (exists && ::lstat(file.target.c_str(), &found) == 0 && !S_ISLNK(found.st_mode)) {
-    if (!S_ISREG(found.st_mode)) fail(error_code::not_a_file, file.name);
+  std::error_code failure;
+  const fs::file_status found = fs::symlink_status(file.target, failure);
+  if (exists && fs::exists(found) && !fs::is_symlink(found)) {
+    if (!fs::is_regular_file(found)) fail_file_step(error_code::not_a_file, file.name);
     wait_until_let_go(file, lock_wait);
   }
   const std::string partial_prefix = joined('.', file.target.filename().string(), ".partial-");
   remove_stale_partials(directory, partial_prefix, open_files);
-  make_partial(file, (directory / (partial_prefix + std::to_string(::getpid()) + "-")).string());
-  if (::fchmod(file.descriptor, new_file_mode()) != 0) fail(disk_error_code(errno), file.name);
+  make_partial(file, (directory / (partial_prefix + partial_owner() + "-")).string());
 }
 
 void open_append_file(files::open_file_state& file, bool exists) {
-  struct stat found {};
-  if (exists && ::stat(file.target.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
-    fail(error_code::not_a_file, file.name);
+  std::error_code failure;
+  const fs::file_status found = fs::status(file.target, failure);
+  if (exists && fs::exists(found) && !fs::is_regular_file(found)) {
+    fail_file_step(error_code::not_a_file, file.name);
   }
   // The folder may be shared: a link in the file's place and another user's file there are not
   // written to, as a file that may not be written is not.
   const append_opening opening = open_to_append(file.target, append_target::file);
   if (opening.link_in_place || opening.foreign_file) {
-    fail(error_code::permission_denied, file.name);
+    fail_file_step(error_code::permission_denied, file.name);
   }
-  if (opening.descriptor < 0) fail(disk_error_code(opening.os_error), file.name);
+  if (opening.descriptor < 0) fail_file_step(disk_error_code(opening.os_error), file.name);
   file.descriptor = opening.descriptor;
   refuse_unless_plain_file(file.descriptor, file.name);
-}
-
-// The handed file when it is a plain file, kept from any command the program starts.
-std::optional<held_file> plain_handed_file(std::optional<held_file> handed) {
-  struct stat found {};
-  if (!handed || ::fstat(handed->descriptor, &found) != 0 || !S_ISREG(found.st_mode)) {
-    return std::nullopt;
-  }
-  set_close_on_exec(handed->descriptor);
-  return handed;
-}
-
-// Closing the descriptor lets go of the lock.
-void let_go(std::optional<held_file>& file) {
-  if (file) ::close(file->descriptor);
-  file.reset();
 }
 
 }  // namespace
@@ -287,30 +161,31 @@ files::~files() {
 void files::check_fault(file_step::kind what, std::string_view name, int number) const {
   if (!fault_) return;
   if (const int code = fault_(file_step{what, name, number})) {
-    fail(code, is_printer_name(name) ? std::string_view(printer_device_->subject()) : name);
+    fail_file_step(code,
+                   is_printer_name(name) ? std::string_view(printer_device_->subject()) : name);
   }
 }
 
 files::open_file_state& files::opened(int number) {
   const auto found = open_.find(number);
-  if (found == open_.end()) fail(error_code::bad_file_number, number_subject(number));
+  if (found == open_.end()) fail_file_step(error_code::bad_file_number, number_subject(number));
   return *found->second;
 }
 
 void files::open_file(std::string_view name, file_mode mode, int number) {
   using use = open_file_state::use;
   if (number < 1 || number > highest_file_number) {
-    fail(error_code::bad_file_number, number_subject(number));
+    fail_file_step(error_code::bad_file_number, number_subject(number));
   }
-  if (open_.contains(number)) fail(error_code::file_already_open, name);
+  if (open_.contains(number)) fail_file_step(error_code::file_already_open, name);
   if (is_printer_name(name)) {
-    if (mode == file_mode::input) fail(error_code::bad_file_mode, printer_name);
+    if (mode == file_mode::input) fail_file_step(error_code::bad_file_mode, printer_name);
     check_fault(file_step::kind::open, printer_name, number);
     // The device itself is opened at the first printed line.
     open_[number] = std::make_unique<open_file_state>(use::device, printer_name);
     return;
   }
-  if (!is_plain_name(name)) fail(error_code::file_not_found, name);
+  if (!is_plain_name(name)) fail_file_step(error_code::file_not_found, name);
   check_fault(file_step::kind::open, name, number);
 
   const std::optional<std::string> entry = matching_entry(directory_, name);
@@ -339,13 +214,12 @@ namespace {
 void send_to_disk(files::open_file_state& file, std::string_view text) {
   if (file.what == files::open_file_state::use::output) {
     if (const int failure = write_all_at(file.descriptor, text, file.written)) {
-      while (::ftruncate(file.descriptor, file.written) != 0 && errno == EINTR) {
-      }
-      fail(disk_error_code(failure), file.name);
+      cut_back_partial(file);
+      fail_file_step(disk_error_code(failure), file.name);
     }
-    file.written += static_cast<off_t>(text.size());
+    file.written += static_cast<file_offset>(text.size());
   } else if (const int failure = append_whole(file.descriptor, text)) {
-    fail(disk_error_code(failure), file.name);
+    fail_file_step(disk_error_code(failure), file.name);
   }
 }
 
@@ -353,7 +227,8 @@ void send_to_disk(files::open_file_state& file, std::string_view text) {
 
 void files::write_values(int number, const std::vector<file_value>& values) {
   open_file_state& file = opened(number);
-  if (file.what == open_file_state::use::input) fail(error_code::bad_file_mode, file.name);
+  if (file.what == open_file_state::use::input)
+    fail_file_step(error_code::bad_file_mode, file.name);
   check_fault(file_step::kind::write, file.name, number);
   if (file.what == open_file_state::use::device) {
     printer_device_->send(
@@ -367,17 +242,18 @@ void files::write_values(int number, const std::vector<file_value>& values) {
 
 void files::read_values(int number, const std::vector<value_target>& targets) {
   open_file_state& file = opened(number);
-  if (file.what != open_file_state::use::input) fail(error_code::bad_file_mode, file.name);
+  if (file.what != open_file_state::use::input)
+    fail_file_step(error_code::bad_file_mode, file.name);
   check_fault(file_step::kind::read, file.name, number);
-  if (file.too_long) fail(error_code::type_mismatch, file.name);
+  if (file.too_long) fail_file_step(error_code::type_mismatch, file.name);
   read_position position = file.next;
   std::vector<file_value> values;
   for (const value_target& target : targets) {
     const std::optional<field> value = next_field(file.text, position);
-    if (!value) fail(error_code::input_past_end, file.name);
+    if (!value) fail_file_step(error_code::input_past_end, file.name);
     if (std::holds_alternative<amount*>(target)) {
       const std::optional<amount> number_read = number_in(*value);
-      if (!number_read) fail(error_code::type_mismatch, file.name);
+      if (!number_read) fail_file_step(error_code::type_mismatch, file.name);
       values.emplace_back(*number_read);
     } else {
       values.emplace_back(value->text);
@@ -397,7 +273,7 @@ void files::read_values(int number, const std::vector<value_target>& targets) {
 void files::print_items(int number, const std::vector<item>& items, bool stay) {
   open_file_state* file = number == printer ? nullptr : &opened(number);
   if (file != nullptr && file->what == open_file_state::use::input) {
-    fail(error_code::bad_file_mode, file->name);
+    fail_file_step(error_code::bad_file_mode, file->name);
   }
   const bool on_printer = file == nullptr || file->what == open_file_state::use::device;
   std::string& kept = on_printer ? printer_device_->line : file->line;
@@ -429,7 +305,7 @@ void files::close_and_hold(int number) {
 void files::close_opened(int number, bool hold) {
   using use = open_file_state::use;
   open_file_state& file = opened(number);
-  if (hold && file.what != use::output) fail(error_code::bad_file_mode, file.name);
+  if (hold && file.what != use::output) fail_file_step(error_code::bad_file_mode, file.name);
   check_fault(file_step::kind::close, file.name, number);
   if (file.what == use::device) {
     printer_device_->close(false);
@@ -441,20 +317,15 @@ void files::close_opened(int number, bool hold) {
   } else if (file.what == use::output) {
     // Until the rename the old file stays whole, and a failed step is undone for a retry.
     const auto undo_and_fail = [&file](int failure) {
-      while (::ftruncate(file.descriptor, file.written) != 0 && errno == EINTR) {
-      }
-      fail(disk_error_code(failure), file.name);
+      cut_back_partial(file);
+      fail_file_step(disk_error_code(failure), file.name);
     };
     if (const int failure = write_all_at(file.descriptor, file.line, file.written)) {
       undo_and_fail(failure);
     }
-    if (::fsync(file.descriptor) != 0) undo_and_fail(errno);
-    if (::rename(file.partial.c_str(), file.target.c_str()) != 0) undo_and_fail(errno);
-    file.partial.clear();
-    sync_directory(directory_);
+    if (const int failure = replace_target(file, directory_, hold)) undo_and_fail(failure);
     if (hold) {
       let_go(held_);
-      // The lock taken on the partial goes with its descriptor.
       held_ = held_file{std::exchange(file.descriptor, -1), file.target.filename().string()};
     }
   }

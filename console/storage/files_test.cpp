@@ -2,12 +2,19 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <io.h>
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX 1
+#include <windows.h>
+#else
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -33,14 +40,31 @@ int failure_code(const std::function<void()>& step) {
   return 0;
 }
 
+#ifdef _WIN32
+int make_pipe(int ends[2]) {
+  return ::_pipe(ends, 4096, _O_BINARY);
+}
+#else
+int make_pipe(int ends[2]) {
+  return ::pipe(ends);
+}
+#endif
+
 class FilesInScratchFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "morvane-files-XXXXXX").string();
+#ifdef _WIN32
+    ASSERT_EQ(::_mktemp_s(pattern.data(), pattern.size() + 1), 0);
+    ASSERT_TRUE(fs::create_directory(pattern));
+#else
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+#endif
     directory = pattern;
   }
-  void TearDown() override { fs::remove_all(directory); }
+  void TearDown() override {
+    fs::remove_all(directory);
+  }
 
   void put(const std::string& name, std::string_view text) const {
     std::ofstream(directory / name, std::ios::binary) << text;
@@ -167,6 +191,8 @@ TEST_F(FilesInScratchFolder, AFailedReadTakesNothingFromTheFile) {
   EXPECT_EQ(text, "x");
 }
 
+// Windows folders hold no two names that differ in case alone.
+#ifndef _WIN32
 TEST_F(FilesInScratchFolder, NamesMatchExistingFilesWithoutRegardToCase) {
   put("MVEST.TAX", "26\r\n");
   put("MVUSE.log", "\"one\"\r\n");
@@ -202,20 +228,28 @@ TEST_F(FilesInScratchFolder, NamesMatchExistingFilesWithoutRegardToCase) {
                                                  "New.Dat", "both.dat"}));
 }
 
+#endif
+
 TEST_F(FilesInScratchFolder, OutputReplacesTheOldFileOnlyWhenClosed) {
   put("mvest.tax", "100\r\n");
+#ifndef _WIN32
   const mode_t mask = ::umask(027);
+#endif
   files disk(directory, printer_setting::parse(""));
   disk.open_file("mvest.tax", file_mode::output, 1);
+#ifndef _WIN32
   ::umask(mask);
+#endif
   disk.write_values(1, {-250.5f});
   EXPECT_EQ(contents("mvest.tax"), "100\r\n");
   disk.close_file(1);
   EXPECT_EQ(contents("mvest.tax"), "-250.5\r\n");
   EXPECT_EQ(entries(), std::vector<std::string>{"mvest.tax"});
+#ifndef _WIN32
   struct stat written {};
   ASSERT_EQ(::stat((directory / "mvest.tax").c_str(), &written), 0);
   EXPECT_EQ(written.st_mode & 0777, 0640u);
+#endif
 }
 
 TEST_F(FilesInScratchFolder, OutputNeverClosedLeavesTheOldFileWholeAndNoTrace) {
@@ -302,20 +336,20 @@ TEST_F(FilesInScratchFolder, FailuresGiveTheirErrorCodes) {
 TEST_F(FilesInScratchFolder, AFileLongerThanAnyStoredFileFailsAtItsFirstRead) {
   struct length_case {
     const char* what;
-    off_t length;
+    std::uintmax_t length;
     int code;
   };
-  const off_t bound = static_cast<off_t>(longest_stored_file);
+  const std::uintmax_t bound = longest_stored_file;
   const std::vector<length_case> cases = {
       {"as long as the bound", bound, 0},
       {"one byte longer", bound + 1, error_code::type_mismatch},
-      {"a sparse 2 GB file", off_t{2} << 30, error_code::type_mismatch},
+      {"a sparse 2 GB file", std::uintmax_t{2} << 30, error_code::type_mismatch},
   };
   for (const length_case& test : cases) {
     SCOPED_TRACE(test.what);
     put("mvest.tax", "4900.8\r\n");
     // Zero bytes after the goal: a file that would read as the goal but for its length.
-    ASSERT_EQ(::truncate((directory / "mvest.tax").c_str(), test.length), 0);
+    fs::resize_file(directory / "mvest.tax", test.length);
     files disk(directory, printer_setting::parse(""));
     disk.open_file("mvest.tax", file_mode::input, 1);
     amount goal = 0;
@@ -352,6 +386,8 @@ TEST_F(FilesInScratchFolder, PrintItemsLaysOutTextsNumbersTabsAndPictures) {
   }
 }
 
+// The printer's file on Windows is the printer library's to test.
+#ifndef _WIN32
 TEST_F(FilesInScratchFolder, DefaultPrinterAppendsEachReportToLpt1Prn) {
   put("lpt1.prn", "earlier\r\n");
   files disk(directory, printer_setting::parse(""));
@@ -370,6 +406,8 @@ TEST_F(FilesInScratchFolder, DefaultPrinterAppendsEachReportToLpt1Prn) {
                                       "MORVANE ESTIMATE SUMMARY\r\nbody\r\n\fsecond\r\n");
 }
 
+#endif
+
 TEST_F(FilesInScratchFolder, APrinterPathIsWrittenLineByLine) {
   files disk(directory, printer_file("printed.txt"));
   disk.print_items(printer, {"one"}, false);
@@ -381,6 +419,8 @@ TEST_F(FilesInScratchFolder, APrinterPathIsWrittenLineByLine) {
   EXPECT_EQ(contents("printed.txt"), "one\r\ntwo\r\n3\r\n");
 }
 
+// Shell scripts as printer commands, and the devices under /dev/.
+#ifndef _WIN32
 TEST_F(FilesInScratchFolder, ACommandPrinterReceivesEachReportWhole) {
   const std::string folder = directory.string();
   put("keeper", "#!/bin/sh\ncat >> " + folder + "/received.txt\n");
@@ -470,6 +510,8 @@ TEST_F(FilesInScratchFolder, PrinterDevicesReportTheirConditions) {
             error_code::out_of_paper);
 }
 
+#endif
+
 TEST_F(FilesInScratchFolder, AFailedPrintedLineIsSentOnceByItsRetry) {
   // The printer's folder is missing until the user mends it: there is no printer there yet.
   files disk(directory, printer_setting::parse("spool/printed.txt"));
@@ -533,6 +575,9 @@ TEST_F(FilesInScratchFolder, TheFaultSeamFailsExactlyTheChosenStep) {
   }
 }
 
+// A FIFO, a folder or a looping link in a stored file's place; on Windows, with no FIFO and no
+// link made here, a folder.
+#ifndef _WIN32
 TEST_F(FilesInScratchFolder, StoredFilesMustBePlainFiles) {
   ASSERT_EQ(::mkfifo((directory / "mvest.tax").c_str(), 0600), 0);
   fs::create_directory(directory / "mvest.tmp");
@@ -571,6 +616,18 @@ TEST_F(FilesInScratchFolder, ALinkInTheOutputFilesPlaceIsReplacedLikeTheFile) {
   EXPECT_EQ(entries(), (std::vector<std::string>{"elsewhere.txt", "folder", "mvest.tax"}));
 }
 
+#else
+TEST_F(FilesInScratchFolder, StoredFilesMustBePlainFiles) {
+  fs::create_directory(directory / "mvest.tmp");
+  files disk(directory, printer_setting::parse(""));
+  for (const file_mode mode : {file_mode::input, file_mode::output, file_mode::append}) {
+    EXPECT_EQ(failure_code([&] { disk.open_file("MVEST.TMP", mode, 1); }), error_code::not_a_file);
+  }
+  EXPECT_EQ(entries(), std::vector<std::string>{"mvest.tmp"});
+}
+#endif
+
+#ifndef _WIN32
 // A partial is judged by the lock its writer holds while it writes, not by the process id in its
 // name, which may be another namespace's or another machine's: one held locked stays, one no
 // writer holds goes, however alive the process its name gives.
@@ -601,6 +658,60 @@ TEST_F(FilesInScratchFolder, UnfinishedCopiesNoWriterHoldsGoWhenTheFileIsNextWri
                            ".mvest.tax.partial-" + dead + "-m4n5o6", ".mvest.tax.partial-notes",
                            ".mvest.tmp.partial-" + dead + "-g7h8i9", "mvest.tax"}));
 }
+
+#else
+// A partial no writer holds goes; one a writer holds open sharing no writing, or locked, stays.
+TEST_F(FilesInScratchFolder, UnfinishedCopiesNoWriterHoldsGoWhenTheFileIsNextWritten) {
+  put(".mvest.tax.partial-4242-a1b2c3", "half");
+  put(".mvest.tax.partial-4242-d4e5f6", "being written elsewhere");
+  put(".mvest.tax.partial-4242-m4n5o6", "locked elsewhere");
+  put(".mvest.tmp.partial-4242-g7h8i9", "half of another file");
+  put(".mvest.tax.partial-notes", "not ours");
+  const auto open_partial = [&](const char* name, DWORD sharing) {
+    return ::CreateFileW((directory / name).wstring().c_str(), GENERIC_READ | GENERIC_WRITE,
+                         sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  };
+  const HANDLE writing = open_partial(".mvest.tax.partial-4242-d4e5f6", FILE_SHARE_READ);
+  ASSERT_NE(writing, INVALID_HANDLE_VALUE);
+  const int locking =
+      ::_open_osfhandle(reinterpret_cast<intptr_t>(
+                            open_partial(".mvest.tax.partial-4242-m4n5o6",
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE)),
+                        _O_BINARY);
+  ASSERT_GE(locking, 0);
+  ASSERT_TRUE(lock_now(locking));
+  files disk(directory, printer_setting::parse(""));
+  disk.open_file("mvest.tax", file_mode::output, 1);
+  disk.write_values(1, {12.0f});
+  disk.close_file(1);
+  ::CloseHandle(writing);
+  ::_close(locking);
+  EXPECT_EQ(entries(),
+            (std::vector<std::string>{".mvest.tax.partial-4242-d4e5f6",
+                                      ".mvest.tax.partial-4242-m4n5o6", ".mvest.tax.partial-notes",
+                                      ".mvest.tmp.partial-4242-g7h8i9", "mvest.tax"}));
+  EXPECT_EQ(contents("mvest.tax"), "12\r\n");
+}
+
+// A file another program keeps open sharing no writing (an editor) is in use: it is waited for,
+// then refused as "file already open", and written once that program lets go.
+TEST_F(FilesInScratchFolder, AFileAnotherProgramKeepsOpenIsInUse) {
+  put("mvest.tmp", "old\r\n");
+  const HANDLE editor =
+      ::CreateFileW((directory / "mvest.tmp").wstring().c_str(), GENERIC_READ, FILE_SHARE_READ,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(editor, INVALID_HANDLE_VALUE);
+  files disk(directory, printer_setting::parse(""), std::nullopt, std::chrono::milliseconds{100});
+  EXPECT_EQ(failure_code([&] { disk.open_file("mvest.tmp", file_mode::output, 1); }),
+            error_code::file_already_open);
+  ::CloseHandle(editor);
+  disk.open_file("mvest.tmp", file_mode::output, 1);
+  disk.write_values(1, {7.0f});
+  disk.close_file(1);
+  EXPECT_EQ(contents("mvest.tmp"), "7\r\n");
+  EXPECT_EQ(entries(), std::vector<std::string>{"mvest.tmp"});
+}
+#endif
 
 // Two writers of one file: the second's clearing of stale partials leaves the first's, which it
 // holds locked while it writes, and each replaces the file whole.
@@ -644,9 +755,12 @@ TEST_F(FilesInScratchFolder, AHeldFileIsReadFromItsDescriptorAndWaitedForByOther
   EXPECT_GE(std::chrono::steady_clock::now() - before, short_wait);
   EXPECT_EQ(entries(), (std::vector<std::string>{"mvest.tmp"}));
 
-  // A writer that takes no lock puts another household in the file's place.
+#ifndef _WIN32
+  // A writer that takes no lock puts another household in the file's place (Windows moves
+  // nothing over a file that is open).
   put("replacement", "9,9\r\n");
   fs::rename(directory / "replacement", directory / "mvest.tmp");
+#endif
   files printing(directory, no_printer, handed, short_wait);
   printing.open_file("MVEST.TMP", file_mode::input, 1);
   EXPECT_EQ(read_like(printing, 1, {0.0f, 0.0f}), (std::vector<file_value>{1.0f, 2.0f}));
@@ -662,14 +776,14 @@ TEST_F(FilesInScratchFolder, AHandedFileIsTakenOnlyAsAPlainFileOfItsOwnName) {
   put("mvest.tmp", "5\r\n");
   put("other.tmp", "6\r\n");
   int pipe_ends[2];
-  ASSERT_EQ(::pipe(pipe_ends), 0);
+  ASSERT_EQ(make_pipe(pipe_ends), 0);
   const struct {
     const char* why;
     held_file handed;
   } cases[] = {
       {"a pipe", {pipe_ends[0], "mvest.tmp"}},
       {"not open", {1000, "mvest.tmp"}},
-      {"another name", {::open((directory / "other.tmp").c_str(), O_RDONLY), "other.tmp"}},
+      {"another name", {::open((directory / "other.tmp").string().c_str(), O_RDONLY), "other.tmp"}},
   };
   for (const auto& tested : cases) {
     SCOPED_TRACE(tested.why);
@@ -683,6 +797,8 @@ TEST_F(FilesInScratchFolder, AHandedFileIsTakenOnlyAsAPlainFileOfItsOwnName) {
 
 // Printers that never answer: each gives "not on line" once the patience is spent, and a retry
 // never prints a report twice.
+// FIFOs, commands, size limits, signals and shared folders of POSIX.
+#ifndef _WIN32
 TEST_F(FilesInScratchFolder, PrintersThatDoNotAnswerAreNotOnLine) {
   const auto patient = [](printer_setting setting) {
     setting.patience = std::chrono::milliseconds(200);
@@ -888,6 +1004,8 @@ TEST_F(FilesInScratchFolder, WhatIsPlantedInASharedFolderIsNotWritten) {
   }
   if (!root) GTEST_SKIP() << "not root: another user's files could not be planted";
 }
+
+#endif
 
 }  // namespace
 }  // namespace morvane

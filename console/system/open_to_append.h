@@ -22,6 +22,7 @@ enum class append_target { file, device };
 // Opens `path` to append to without blocking: a FIFO with no reader is not waited on. A folder
 // that another user may write in (another user's, or one open to its group or to all, as /tmp)
 // is shared: there a link in a file's place is not followed, and a file must be the user's own.
+// On Windows a link in a file's place is never followed, and a device is a name such as LPT1.
 append_opening open_to_append(const std::filesystem::path& path, append_target target);
 
 }  // namespace morvane

@@ -1,8 +1,13 @@
 // What the programs' traps see of an operating system error: one table for steps on disk
-// files, one for steps on a printer device, each mapping an errno to a program-visible code.
+// files, one for steps on a printer device, each mapping the system's error (an errno; on Windows
+// a GetLastError code) to a program-visible code.
 #include "os_errors.h"
 
+#ifdef _WIN32
+#include <winerror.h>
+#else
 #include <cerrno>
+#endif
 #include <span>
 
 #include "errors.h"
@@ -15,6 +20,53 @@ struct os_error_meaning {
   int os_error;
   int code;
 };
+
+#ifdef _WIN32
+
+// Disk steps, as on POSIX below. A file another program holds open or locked is "file already
+// open"; a full disk is "too many files", as ENOSPC is.
+constexpr os_error_meaning disk_errors[] = {
+    {ERROR_FILE_NOT_FOUND, error_code::file_not_found},
+    {ERROR_PATH_NOT_FOUND, error_code::file_not_found},
+    {ERROR_TOO_MANY_OPEN_FILES, error_code::too_many_files},
+    {ERROR_DISK_FULL, error_code::too_many_files},
+    {ERROR_HANDLE_DISK_FULL, error_code::too_many_files},
+    {ERROR_FILE_TOO_LARGE, error_code::too_many_files},
+    {ERROR_SHARING_VIOLATION, error_code::file_already_open},
+    {ERROR_LOCK_VIOLATION, error_code::file_already_open},
+    {ERROR_ACCESS_DENIED, error_code::permission_denied},
+    {ERROR_WRITE_PROTECT, error_code::permission_denied},
+    {ERROR_NOT_READY, error_code::disk_not_ready},
+    {ERROR_NO_MEDIA_IN_DRIVE, error_code::disk_not_ready},
+    {ERROR_DEV_NOT_EXIST, error_code::disk_not_ready},
+    {ERROR_GEN_FAILURE, error_code::disk_not_ready},
+    {ERROR_CRC, error_code::disk_not_ready},
+    {ERROR_DIRECTORY, error_code::not_a_file},
+    {ERROR_CANT_RESOLVE_FILENAME, error_code::not_a_file},
+};
+
+// Printer steps on a device (LPT1, PRN, a shared printer) or a command's pipe, by the printer's
+// conditions as on POSIX below: no printer -> 68, out of paper -> 27, not on line, busy, not
+// answering in time or a reader gone -> 24, anything else -> 57.
+constexpr os_error_meaning printer_errors[] = {
+    {ERROR_FILE_NOT_FOUND, error_code::device_unavailable},
+    {ERROR_PATH_NOT_FOUND, error_code::device_unavailable},
+    {ERROR_DEV_NOT_EXIST, error_code::device_unavailable},
+    {ERROR_BAD_NETPATH, error_code::device_unavailable},
+    {ERROR_BAD_NET_NAME, error_code::device_unavailable},
+    {ERROR_ACCESS_DENIED, error_code::device_unavailable},
+    {ERROR_OUT_OF_PAPER, error_code::out_of_paper},
+    {ERROR_NOT_READY, error_code::device_timeout},
+    {ERROR_GEN_FAILURE, error_code::device_timeout},
+    {ERROR_BUSY, error_code::device_timeout},
+    {ERROR_PRINTQ_FULL, error_code::device_timeout},
+    {ERROR_SEM_TIMEOUT, error_code::device_timeout},
+    {ERROR_TIMEOUT, error_code::device_timeout},
+    {ERROR_BROKEN_PIPE, error_code::device_timeout},
+    {ERROR_NO_DATA, error_code::device_timeout},
+};
+
+#else
 
 // Disk steps: opening, creating, writing and replacing files in the directory.
 // A full disk is "too many files", the condition of the period nearest to it, so that the user
@@ -52,6 +104,8 @@ constexpr os_error_meaning printer_errors[] = {
     {EBUSY, error_code::device_timeout},      {ETIMEDOUT, error_code::device_timeout},
     {EPIPE, error_code::device_timeout},
 };
+
+#endif
 
 int code_in(std::span<const os_error_meaning> table, int os_error) {
   for (const os_error_meaning& known : table) {

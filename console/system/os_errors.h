@@ -1,4 +1,5 @@
-// The program-visible codes of operating system errors.
+// The program-visible codes of operating system errors. The system's error is an errno, and on
+// Windows a GetLastError code: every step there reports that.
 #pragma once
 
 namespace morvane {

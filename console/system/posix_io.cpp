@@ -25,11 +25,11 @@ int write_all(int descriptor, std::string_view text, std::size_t& sent) {
   return 0;
 }
 
-int write_all_at(int descriptor, std::string_view text, off_t offset) {
+int write_all_at(int descriptor, std::string_view text, file_offset offset) {
   std::size_t sent = 0;
   while (sent < text.size()) {
     const ssize_t written = ::pwrite(descriptor, text.data() + sent, text.size() - sent,
-                                     offset + static_cast<off_t>(sent));
+                                     static_cast<off_t>(offset + static_cast<file_offset>(sent)));
     if (written < 0) {
       if (errno == EINTR) continue;
       return errno;

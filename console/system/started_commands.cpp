@@ -35,7 +35,7 @@ bool reaped_now(pid_t command) {
 
 }  // namespace
 
-void note_started_command(pid_t command) {
+void note_started_command(command_group command) {
   running_command = static_cast<sig_atomic_t>(command);
   ++command_changes;
 }
@@ -49,7 +49,8 @@ unsigned long started_or_ended_commands() {
   return command_changes;
 }
 
-void end_command_group(pid_t command) {
+void end_command_group(command_group group) {
+  const pid_t command = static_cast<pid_t>(group);
   if (command <= 0) return;
   const int saved_errno = errno;
   ::kill(-command, SIGTERM);

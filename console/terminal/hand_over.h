@@ -2,11 +2,15 @@
 // the next program reads at its start: the terminal's modes as the suite first found them,
 // which its end gives back; the keys the handing program read but did not use; the screen the
 // terminal shows; and whether the suite runs on the alternate screen. Each variable is plain
-// text, read back only when well formed and only by the process it was left for.
+// text, read back only when well formed and only by the process it was left for. Where the next
+// program runs in the same process (Windows), the state stays in the process instead, and the
+// console's modes with the console.
 #pragma once
 
+#ifndef _WIN32
 #include <sys/types.h>
 #include <termios.h>
+#endif
 
 #include <array>
 #include <optional>
@@ -20,6 +24,24 @@
 #include "variables.h"
 
 namespace morvane {
+
+#ifdef _WIN32
+
+struct hand_over_state {
+  std::vector<key> typed_ahead;
+  std::optional<screen> shown;  // the cells and cursor the console shows
+  std::optional<held_file> held;
+
+  bool operator==(const hand_over_state&) const = default;
+};
+
+// What the program that handed over in this process left, as it left it (the held file, for the
+// next program's files); the default for the first program. The next program's terminal takes
+// the keys and the screen itself, once.
+hand_over_state read_hand_over();
+
+#endif
+#ifndef _WIN32
 
 // The terminal's modes as a hand-over carries them: the four flag words, the two speeds and
 // every control character.
@@ -77,5 +99,7 @@ std::optional<screen> screen_of_text(std::string_view text);
 // terminal's (0 to 2) and the name a plain one of the folder.
 std::string held_file_text(const held_file& held);
 std::optional<held_file> held_file_of_text(std::string_view text);
+
+#endif
 
 }  // namespace morvane

@@ -8,7 +8,11 @@
 #include <string>
 #include <string_view>
 
+#ifdef _WIN32
+#include "posix_io.h"
+#else
 #include "terminal_modes.h"
+#endif
 #include "variable_number.h"
 
 namespace morvane {
@@ -21,6 +25,16 @@ constexpr const char* unannounced_variable = "MORVANE_KEYWAIT_UNANNOUNCED";
 // Far beyond what a program writes between two key waits, and far enough below the most a long
 // holds that counting on from it cannot overflow.
 constexpr long most_unannounced = 1'000'000'000;
+
+// The announcement whole, on Windows through the C runtime's descriptors.
+void write_announcement(int descriptor, std::string_view line) {
+#ifdef _WIN32
+  std::size_t sent = 0;
+  write_all(descriptor, line, sent);
+#else
+  write_whole(descriptor, line);
+#endif
+}
 
 }  // namespace
 
@@ -61,8 +75,8 @@ void key_wait_announcer::count_written(long bytes, long writes) {
 
 void key_wait_announcer::announce() {
   if (hook_.descriptor < 0) return;
-  write_whole(hook_.descriptor, std::to_string(hook_.bytes_unannounced) + ' ' +
-                                    std::to_string(hook_.writes_unannounced) + '\n');
+  write_announcement(hook_.descriptor, std::to_string(hook_.bytes_unannounced) + ' ' +
+                                           std::to_string(hook_.writes_unannounced) + '\n');
   hook_.bytes_unannounced = 0;
   hook_.writes_unannounced = 0;
 }

@@ -1,6 +1,7 @@
-// The keyboard of the real terminal: bytes read from standard input without echo, decoded into
-// keys, behind any keys the program that handed over had read but not used; and the note that
-// the window was resized (or the program continued after a stop), which arrives beside them.
+// The keyboard of the real terminal: bytes read from standard input without echo (on Windows, the
+// console's key events as the bytes a terminal sends for them), decoded into keys, behind any
+// keys the program that handed over had read but not used; and the note that the window was
+// resized (or the program continued after a stop), which arrives beside them.
 #pragma once
 
 #include <chrono>

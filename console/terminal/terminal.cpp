@@ -67,10 +67,10 @@ std::filesystem::path find_program(const std::filesystem::path& folder, std::str
 
 terminal_console::terminal_console(std::filesystem::path program_folder,
                                    const terminal_settings& settings)
-    : program_folder_(std::move(program_folder)),
-      charset_(settings.characters),
-      key_wait_(settings.key_wait),
-      handed_a_screen_(settings.handed_over.shown.has_value()) {
+    : key_wait_(settings.key_wait),
+      handed_a_screen_(settings.handed_over.shown.has_value()),
+      program_folder_(std::move(program_folder)),
+      charset_(settings.characters) {
   const hand_over_state& handed = settings.handed_over;
   const termios modes_now = terminal_modes_now();
   // A hand-over leaves the terminal raw: found cooked, it was put back meanwhile, and the modes
@@ -140,18 +140,10 @@ void terminal_console::repaint() {
   commands_painted_after_ = started_or_ended_commands();
 }
 
-bool terminal_console::repainted_for_resize() {
-  if (!keyboard_.resized()) return false;
-  keyboard_.resize_handled();
-  repaint();
-  return true;
-}
-
 void terminal_console::ring() {
   bell_ += '\a';
 }
 
-// Keys typed while the terminal is too small are dropped: they were typed at a message.
 void terminal_console::wait_until_large_enough() {
   for (terminal_size size = size_of_terminal(); !large_enough(size); size = size_of_terminal()) {
     std::string message;
@@ -164,67 +156,9 @@ void terminal_console::wait_until_large_enough() {
       message += "\x1b[" + std::to_string(row++) + ";1H" + line;
     }
     write_out(message);
-    key_wait_.announce();
-    keyboard_.read(-1);
-    keyboard_.drop_decoded();
+    wait_at_size_notice();
   }
   keyboard_.resize_handled();
-}
-
-// A key decoded already, or complete in what the keyboard holds without waiting; nothing while
-// a resize waits to be painted.
-std::optional<key> terminal_console::key_at_hand() {
-  bool read = false;
-  while (!keyboard_.resized()) {
-    if (const std::optional<key> pressed = take_key()) {
-      if (pressed->kind != key_kind::redraw) return pressed;
-    } else if (read) {
-      return std::nullopt;
-    } else {
-      keyboard_.read(0);
-      read = true;
-    }
-  }
-  return std::nullopt;
-}
-
-// Keys already waiting are taken before the screen is presented, so that a paste or answers
-// typed ahead are drawn in one write once they are all handled.
-std::optional<key> terminal_console::next_key(bool wait) {
-  if (const std::optional<key> pressed = key_at_hand()) return pressed;
-  present();
-  if (!wait) {
-    keyboard_.read(0);
-    const std::optional<key> pressed = take_key();
-    return pressed && pressed->kind != key_kind::redraw ? pressed : std::nullopt;
-  }
-  bool announced = false;
-  for (;;) {
-    if (const std::optional<key> pressed = take_key()) {
-      if (pressed->kind != key_kind::redraw) return pressed;
-      announced = false;
-      continue;
-    }
-    int timeout = -1;
-    if (const auto deadline = keyboard_.deadline()) {
-      timeout = milliseconds_until(*deadline);
-    } else if (!announced) {
-      // Keys typed already are no wait: a test typing ahead must not be told of one.
-      keyboard_.read(0);
-      if (keyboard_.deadline() || keyboard_.resized()) continue;
-      key_wait_.announce();
-      announced = true;
-    }
-    keyboard_.read(timeout);
-  }
-}
-
-// The next key; a resize or Ctrl-L repaints the screen first.
-std::optional<key> terminal_console::take_key() {
-  if (repainted_for_resize()) return key{key_kind::redraw};
-  const std::optional<key> pressed = keyboard_.take();
-  if (pressed && pressed->kind == key_kind::redraw) repaint();
-  return pressed;
 }
 
 void terminal_console::restore() {

@@ -1,5 +1,6 @@
-// The console over the real terminal: the screen model painted as VT100/ANSI bytes, keys read
-// from the keyboard, the wait for a window large enough, and the hand-over to the next program.
+// The console over the real terminal: the screen model painted as VT100/ANSI bytes (on Windows,
+// as the console's cells), keys read from the keyboard, the wait for a window large enough, and
+// the hand-over to the next program.
 #pragma once
 
 #include <filesystem>
@@ -52,14 +53,30 @@ class terminal_console : public console {
   void ring() override;
 
  private:
-  void take_handed_screen(const hand_over_state& handed);
+  // The same on every system (terminal_keys.cpp).
+  bool repainted_for_resize();
+  std::optional<key> take_key();
+  std::optional<key> key_at_hand();
+  void wait_at_size_notice();
+  // Each system's own.
   bool shows_what_was_painted() const;
   void present();
   void repaint();
-  bool repainted_for_resize();
   void wait_until_large_enough();
-  std::optional<key> take_key();
-  std::optional<key> key_at_hand();
+
+  keyboard keyboard_;
+  key_wait_announcer key_wait_;
+  unsigned long commands_painted_after_ = 0;  // printer commands started or ended by then
+  bool restored_ = false;
+  // The hand-over carried the screen it left.
+  bool handed_a_screen_ = false;
+#ifdef _WIN32
+  screen on_console_;
+  bool console_known_ = false;  // false until a paint or a hand-over says what it shows
+  bool bell_ = false;
+  bool handed_over_ = false;  // the console stays as it is, for the next program
+#else
+  void take_handed_screen(const hand_over_state& handed);
   void write_out(std::string_view bytes);
 
   std::filesystem::path program_folder_;
@@ -67,15 +84,10 @@ class terminal_console : public console {
   screen on_terminal_;
   bool asked_to_grow_ = false;   // the terminal was asked to grow to 80x25
   bool terminal_known_ = false;  // false until a paint or a hand-over says what it shows
-  unsigned long commands_painted_after_ = 0;  // printer commands started or ended by then
-  keyboard keyboard_;
   std::string bell_;
   bool alternate_screen_ = false;
-  bool restored_ = false;
-  key_wait_announcer key_wait_;
   std::string unwritten_;  // bytes that go out at the front of the next write
-  // The hand-over carried the screen it left.
-  bool handed_a_screen_ = false;
+#endif
 };
 
 }  // namespace morvane

@@ -1,5 +1,5 @@
 // Test helper: MVWITHLD on the in-memory console, over the frame the startup program draws, with
-// its files in a scratch folder and its printer the file "lpt1.prn" there.
+// its files in a scratch folder and its printer the standard printer file there.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ struct estimator_session : program_run {
   void run() {
     run([this] { withhold::run_withholding_estimator(screen, disk); });
   }
-  std::string printed() const { return folder.read("lpt1.prn"); }
+  std::string printed() const { return folder.read(std::string(standard_printer_file)); }
   // The text from a column to column 78.
   std::string rest_of_row(int row, int column) const {
     return screen.text_at(row, column, 79 - column);

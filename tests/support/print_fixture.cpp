@@ -13,19 +13,28 @@ namespace morvane::testing {
 namespace {
 
 printer_setting printer_in(const scratch_directory& folder, printer_kind printer) {
-  const std::string place = folder.path().string();
-  if (printer == printer_kind::file) return printer_setting::parse(place + "/printed.txt");
-  return printer_setting::parse("|" + place + "/spooler");
+  if (printer == printer_kind::file) {
+    return printer_setting::parse((folder.path() / "printed.txt").string());
+  }
+#ifdef _WIN32
+  // The words are split as a POSIX shell splits them, a backslash taken as an escape.
+  return printer_setting::parse("|" MORVANE_SPOOLER " " + folder.path().generic_string());
+#else
+  return printer_setting::parse("|" + (folder.path() / "spooler").string());
+#endif
 }
 
 }  // namespace
 
 print_run::print_run(printer_kind printer) : disk(folder.path(), printer_in(folder, printer)) {
+#ifndef _WIN32
   const std::string place = folder.path().string();
-  // A spooler that keeps each job, and fails while "jammed" exists.
+  // A spooler that keeps each job, and fails while "jammed" exists (spooler_stand_in.cpp on
+  // Windows).
   write_file("spooler", "#!/bin/sh\nif [ -e " + place + "/jammed ]; then exit 3; fi\n" +
                             "(cat; echo '<end of job>') >> " + place + "/printed.txt\n");
   std::filesystem::permissions(folder.path() / "spooler", std::filesystem::perms::owner_all);
+#endif
   draw_frame(screen);
 }
 

@@ -1,6 +1,9 @@
 #include "screen_fixture.h"
 
 #include <stdlib.h>
+#ifdef _WIN32
+#include <process.h>
+#endif
 
 #include <fstream>
 #include <sstream>
@@ -9,10 +12,24 @@
 
 namespace morvane::testing {
 
+#ifdef _WIN32
+// No mkdtemp there: the process's id and a count, passed over while taken.
+scratch_directory::scratch_directory() {
+  static unsigned made = 0;
+  const std::string start = "morvane-test-" + std::to_string(::_getpid()) + "-";
+  for (std::error_code failure; !failure; ++made) {
+    path_ = std::filesystem::temp_directory_path() / (start + std::to_string(made));
+    if (std::filesystem::create_directory(path_, failure)) return;
+  }
+  throw std::filesystem::filesystem_error("no scratch folder", path_,
+                                          std::make_error_code(std::errc::io_error));
+}
+#else
 scratch_directory::scratch_directory() {
   std::string pattern = (std::filesystem::temp_directory_path() / "morvane-test-XXXXXX").string();
   path_ = ::mkdtemp(pattern.data());
 }
+#endif
 
 scratch_directory::~scratch_directory() {
   std::error_code ignored;
