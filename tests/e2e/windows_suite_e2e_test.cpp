@@ -22,6 +22,7 @@
 #include "answer_steps.h"
 #include "estimate_script.h"
 #include "pty_session.h"
+#include "screen_expectations.h"
 #include "scripted_estimate.h"
 #include "suite_in_terminal.h"
 #include "withholding_script.h"
@@ -168,6 +169,8 @@ class WindowsSuiteUnderWine : public testing::Test {
         << session->screen_text();
     recorded.ended = session->wait_for_exit();
     recorded.screen_at_end = session->screen_text();
+    // Wine puts the terminal's modes back as the suite does on Linux.
+    expect_modes_restored(*session);
     return recorded;
   }
 
