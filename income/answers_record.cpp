@@ -8,12 +8,26 @@
 #include "csv_line.h"
 #include "errors.h"
 #include "feed_console.h"
+#include "file_lock.h"
 #include "income_trap.h"
+#include "os_errors.h"
 
 namespace morvane::income {
 
 void record_step_failed(int code, const std::string& name) {
   throw file_failure(code, name);
+}
+
+void check_seam(const fault_seam& seam, file_step::kind what, const std::string& name) {
+  if (!seam) return;
+  if (const int code = seam(file_step{what, name, 0})) record_step_failed(code, name);
+}
+
+void lock_record(int descriptor, const std::string& name) {
+  if (const int failure = lock_within(descriptor, lock_patience)) {
+    record_step_failed(
+        held_elsewhere(failure) ? error_code::disk_not_ready : disk_error_code(failure), name);
+  }
 }
 
 std::string before_row(const bytes_reader& bytes_at, file_offset size, const std::string& name) {

@@ -9,7 +9,6 @@
 #include "answers_record.h"
 #include "answers_record_steps.h"
 #include "errors.h"
-#include "file_lock.h"
 #include "os_errors.h"
 
 namespace morvane::income {
@@ -47,11 +46,7 @@ std::string bytes_at(int descriptor, std::size_t room, off_t offset, const std::
 
 void answers_record::append(std::string_view row_line) const {
   const std::string name = file_.string();
-  const auto check = [&](file_step::kind what) {
-    if (!fault_) return;
-    if (const int code = fault_(file_step{what, name, 0})) record_step_failed(code, name);
-  };
-  check(file_step::kind::open);
+  check_seam(fault_, file_step::kind::open, name);
   // Non-blocking, so that a FIFO put in its place cannot hold the program at the open.
   const open_descriptor file(::open(
       file_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666));
@@ -59,15 +54,11 @@ void answers_record::append(std::string_view row_line) const {
   struct stat found {};
   if (::fstat(file.number, &found) != 0) record_step_failed(disk_error_code(errno), name);
   if (!S_ISREG(found.st_mode)) record_step_failed(error_code::not_a_file, name);
-  if (const int failure = lock_within(file.number, lock_patience)) {
-    // A writer that keeps the file is met as a drive not ready: the user can retry.
-    record_step_failed(
-        failure == EWOULDBLOCK ? error_code::disk_not_ready : disk_error_code(failure), name);
-  }
+  lock_record(file.number, name);
   // Looked at again under the lock: another writer may have put the header or a row in
   // meanwhile.
   if (::fstat(file.number, &found) != 0) record_step_failed(disk_error_code(errno), name);
-  check(file_step::kind::write);
+  check_seam(fault_, file_step::kind::write, name);
   const std::string text =
       before_row([&](std::size_t room,
                      file_offset offset) { return bytes_at(file.number, room, offset, name); },

@@ -190,8 +190,8 @@ TEST(AnswersRecord, AnAppendWaitsForTheWriterHoldingTheFile) {
   testing::scratch_directory folder;
   const std::filesystem::path file = folder.path() / "answers.csv";
 #ifdef _WIN32
-  const int holder = ::_wopen(file.c_str(), _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY,
-                              _S_IREAD | _S_IWRITE);
+  const int holder =
+      ::_wopen(file.c_str(), _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY, _S_IREAD | _S_IWRITE);
 #else
   const int holder = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
 #endif

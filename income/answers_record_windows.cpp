@@ -11,7 +11,6 @@
 #include "answers_record.h"
 #include "answers_record_steps.h"
 #include "errors.h"
-#include "file_lock.h"
 #include "os_errors.h"
 
 namespace morvane::income {
@@ -87,22 +86,14 @@ std::string bytes_at(HANDLE handle, std::size_t room, file_offset offset, const 
 
 void answers_record::append(std::string_view row_line) const {
   const std::string name = file_.string();
-  const auto check = [&](file_step::kind what) {
-    if (!fault_) return;
-    if (const int code = fault_(file_step{what, name, 0})) record_step_failed(code, name);
-  };
-  check(file_step::kind::open);
+  check_seam(fault_, file_step::kind::open, name);
   const open_descriptor file(opened_record(file_, name));
   const HANDLE handle = handle_of(file);
   if (!is_plain_file(handle)) record_step_failed(error_code::not_a_file, name);
-  if (const int failure = lock_within(file.number, lock_patience)) {
-    // A writer that keeps the file is met as a drive not ready: the user can retry.
-    record_step_failed(
-        held_elsewhere(failure) ? error_code::disk_not_ready : disk_error_code(failure), name);
-  }
+  lock_record(file.number, name);
   // Looked at under the lock: another writer may have put the header or a row in meanwhile.
   const file_offset size = size_of(handle, name);
-  check(file_step::kind::write);
+  check_seam(fault_, file_step::kind::write, name);
   const std::string text =
       before_row([&](std::size_t room,
                      file_offset offset) { return bytes_at(handle, room, offset, name); },

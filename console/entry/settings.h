@@ -1,7 +1,8 @@
 // The settings of a program, read from the process's variables once at its start and passed
 // down: the terminal's (the hand-over, the tests' key-wait hook, the characters it draws, by the
 // locale and TERM), the printer's (with the text its page takes, by the same locale), and the
-// PATH that finds the program's own file where the system does not tell it.
+// PATH that finds the program's own file where the system does not tell it. On Windows what a
+// hand-over leaves is taken from the process, where the previous program left it.
 #pragma once
 
 #include <optional>
