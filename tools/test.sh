@@ -70,6 +70,9 @@ else
   cmake --preset windows >/dev/null
   cmake --build --preset windows -j "$jobs"
   ctest --preset windows -j "$jobs"
+  # The same keys typed into the Windows build under Wine and into the Linux build, in a
+  # pseudo-terminal: the screens, stored files and printed pages compared.
+  MORVANE_WINDOWS_BUILD="$PWD/build/windows" ctest --preset dev -j "$jobs" -R UnderWine
 fi
 
 # A short run of each fuzzer on a copy of its stored inputs, when Clang has libFuzzer. What a

@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -228,7 +230,8 @@ std::ostream& operator<<(std::ostream& out, const position& at) {
 }
 
 pty_session::pty_session(const session_options& options)
-    : modes_at_start_(options.raw_terminal ? raw_modes(cooked_modes()) : cooked_modes()) {
+    : modes_at_start_(options.raw_terminal ? raw_modes(cooked_modes()) : cooked_modes()),
+      key_wait_file_(options.key_wait_file) {
   winsize size{};
   size.ws_row = static_cast<unsigned short>(options.rows);
   size.ws_col = static_cast<unsigned short>(options.columns);
@@ -449,6 +452,11 @@ long pty_session::drain_terminal() {
 }
 
 void pty_session::wait_for_key_wait() {
+  if (!key_wait_file_.empty()) {
+    if (wait_for_key_wait_in_file(failure_guard)) return;
+    throw std::runtime_error("the program ended instead of waiting for a key; the screen shows:\n" +
+                             screen_text());
+  }
   const long count = take_announced_count(read_announcement());
   const long read_before = std::exchange(read_before_announcement_, 0);
   if (count > read_before) read_terminal_exactly(count - read_before);
@@ -456,6 +464,7 @@ void pty_session::wait_for_key_wait() {
 }
 
 bool pty_session::wait_for_key_wait_or_end(std::chrono::milliseconds limit) {
+  if (!key_wait_file_.empty()) return wait_for_key_wait_in_file(limit);
   const auto deadline = clock_type::now() + limit;
   // The terminal is read while the announcement is awaited: a program that writes more than the
   // terminal holds before its next key wait would otherwise never get there.
@@ -497,6 +506,55 @@ bool pty_session::wait_for_key_wait_or_end(std::chrono::milliseconds limit) {
       if (count < 0 && errno != EINTR) fail("reading the key wait announcements");
       if (count > 0) pending_announcements_.append(bytes, static_cast<std::size_t>(count));
     }
+  }
+}
+
+// The file is looked at every few milliseconds while the terminal is read, so that a program
+// writing more than the terminal holds still gets to its key wait.
+bool pty_session::wait_for_key_wait_in_file(std::chrono::milliseconds limit) {
+  const auto deadline = clock_type::now() + limit;
+  bool terminal_open = true;
+  char bytes[4096];
+  for (;;) {
+    std::ifstream file(key_wait_file_, std::ios::binary);
+    if (file.seekg(key_wait_file_read_)) {
+      const std::string more{std::istreambuf_iterator<char>(file), {}};
+      key_wait_file_read_ += static_cast<std::streamoff>(more.size());
+      pending_announcements_ += more;
+    }
+    if (const std::size_t end = pending_announcements_.find('\n'); end != std::string::npos) {
+      take_announced_count(pending_announcements_.substr(0, end));
+      pending_announcements_.erase(0, end + 1);
+      unannounced_bytes_ = 0;
+      read_terminal_until_quiet();
+      return true;
+    }
+    // The file was looked at once more after the terminal closed: nothing more will come.
+    if (!terminal_open) return false;
+    if (clock_type::now() > deadline) {
+      throw std::runtime_error("neither a key wait nor the end of the program within " +
+                               std::to_string(limit.count()) + " ms; the screen shows:\n" +
+                               screen_text());
+    }
+    pollfd watched{master_, POLLIN, 0};
+    if (::poll(&watched, 1, 5) <= 0) continue;
+    const ssize_t got = (watched.revents & POLLIN) ? ::read(master_, bytes, sizeof bytes) : 0;
+    if (got > 0) take_from_program(std::string_view(bytes, static_cast<std::size_t>(got)));
+    if (got <= 0 && !(got < 0 && errno == EINTR)) terminal_open = false;
+  }
+}
+
+// What the console writes for the program reaches the terminal before the program's call
+// returns; the pause only guards against a console that writes a little later.
+void pty_session::read_terminal_until_quiet() {
+  constexpr int quiet_milliseconds = 30;
+  char bytes[4096];
+  for (;;) {
+    pollfd watched{master_, POLLIN, 0};
+    if (::poll(&watched, 1, quiet_milliseconds) <= 0 || !(watched.revents & POLLIN)) return;
+    const ssize_t got = ::read(master_, bytes, sizeof bytes);
+    if (got <= 0) return;
+    take_from_program(std::string_view(bytes, static_cast<std::size_t>(got)));
   }
 }
 

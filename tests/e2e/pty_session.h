@@ -39,6 +39,10 @@ struct session_options {
   // session's leader, which waits for it as a shell does, so that a stop stops it (the kernel
   // drops the stop of a process group no shell could continue).
   bool as_shell_job = false;
+  // The key waits announced in this file instead, by a program the pipe cannot reach (a Windows
+  // program under Wine, through its relay). Its counts are then the console's cells, not the
+  // terminal's bytes: after each announcement the terminal is read until it is quiet.
+  std::filesystem::path key_wait_file;
 };
 
 // How the program ended.
@@ -154,6 +158,8 @@ class pty_session {
   long take_announced_count(const std::string& line);
   void read_terminal_exactly(long count);
   long drain_terminal();
+  bool wait_for_key_wait_in_file(std::chrono::milliseconds limit);
+  void read_terminal_until_quiet();
 
   int master_ = -1;
   int announcements_ = -1;
@@ -165,6 +171,8 @@ class pty_session {
   termios modes_at_start_{};
   VTerm* terminal_ = nullptr;
   VTermScreen* screen_ = nullptr;
+  std::filesystem::path key_wait_file_;
+  std::streamoff key_wait_file_read_ = 0;
   std::string pending_announcements_;
   std::string received_;
   long unannounced_bytes_ = 0;
