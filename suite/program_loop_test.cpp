@@ -13,27 +13,32 @@ namespace {
 // What the fake programs were started with, "NAME(arguments)" each, in order.
 std::vector<std::string> started;
 
-std::string arguments_of(int argc, char** argv) {
-  std::string words;
-  for (int index = 0; index < argc; ++index)
-    words += (index > 0 ? " " : "") + std::string(argv[index]);
-  return argv[argc] == nullptr ? words : words + " (no end)";
+// Built by appending: GCC 12's optimizer warns falsely of a text put before a string.
+std::string started_as(std::string_view program, int argc, char** argv) {
+  std::string words(program);
+  words += '(';
+  for (int index = 0; index < argc; ++index) {
+    if (index > 0) words += ' ';
+    words += argv[index];
+  }
+  if (argv[argc] != nullptr) words += " (no end)";
+  return words += ')';
 }
 
 int ends_with_3(int argc, char** argv) {
-  started.push_back("ENDS(" + arguments_of(argc, argv) + ")");
+  started.push_back(started_as("ENDS", argc, argv));
   return 3;
 }
 int hands_to_ends(int argc, char** argv) {
-  started.push_back("HANDS(" + arguments_of(argc, argv) + ")");
+  started.push_back(started_as("HANDS", argc, argv));
   throw program_handed_over{"ends"};  // in another case than the table's
 }
 int hands_to_hands_back(int argc, char** argv) {
-  started.push_back("CHAIN(" + arguments_of(argc, argv) + ")");
+  started.push_back(started_as("CHAIN", argc, argv));
   throw program_handed_over{"Hands"};
 }
 int hands_to_nowhere(int argc, char** argv) {
-  started.push_back("LOST(" + arguments_of(argc, argv) + ")");
+  started.push_back(started_as("LOST", argc, argv));
   throw program_handed_over{"MVNOWHERE"};
 }
 

@@ -16,12 +16,15 @@ printer_setting printer_in(const scratch_directory& folder, printer_kind printer
   if (printer == printer_kind::file) {
     return printer_setting::parse((folder.path() / "printed.txt").string());
   }
+  // Appended, not put before: GCC 12's optimizer warns falsely of a text put before a string.
+  std::string command("|");
 #ifdef _WIN32
   // The words are split as a POSIX shell splits them, a backslash taken as an escape.
-  return printer_setting::parse("|" MORVANE_SPOOLER " " + folder.path().generic_string());
+  command.append(MORVANE_SPOOLER " ").append(folder.path().generic_string());
 #else
-  return printer_setting::parse("|" + (folder.path() / "spooler").string());
+  command.append((folder.path() / "spooler").string());
 #endif
+  return printer_setting::parse(command);
 }
 
 }  // namespace
