@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <process.h>
+#endif
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -60,12 +65,28 @@ TEST(StartedProgram, IsFoundAsWindowsFindsIt) {
 }
 #endif
 
+// A file of its own that goes when closed. Windows' tmpfile names its files in the drive's root
+// by a counter of the process's own, so that parallel test programs take the same name and fail.
+std::FILE* scratch_stream() {
+#ifdef _WIN32
+  static int made = 0;
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() /
+      ("morvane-captured-" + std::to_string(_getpid()) + "-" + std::to_string(++made));
+  std::FILE* file = _wfopen(path.c_str(), L"w+bD");  // D: removed when closed
+#else
+  std::FILE* file = std::tmpfile();
+#endif
+  if (file == nullptr) std::abort();
+  return file;
+}
+
 // What the code under test writes to a standard stream, taken at its descriptor: the programs
 // write with stdio.
 class captured_stream {
  public:
   explicit captured_stream(std::FILE* stream)
-      : stream_(stream), descriptor_(fileno(stream)), file_(std::tmpfile()) {
+      : stream_(stream), descriptor_(fileno(stream)), file_(scratch_stream()) {
     std::fflush(stream_);
     saved_ = ::dup(descriptor_);
     ::dup2(fileno(file_), descriptor_);
