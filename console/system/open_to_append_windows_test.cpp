@@ -35,7 +35,10 @@ class OpenToAppend : public testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  const fs::path folder_ = fs::temp_directory_path() / "morvane-append-test";
+  // A folder of each test's own: ctest runs the tests in parallel processes.
+  const fs::path folder_ =
+      fs::temp_directory_path() / (std::string("morvane-append-") +
+                                   testing::UnitTest::GetInstance()->current_test_info()->name());
   const fs::path path_ = folder_ / "MVUSE.log";
 };
 
