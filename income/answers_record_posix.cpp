@@ -10,6 +10,7 @@
 #include "answers_record_steps.h"
 #include "errors.h"
 #include "os_errors.h"
+#include "posix_io.h"
 
 namespace morvane::income {
 
@@ -64,18 +65,10 @@ void answers_record::append(std::string_view row_line) const {
                      file_offset offset) { return bytes_at(file.number, room, offset, name); },
                  found.st_size, name) +
       std::string(row_line);
-  ssize_t written = -1;
-  do {
-    written = ::write(file.number, text.data(), text.size());
-  } while (written < 0 && errno == EINTR);
-  if (written == static_cast<ssize_t>(text.size())) return;
-  const int failure = written < 0 ? errno : ENOSPC;
-  // A part of a row is no row: the file goes back to its old end.
-  if (written > 0) {
-    while (::ftruncate(file.number, found.st_size) != 0 && errno == EINTR) {
-    }
+  // A part of a row is no row: append_whole puts the file back to its old end.
+  if (const int failure = append_whole(file.number, text)) {
+    record_step_failed(disk_error_code(failure), name);
   }
-  record_step_failed(disk_error_code(failure), name);
 }
 
 }  // namespace morvane::income
